@@ -1,0 +1,48 @@
+#pragma once
+
+#include "InputHookSource.h"
+
+// An input source driven by the test: it delivers the records the test
+// injects, synchronously, and reports what the procedure decided. Install
+// failures can be ordered up front.
+class FakeInputHookSource : public InputHookSource
+{
+    Q_OBJECT
+
+public:
+    enum class Delivery { NoHook, Passed, Swallowed };
+
+    explicit FakeInputHookSource(Reach reach = Reach::WholeDesktop, QObject* parent = nullptr);
+
+    Reach reach() const override { return m_reach; }
+    bool installKeyboardHook(KeyboardProc proc, const KeySwallowPolicy& policy) override;
+    bool installMouseHook(MouseProc proc) override;
+    void removeKeyboardHook() override;
+    void removeMouseHook() override;
+    bool hasKeyboardHook() const override { return static_cast<bool>(m_keyboardProc); }
+    bool hasMouseHook() const override { return static_cast<bool>(m_mouseProc); }
+    void setKeySwallowPolicy(const KeySwallowPolicy& policy) override { m_policy = policy; }
+    KeySwallowPolicy keySwallowPolicy() const override { return m_policy; }
+
+    // The next install of that hook fails with the given code.
+    void failNextKeyboardInstall(long errorCode) { m_keyboardFailure = errorCode; }
+    void failNextMouseInstall(long errorCode) { m_mouseFailure = errorCode; }
+
+    Delivery injectKey(quint32 vkCode, quint32 scanCode, quint32 flags);
+    // False when no mouse hook is installed.
+    bool injectMouse(WPARAM message, qint32 x = 0, qint32 y = 0, quint32 mouseData = 0);
+
+    int keyboardInstallCount() const { return m_keyboardInstalls; }
+    int mouseInstallCount() const { return m_mouseInstalls; }
+
+private:
+    Reach m_reach;
+    KeyboardProc m_keyboardProc;
+    MouseProc m_mouseProc;
+    KeySwallowPolicy m_policy;
+    long m_keyboardFailure = NoError;
+    long m_mouseFailure = NoError;
+    int m_keyboardInstalls = 0;
+    int m_mouseInstalls = 0;
+    quint32 m_time = 0;
+};
