@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr int fullPayload = DReportFrame::kPayloadCapacity;
-constexpr int headerSize = 8;
-constexpr int lastPayload = 24;
-constexpr uint8_t pressFlag = 0x10;
-constexpr uint8_t mouseFlag = 0x01;
-constexpr int maxPause = 0xFFFF;
+constexpr int kFullPayload = DReportFrame::kPayloadCapacity;
+constexpr int kHeaderSize = 8;
+constexpr int kLastPayload = 24;
+constexpr uint8_t kPressFlag = 0x10;
+constexpr uint8_t kMouseFlag = 0x01;
+constexpr int kMaxPause = 0xFFFF;
 
 // Windows mouse messages of a recorded button, down and up, and the
 // button's code on the keyboard.
@@ -23,7 +23,7 @@ struct MouseButton
     int up;
     uint8_t code;
 };
-constexpr MouseButton mouseButtons[] = {{513, 514, 1}, {516, 517, 2}, {519, 520, 4}};
+constexpr MouseButton kMouseButtons[] = {{513, 514, 1}, {516, 517, 2}, {519, 520, 4}};
 
 uint8_t eventCode(const macroEventItem& event, bool* isMouse)
 {
@@ -34,7 +34,7 @@ uint8_t eventCode(const macroEventItem& event, bool* isMouse)
         return uint8_t(code);
     if (type.contains("mouse")) {
         *isMouse = true;
-        for (const MouseButton& button : mouseButtons) {
+        for (const MouseButton& button : kMouseButtons) {
             if (code == button.down || code == button.up)
                 return button.code;
         }
@@ -51,8 +51,8 @@ QVector<DReportFrame> reportsFor(int slot, const std::vector<uint8_t>& header, c
     payload.insert(payload.end(), stream.begin(), stream.end());
     QVector<DReportFrame> reports;
     int at = 0;
-    for (int packet = 0; packet < DMacroReportEncoder::reportsPerSlot; ++packet) {
-        const int length = packet + 1 < DMacroReportEncoder::reportsPerSlot ? fullPayload : lastPayload;
+    for (int packet = 0; packet < DMacroReportEncoder::kReportsPerSlot; ++packet) {
+        const int length = packet + 1 < DMacroReportEncoder::kReportsPerSlot ? kFullPayload : kLastPayload;
         DReportFrame r(DReportNumbers::kMacro, slot, length);
         r.setPacket(packet);
         r.setPayload(payload.data() + at, length);
@@ -66,18 +66,18 @@ QVector<DReportFrame> reportsFor(int slot, const std::vector<uint8_t>& header, c
 
 std::vector<uint8_t> DMacroReportEncoder::encodeStream(const std::list<macroEventItem>& events)
 {
-    std::vector<uint8_t> stream(streamSize, 0);
+    std::vector<uint8_t> stream(kStreamSize, 0);
     int index = 0;
-    for (auto it = events.begin(); it != events.end() && index < maxEvents; ++it, ++index) {
+    for (auto it = events.begin(); it != events.end() && index < kMaxEvents; ++it, ++index) {
         const auto next = std::next(it);
         // The keyboard waits after an event; the editor records the wait
         // before the following one.
-        const int pause = next == events.end() ? 0 : std::clamp(DFixedText::number(next->delay), 0, maxPause);
+        const int pause = next == events.end() ? 0 : std::clamp(DFixedText::number(next->delay), 0, kMaxPause);
         bool isMouse = false;
-        uint8_t* out = stream.data() + index * eventSize;
+        uint8_t* out = stream.data() + index * kEventSize;
         out[0] = eventCode(*it, &isMouse);
-        out[1] = uint8_t((DFixedText::bytes(it->operateExplain) == "down" ? pressFlag : 0)
-                         | (isMouse ? mouseFlag : 0));
+        out[1] = uint8_t((DFixedText::bytes(it->operateExplain) == "down" ? kPressFlag : 0)
+                         | (isMouse ? kMouseFlag : 0));
         out[2] = uint8_t(pause >> 8);
         out[3] = uint8_t(pause & 0xFF);
     }
@@ -87,17 +87,17 @@ std::vector<uint8_t> DMacroReportEncoder::encodeStream(const std::list<macroEven
 QVector<DReportFrame> DMacroReportEncoder::slotReports(int slot, const std::list<macroEventItem>& events,
                                                         int playMode, int repeatCount)
 {
-    const int sent = std::min(int(events.size()), maxEvents);
-    if (int(events.size()) > maxEvents)
-        qDebug() << "Onboard download: macro of" << events.size() << "events, the first" << maxEvents << "sent";
-    std::vector<uint8_t> header(headerSize, 0);
+    const int sent = std::min(int(events.size()), kMaxEvents);
+    if (int(events.size()) > kMaxEvents)
+        qDebug() << "Onboard download: macro of" << events.size() << "events, the first" << kMaxEvents << "sent";
+    std::vector<uint8_t> header(kHeaderSize, 0);
     header[1] = uint8_t(playMode - 1);
-    header[3] = uint8_t(sent * eventSize);
+    header[3] = uint8_t(sent * kEventSize);
     header[5] = uint8_t(repeatCount);
     return reportsFor(slot, header, encodeStream(events));
 }
 
 QVector<DReportFrame> DMacroReportEncoder::emptySlotReports(int slot)
 {
-    return reportsFor(slot, std::vector<uint8_t>(headerSize, 0), std::vector<uint8_t>(streamSize, 0));
+    return reportsFor(slot, std::vector<uint8_t>(kHeaderSize, 0), std::vector<uint8_t>(kStreamSize, 0));
 }
