@@ -1,0 +1,53 @@
+#include "profiles/DMacroKeyBinding.h"
+
+#include "profiles/DBoundMacroRefresh.h"
+#include "profiles/DKeyFunctionStore.h"
+#include "profiles/DKeyFunctionType.h"
+#include "sdk/include/StoreWriteBatch.h"
+#include "sdk/include/orvanesdk_xml.h"
+
+#include <list>
+
+bool DMacroKeyBinding::bind(const DKeyFunctionStore& key, const QByteArray& macroFilePath, int mode, int count,
+                            int macroIndex)
+{
+    if (mode < kPlayOnce || mode > kPlayWhileHeld || macroIndex < 1 || !key.hasKey() || !key.hasFile())
+        return false;
+    if (mode != kPlayCount)
+        count = 1;
+    if (count < kMinCount || count > kMaxCount)
+        return false;
+    const QByteArray profile = QByteArray::number(key.profileIndex());
+    const QByteArray macro = QByteArray::number(macroIndex);
+    const QByteArray type = QByteArray::number(int(DKeyFunctionType::kMacro));
+
+    StoreWriteBatch batch;
+    // The key's own entry counts: storing a key again keeps the copy the
+    // profile has, even when the macro file changed since.
+    const int users
+        = COrvaneXML_GetProFileValueNum(key.path(), profile.constData(), type.constData(), macro.constData());
+    if (users < 0) {
+        batch.abandon();
+        return false;
+    }
+    if (users == 0) {
+        std::list<macroEventItem> events;
+        const QByteArray tag = DBoundMacroRefresh::tagOf(macro);
+        // A copy left by a key that was bound to the macro before is
+        // replaced, not added to.
+        if (macroFilePath.isEmpty()
+            || !COrvaneXML_SelectAllKeyOrMouseEvent(macroFilePath.constData(), macro.constData(), &events)
+            || !COrvaneXML_DeleteProFileBindMacroNode(key.path(), profile.constData(), macro.constData(),
+                                                      tag.constData())
+            || !COrvaneXML_AddProFileBindMacroItem(key.path(), profile.constData(), events, macro.constData(),
+                                                   tag.constData())) {
+            batch.abandon();
+            return false;
+        }
+    }
+    if (!key.save(DKeyFunctionType::kMacro, QByteArray::number(count), QByteArray::number(mode), macro)) {
+        batch.abandon();
+        return false;
+    }
+    return batch.commit();
+}
