@@ -2,7 +2,6 @@
 
 #include "app/DColorChannelText.h"
 #include "app/DDataManager.h"
-#include "app/DEventWait.h"
 #include "app/logCategories.h"
 #include "hid/DLightEffectControls.h"
 #include "hid/DLightEffects.h"
@@ -121,6 +120,10 @@ DLightsConfigPage::DLightsConfigPage(QWidget* parent)
     , m_ui(new Ui::DLightsConfigPage)
 {
     m_ui->setupUi(this);
+    m_closingPause = new QTimer(this);
+    m_closingPause->setSingleShot(true);
+    m_closingPause->setTimerType(Qt::PreciseTimer);
+    connect(m_closingPause, &QTimer::timeout, this, &DLightsConfigPage::sendClosingEffect);
     refreshPresetSwatches();
     setTexts();
 
@@ -926,6 +929,13 @@ bool DLightsConfigPage::uploadCustomLightForItem(QString index, int slot)
 
 bool DLightsConfigPage::uploadCustomLightColors(int slot)
 {
+    // One upload at a time: the next one's packets wait for the last one's
+    // effect report, so the keyboard never gets two uploads mixed.
+    if (m_closingPause->isActive()) {
+        if (!m_waitingUploads.contains(slot))
+            m_waitingUploads.append(slot);
+        return true;
+    }
     // The custom colours, not the LED colours: those are the preview, which
     // the engine darkens by the brightness and the keyboard darkens again.
     QVector<QColor> colours;
@@ -935,8 +945,28 @@ bool DLightsConfigPage::uploadCustomLightColors(int slot)
     bool queued = true;
     for (int packet = 0; packet < packets.size(); ++packet)
         queued = sendCustomLightPacket(slot, packet, packets[packet]) && queued;
-    DEventWait::until(kPauseBeforeClosingEffectMs, [] { return false; });
-    return queueReport(DLightReportBuilder::uploadClosingEffect(m_colorInfo), kLedFailure) && queued;
+    // The effect report follows after a pause, which the window does not
+    // sit out: a timer sends it.
+    m_closingTarget = m_hidInterface;
+    m_uploadQueued = queued;
+    m_closingPause->start(kPauseBeforeClosingEffectMs);
+    return queued;
+}
+
+void DLightsConfigPage::sendClosingEffect()
+{
+    // Only the keyboard that got the colours gets the effect report; uploads
+    // still waiting were meant for it too.
+    if (m_hidInterface != m_closingTarget) {
+        m_waitingUploads.clear();
+        return;
+    }
+    // A refused effect report is told here: the caller was told only about
+    // the colour packets.
+    if (!queueReport(DLightReportBuilder::uploadClosingEffect(m_colorInfo), kLedFailure) && m_uploadQueued)
+        tellFailure();
+    if (!m_waitingUploads.isEmpty() && !uploadCustomLightColors(m_waitingUploads.takeFirst()))
+        tellFailure();
 }
 
 bool DLightsConfigPage::sendCustomLightPacket(int slot, int packetNumber, const QByteArray& colourBytes)

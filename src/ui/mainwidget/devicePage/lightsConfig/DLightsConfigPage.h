@@ -7,6 +7,8 @@
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <QColor>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -23,6 +25,7 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class SVColorArea;
 class sliderCustomWidget;
 class DCustomLightListItem;
@@ -173,6 +176,8 @@ private:
     void showCustomRowStates();
     int senderRow() const;
     bool sendCustomLightPacket(int slot, int packetNumber, const QByteArray& colourBytes);
+    // The effect report that ends an upload, after its pause.
+    void sendClosingEffect();
     // False, with the failure line written, when the report was not queued.
     bool queueReport(const DReportFrame& report, const char* failureLine);
     QByteArray profileIndexText() const;
@@ -212,4 +217,10 @@ private:
     // Choosing Custom by hand starts on slot 0; a keyboard report keeps its own.
     bool m_resetSlotOnCustom = true;
     int m_loadCount = 0;
+    // The pause between an upload's colour packets and its effect report;
+    // slots whose upload waits for it to end, and where it goes.
+    QTimer* m_closingPause = nullptr;
+    QList<int> m_waitingUploads;
+    QPointer<MainHidInterFace> m_closingTarget;
+    bool m_uploadQueued = false;
 };
