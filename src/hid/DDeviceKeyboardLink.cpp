@@ -296,9 +296,14 @@ void DDeviceKeyboardLink::handleEffectList(const uchar* report)
     }
     m_sideModes = list;
     DDataManager::getInstance()->setHasSideLight(!list.lightTypeList.isEmpty());
+    const bool becameReady = !m_linkReady;
     m_linkReady = true;
     if (m_cmdSend)
         m_cmdSend->checkLayoutSupportCustom();
+    // Told after the layout check is queued: whatever the page sends once the
+    // link is ready goes after it, as it always did.
+    if (becameReady)
+        emit sigLinkReady();
 }
 
 void DDeviceKeyboardLink::handleLightConfig(const uchar* report)

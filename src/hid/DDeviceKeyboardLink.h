@@ -81,6 +81,8 @@ public:
     void onKeyPressOrRelease(int reportType, int reserved, int usage, int pressed);
 
 signals:
+    // isReady() turned true: the side-light effect list came.
+    void sigLinkReady();
     void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
                                              QString strCurrentSN);
     void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);

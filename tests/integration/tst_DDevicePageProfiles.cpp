@@ -388,7 +388,9 @@ private slots:
             }
         });
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
-        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Operate successful"));
+        // The reset follows the pause on a timer; the click has returned.
+        QCOMPARE(keyboard->factoryResets(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(*page).toast()->text(), QStringLiteral("Operate successful"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(keyboard->factoryResets(), 1, 5000);
 
         int64_t restoreAt = -1;

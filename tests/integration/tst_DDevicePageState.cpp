@@ -194,11 +194,16 @@ private slots:
         child<QLineEdit>(*performance, "lineEdit_LightSleep")->setText(light);
         child<QLineEdit>(*performance, "lineEdit_KeyboardSleep")->setText(minutes);
 
+        // The outcome comes as a toast, once the keyboard answered or the
+        // wait for it ended; the window goes on meanwhile.
+        CbNotice* toast = DevicePageProbe(*page).toast();
+        toast->showNoticeText(QString());
         QElapsedTimer clock;
         clock.start();
         child<QPushButton>(*performance, "pushButton_SubmitSleepTime")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->text().isEmpty(), kLoadTimeoutMs);
         const qint64 elapsed = clock.elapsed();
-        QCOMPARE(DevicePageProbe(*page).toast()->text(), tip);
+        QCOMPARE(toast->text(), tip);
 
         sleepTimeInfo times{-1, -1};
         COrvaneXML_GetProFileIntoSleepTimeInfo(m_layer.constData(), "1", &times);
@@ -230,7 +235,8 @@ private slots:
         useProfile(*page);
         DDataManager::getInstance()->setProhibitSleep(0);
         page->onLightAndKeyboardSleepTime(600, 1800, 1);
-        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Sleep time has been set"));
+        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(*page).toast()->text(), QStringLiteral("Sleep time has been set"),
+                                  kLoadTimeoutMs);
         QCOMPARE(DDataManager::getInstance()->prohibitSleep(), 1);
         QCOMPARE(keyboard->prohibitSleep(), 1);
         DDataManager::getInstance()->setProhibitSleep(0);

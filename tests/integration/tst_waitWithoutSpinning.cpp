@@ -14,6 +14,7 @@
 #include "ui/widgets/CbNotice.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 
 #include <ctime>
 #include <functional>
@@ -61,20 +62,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             DevicePageProbe(*page).selectedLink() && DevicePageProbe(*page).selectedLink()->isReady(), kLoadTimeoutMs);
 
+        // Each wait is started, and ends on its own with its timeout path
+        // (which the test waits for); the window's thread is not held.
         std::function<void()> waitFor;
+        std::function<bool()> ended;
         std::function<void()> verifyWaited;
+        CbNotice* toast = DevicePageProbe(*page).toast();
+        QSignalSpy listChanged(page.get(), &DDevicePage::sigDeviceListChanged);
         if (wait == QLatin1String("sleep")) {
             selected->setSilentCommand(0x13, true);
+            toast->showNoticeText(QString());
             waitFor = [&page] { page->onLightAndKeyboardSleepTime(600, 1800, 0); };
-            verifyWaited = [&page] {
-                QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Sleep time set failed"));
-            };
+            ended = [toast] { return !toast->text().isEmpty(); };
+            verifyWaited = [toast] { QCOMPARE(toast->text(), QStringLiteral("Sleep time set failed")); };
         } else {
             auto silent = sim.plug("OV68M");
             QVERIFY(silent);
             silent->setAnswering(false);
             const QString path = QString::fromStdString(sim.pathOf(silent));
             waitFor = [&page] { page->onHidDeviceChanged(11, QString()); };
+            ended = [&listChanged] { return listChanged.count() > 0; };
             verifyWaited = [&page, path] {
                 DDeviceKeyboardLink* link = page->deviceLinkMap().value(path);
                 QVERIFY(link);
@@ -86,6 +93,7 @@ private slots:
         wall.start();
         const qint64 cpuBefore = processCpuNs();
         waitFor();
+        QTRY_VERIFY_WITH_TIMEOUT(ended(), kLoadTimeoutMs);
         const qint64 cpuNs = processCpuNs() - cpuBefore;
         const qint64 wallNs = wall.nsecsElapsed();
         verifyWaited();

@@ -9,6 +9,7 @@
 #include "devices/DDeviceListLoader.h"
 #include "devices/DHotPlugPlanner.h"
 #include "hid/DDeviceKeyboardLink.h"
+#include "hid/DPendingAnswer.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/download/DOnboardDownload.h"
 #include "hid/reports/DMagneticReports.h"
@@ -69,6 +70,11 @@ DDevicePage::DDevicePage(QWidget* parent)
     // column instead of the image.
     m_ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     m_onboardDownload = new DOnboardDownload(this);
+    m_sleepTimeAnswer = new DPendingAnswer(this);
+    m_resetPause = new QTimer(this);
+    m_resetPause->setSingleShot(true);
+    m_resetPause->setTimerType(Qt::PreciseTimer);
+    connect(m_resetPause, &QTimer::timeout, this, &DDevicePage::resetAfterPause);
     m_ui->pushButton_Test->hide();
     m_ui->pushButton_ChangModeTest->hide();
     m_ui->label_ChangModeTest->hide();
@@ -961,18 +967,45 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleep, int keyboardSleep,
         showTip(QObject::tr("Sleep time set failed"));
         return;
     }
+    const SleepTimes times{link, lightSleep, keyboardSleep, prohibitSleep};
+    // One sleep-time report at a time, so an acknowledgement always belongs
+    // to the report it is counted for; a newer choice made meanwhile goes
+    // once the keyboard has answered (or not) the one sent.
+    if (m_sleepTimeAnswer->isWaiting()) {
+        m_queuedSleepTimes = times;
+        return;
+    }
+    sendSleepTimes(times);
+}
+
+void DDevicePage::sendSleepTimes(const SleepTimes& times)
+{
     m_sleepTimeAcked = false;
-    link->setSleepTime(lightSleep, keyboardSleep, prohibitSleep);
-    DEventWait::until(kSleepTimeAckWaitMs, [this] { return m_sleepTimeAcked; });
+    times.link->setSleepTime(times.lightSleep, times.keyboardSleep, times.prohibitSleep);
+    m_sleepTimeAnswer->start(times.link.data(), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, kSleepTimeAckWaitMs,
+                             false, [this, times](bool acked) {
+                                 finishSleepTimes(times, acked);
+                                 if (!m_queuedSleepTimes)
+                                     return;
+                                 const SleepTimes next = *std::exchange(m_queuedSleepTimes, std::nullopt);
+                                 // A choice made for a keyboard that is no longer selected is not
+                                 // sent to the one that is.
+                                 if (next.link && next.link == m_currentLink)
+                                     sendSleepTimes(next);
+                             });
+}
+
+void DDevicePage::finishSleepTimes(const SleepTimes& times, bool acked)
+{
     // The keyboard may have been switched while we waited: only its own
     // acknowledgement counts, and only for its own profile.
-    if (!m_sleepTimeAcked || link != m_currentLink) {
+    if (!acked || !times.link || times.link != m_currentLink) {
         showTip(QObject::tr("Sleep time set failed"));
         return;
     }
-    DDataManager::getInstance()->setProhibitSleep(prohibitSleep);
-    COrvaneXML_SetProFileIntoSleepTimeInfo(m_profilePath, QByteArray::number(m_profileIndex).constData(), lightSleep,
-                                           keyboardSleep / 60);
+    DDataManager::getInstance()->setProhibitSleep(times.prohibitSleep);
+    COrvaneXML_SetProFileIntoSleepTimeInfo(m_profilePath, QByteArray::number(m_profileIndex).constData(),
+                                           times.lightSleep, times.keyboardSleep / 60);
     showTip(QObject::tr("Sleep time has been set"));
 }
 

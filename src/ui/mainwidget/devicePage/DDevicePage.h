@@ -6,6 +6,7 @@
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <array>
+#include <optional>
 
 #include <QMap>
 #include <QPoint>
@@ -22,6 +23,7 @@ class DDeviceListItem;
 class DKeyBitmap;
 class DLightsConfigPage;
 class DOnboardDownload;
+class DPendingAnswer;
 class DPerformancePage;
 class DShownTimer;
 class DReportFrame;
@@ -285,6 +287,17 @@ private:
     // the key-press effect in use gets its key presses again.
     void restoreKeyPressHook();
     void setColorDisplay(bool on);
+    struct SleepTimes
+    {
+        QPointer<DDeviceKeyboardLink> link;
+        int lightSleep;
+        int keyboardSleep;
+        int prohibitSleep;
+    };
+    void sendSleepTimes(const SleepTimes& times);
+    // A magnetic-switch keyboard's reset, once it took its default travel.
+    void resetAfterPause();
+    void finishSleepTimes(const SleepTimes& times, bool acked);
 
     Ui::DDevicePage* m_ui = nullptr;
     QString m_desktopPath;
@@ -348,6 +361,12 @@ private:
 
     DOnboardDownload* m_onboardDownload = nullptr;
     bool m_sleepTimeAcked = false;
+    // The sleep-time report waiting for its acknowledgement, and the newest
+    // choice made meanwhile.
+    DPendingAnswer* m_sleepTimeAnswer = nullptr;
+    std::optional<SleepTimes> m_queuedSleepTimes;
+    QTimer* m_resetPause = nullptr;
+    QPointer<DDeviceKeyboardLink> m_resetLink;
     DShownTimer* m_batteryTimer = nullptr;
     int m_batteryStep = 0;
 };

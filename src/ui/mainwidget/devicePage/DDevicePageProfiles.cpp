@@ -378,12 +378,25 @@ void DDevicePage::on_pushButton_Reset_clicked()
                                 QObject::tr("Yes"), QObject::tr("No"), QString(), 0, -1);
     if (answer != 0)
         return;
-    if (DDataManager::getInstance()->hidDeviceType() == kMagneticDeviceType) {
-        onMagnetsKeyboardDefaultSensitivity();
-        // The keyboard takes the default travel before the reset; the
-        // window keeps answering meanwhile.
-        DEventWait::until(kMagneticResetPauseMs, [] { return false; });
+    // A reset already on its way is not started twice.
+    if (m_resetPause->isActive())
+        return;
+    if (DDataManager::getInstance()->hidDeviceType() != kMagneticDeviceType) {
+        onResetoreCurrentProfile();
+        return;
     }
+    onMagnetsKeyboardDefaultSensitivity();
+    // The keyboard takes the default travel before the reset, which follows
+    // the pause; the window goes on meanwhile. Only the keyboard that was
+    // asked is reset.
+    m_resetLink = m_currentLink;
+    m_resetPause->start(kMagneticResetPauseMs);
+}
+
+void DDevicePage::resetAfterPause()
+{
+    if (!m_currentLink || m_currentLink != m_resetLink)
+        return;
     onResetoreCurrentProfile();
 }
 
