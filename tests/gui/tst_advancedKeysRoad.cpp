@@ -4,6 +4,7 @@
 // them, then the on-board download through the real I/O thread: the
 // simulated keyboard's advanced-key slots hold exactly those records.
 #include "support/ApplicationSetUp.h"
+#include "support/OnboardDownloadRun.h"
 #include "support/ReportBytes.h"
 #include "support/SimulatorHarness.h"
 #include "support/StoreTestSupport.h"
@@ -177,7 +178,8 @@ private slots:
         QVector<int> usages;
         for (int usage = 4; usage < 20; ++usage)
             usages << usage;
-        QCOMPARE(download.run(folder, usages, true, seniorKeyFile()), DOnboardDownload::Outcome::Successful);
+        QCOMPARE(OnboardDownloadRun::toEnd(download, folder, usages, true, seniorKeyFile()),
+                 DOnboardDownload::Outcome::Successful);
 
         QCOMPARE(bytesOf(keyboard->advancedKeySlot(0)).toHex(' '),
                  padded(hex("01 14 24 24 14 00 04 00 00 02 02 00 00 13 E0 E1 05 00 00 00 01"), 50).toHex(' '));

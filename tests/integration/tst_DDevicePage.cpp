@@ -565,7 +565,9 @@ private slots:
             QTimer ticker;
             connect(&ticker, &QTimer::timeout, [&source, &report] { source.injectInput(report); });
             ticker.start(20);
+            QSignalSpy finished(page.findChild<DOnboardDownload*>(), &DOnboardDownload::finished);
             DevicePageProbe(page).customKeysPage()->on_pushButton_Download_clicked();
+            QVERIFY(finished.wait(kLoadTimeoutMs));
             ticker.stop();
             QCOMPARE(DevicePageProbe(page).toast()->text(),
                      fromSelected ? QStringLiteral("Download config successful")

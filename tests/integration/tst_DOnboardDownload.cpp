@@ -2,22 +2,25 @@
 // keyboard: what the keyboard stores afterwards equals what the profile
 // holds, acknowledgements lost once or for good, write failures, refusals
 // and a keyboard that is not there.
+#include "support/OnboardDownloadRun.h"
 #include "support/ReportBytes.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
 
+#include "app/DEventWait.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/download/DOnboardDownload.h"
 #include "support/SimulatorHarness.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 using namespace ReportBytes;
 using namespace StoreTestSupport;
 using Outcome = DOnboardDownload::Outcome;
-Q_DECLARE_METATYPE(Outcome)
 
 namespace {
 
@@ -120,7 +123,10 @@ private:
         QVERIFY(COrvaneXML_SeniorKey_AddInfoItem(m_seniorPath.constData(), type, r));
     }
 
-    Outcome download(int keys = 16) { return m_download->run(m_folder, usagesFrom4(keys), m_magnetic, m_seniorPath); }
+    Outcome download(int keys = 16)
+    {
+        return OnboardDownloadRun::toEnd(*m_download, m_folder, usagesFrom4(keys), m_magnetic, m_seniorPath);
+    }
 
     QList<QByteArray> received(uint8_t command) const
     {
@@ -155,6 +161,7 @@ private slots:
     void keyboardPulledMidDownload();
     void advancedKeySlotsClearedWhenNoneIsBound();
     void secondStartWhileRunningDoesNothing();
+    void theWindowsThreadIsNeverHeld();
 };
 
 void tst_DOnboardDownload::init()
@@ -386,7 +393,7 @@ void tst_DOnboardDownload::refusedBeforeAnythingIsSent()
     if (!combination.isEmpty())
         bind(1, 43, "2", "0", "0", qPrintable(combination), "Tab");
 
-    QCOMPARE(m_download->run(m_folder, usagesFrom4(40), true, m_seniorPath), Outcome::Refused);
+    QCOMPARE(OnboardDownloadRun::toEnd(*m_download, m_folder, usagesFrom4(40), true, m_seniorPath), Outcome::Refused);
     QCOMPARE(m_download->message(), message);
     QCOMPARE(m_download->attemptsMade(), 1);
     QCOMPARE(received(0x17).size() + received(0x18).size() + received(0x2A).size(), 0);
@@ -445,13 +452,88 @@ void tst_DOnboardDownload::advancedKeySlotsClearedWhenNoneIsBound()
 void tst_DOnboardDownload::secondStartWhileRunningDoesNothing()
 {
     openKeyboard("OV68M", true);
-    Outcome inner = Outcome::Successful;
-    // Runs inside the first acknowledgement wait.
-    QTimer::singleShot(0, m_download.get(), [&] { inner = download(); });
+    bool innerStarted = true;
+    // Comes while the first download waits for an acknowledgement.
+    QTimer::singleShot(0, m_download.get(),
+                       [&] { innerStarted = m_download->start(m_folder, usagesFrom4(16), true, m_seniorPath); });
     QCOMPARE(download(), Outcome::Successful);
-    QCOMPARE(inner, Outcome::Busy);
+    QVERIFY(!innerStarted);
     QCOMPARE(received(0x18).size(), 50);
     QVERIFY(!m_download->isRunning());
+}
+
+// The window's thread is never held by a download: a probe timer on it
+// ticks all through one with macros, pauses and advanced keys, and never
+// from inside a wait of the download's own; the keyboard meanwhile gets
+// every report of the plan once, in the plan's order, with its pauses.
+void tst_DOnboardDownload::theWindowsThreadIsNeverHeld()
+{
+    openKeyboard("OV68M", true);
+    bind(0, 4, "1", "3", "2", "1");
+    bind(1, 5, "1", "1", "4", "2");
+    bind(0, 7, "40", "0", "0", "1");
+    bindMacro(0, "1", "4");
+    bindMacro(1, "2", "5");
+    addSeniorKey(1, 1, "4", "", 10);
+    constexpr int kKeys = 132;
+
+    QElapsedTimer clock;
+    qint64 lastTickMs = 0;
+    qint64 longestGapMs = 0;
+    int ticksInsideWaits = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longestGapMs = std::max(longestGapMs, now - lastTickMs);
+        lastTickMs = now;
+        if (DEventWait::isWaiting())
+            ++ticksInsideWaits;
+    });
+    clock.start();
+    probe.start(5);
+    const Outcome outcome = download(kKeys);
+    probe.stop();
+    longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
+    QCOMPARE(outcome, Outcome::Successful);
+    QCOMPARE(ticksInsideWaits, 0);
+    QVERIFY2(longestGapMs < 100, qPrintable(QStringLiteral("longest gap %1 ms").arg(longestGapMs)));
+
+    std::map<int, seniorKeyInfoStu> records;
+    QVERIFY(COrvaneXML_SeniorKey_SelectAllInfoItem(m_seniorPath.constData(), &records));
+    QMap<int, seniorKeyInfoStu> seniorKeys;
+    for (const auto& [index, record] : records)
+        seniorKeys.insert(index, record);
+    const DOnboardDownloadPlan plan(m_folder, usagesFrom4(kKeys), true, seniorKeys);
+    QCOMPARE(plan.status(), DOnboardDownloadPlan::Status::Ready);
+    QList<QByteArray> expected;
+    QList<QPair<int, int>> pauses; // before which report, how long
+    for (const DOnboardDownloadPlan::Step& step : plan.steps()) {
+        if (step.kind == DOnboardDownloadPlan::Step::Pause)
+            pauses << qMakePair(int(expected.size()), step.pauseMs);
+        else
+            expected << bytesOf(step.report);
+    }
+    QCOMPARE(pauses.size(), 2);
+    QList<QByteArray> got;
+    QList<int64_t> gotAtNs;
+    for (const SimulatedKeyboard::LoggedReport& r : m_keyboard->receivedReports()) {
+        if (r.bytes[1] == 0x17 || r.bytes[1] == 0x18 || r.bytes[1] == 0x2A) {
+            got << bytesOf(r.bytes);
+            gotAtNs << r.timeNs;
+        }
+    }
+    QCOMPARE(got.size(), expected.size());
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY2(got[i] == expected[i],
+                 qPrintable(QStringLiteral("report %1: %2").arg(i).arg(QString(got[i].toHex(' ')))));
+    // What the keyboard got before a pause went out within a few writes of
+    // its start; a missing pause would leave a gap of one write.
+    for (const auto& [before, pauseMs] : pauses)
+        QVERIFY2(gotAtNs[before] - gotAtNs[before - 1] >= int64_t(pauseMs) * 1000000 / 2,
+                 qPrintable(QStringLiteral("%1 ms before report %2")
+                                .arg((gotAtNs[before] - gotAtNs[before - 1]) / 1000000)
+                                .arg(before)));
 }
 
 ORVANE_TEST_MAIN(tst_DOnboardDownload)

@@ -5,6 +5,7 @@
 // what it is given.
 #include "support/ApplicationSetUp.h"
 #include "support/MacroEditorSupport.h"
+#include "support/OnboardDownloadRun.h"
 #include "support/ReportBytes.h"
 #include "support/SimulatorHarness.h"
 #include "support/StoreTestSupport.h"
@@ -169,7 +170,8 @@ private slots:
         QVector<int> usages;
         for (int usage = 4; usage < 20; ++usage)
             usages << usage;
-        QCOMPARE(download.run(dir.path(), usages, true, senior), DOnboardDownload::Outcome::Successful);
+        QCOMPARE(OnboardDownloadRun::toEnd(download, dir.path(), usages, true, senior),
+                 DOnboardDownload::Outcome::Successful);
 
         // Eight events of four bytes: code, press and mouse flags, and the
         // wait before the next event (the next event's delay).

@@ -1,6 +1,5 @@
 #include "hid/download/DOnboardDownload.h"
 
-#include "app/DEventWait.h"
 #include "app/logCategories.h"
 #include "hid/MainHidInterFace.h"
 
@@ -8,6 +7,8 @@
 
 namespace {
 
+// The I/O thread counts its writes down without telling anyone, so the end
+// of an attempt looks again this often until the queue is through.
 constexpr int kWritePollMs = 2;
 
 const char* failureLine(DOnboardDownloadPlan::Step::Kind kind)
@@ -30,6 +31,33 @@ const char* failureLine(DOnboardDownloadPlan::Step::Kind kind)
 DOnboardDownload::DOnboardDownload(QObject* parent)
     : QObject(parent)
 {
+    qRegisterMetaType<Outcome>();
+    // A coarse timer may fire a little early, which would cut a pause or an
+    // acknowledgement wait short.
+    m_waitTimer.setSingleShot(true);
+    m_waitTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_waitTimer, &QTimer::timeout, this, [this] {
+        switch (m_waiting) {
+        case Waiting::Pause:
+            m_waiting = Waiting::Nothing;
+            sendSteps();
+            break;
+        case Waiting::Acknowledgement:
+            onAckWaitOver();
+            break;
+        case Waiting::Writes:
+            onWritesSettledOrLate();
+            break;
+        case Waiting::Nothing:
+            break;
+        }
+    });
+    m_writePoll.setInterval(kWritePollMs);
+    m_writePoll.setTimerType(Qt::PreciseTimer);
+    connect(&m_writePoll, &QTimer::timeout, this, [this] {
+        if (m_waiting == Waiting::Writes && writesSettled())
+            onWritesSettledOrLate();
+    });
 }
 
 void DOnboardDownload::setHidInterface(MainHidInterFace* hidInterface)
@@ -40,6 +68,13 @@ void DOnboardDownload::setHidInterface(MainHidInterFace* hidInterface)
 void DOnboardDownload::onRuningOnboard0x19Cmd()
 {
     m_macroAcked = true;
+    if (m_waiting != Waiting::Acknowledgement)
+        return;
+    m_waitTimer.stop();
+    m_waiting = Waiting::Nothing;
+    // Carried on from the event loop, not from inside the link's handling
+    // of the report.
+    QMetaObject::invokeMethod(this, &DOnboardDownload::sendSteps, Qt::QueuedConnection);
 }
 
 void DOnboardDownload::onRuningOnboardDownloadStatus(int statusNun)
@@ -47,44 +82,21 @@ void DOnboardDownload::onRuningOnboardDownloadStatus(int statusNun)
     m_downloadStatus = statusNun;
 }
 
-DOnboardDownload::Outcome DOnboardDownload::run(const QString& profileFolder, const QVector<int>& usages, bool magnetic,
-                                                const QByteArray& seniorKeyPath)
+bool DOnboardDownload::start(const QString& profileFolder, const QVector<int>& usages, bool magnetic,
+                             const QByteArray& seniorKeyPath)
 {
-    // The acknowledgement waits process events, so a second start could
-    // arrive from inside this one.
     if (m_running)
-        return Outcome::Busy;
+        return false;
     m_running = true;
     m_attempts = 0;
     m_message.clear();
+    m_profileFolder = profileFolder;
+    m_usages = usages;
+    m_magnetic = magnetic;
     if (magnetic)
         loadSeniorKeys(seniorKeyPath);
-
-    Attempt result = Attempt::Failed;
-    while (m_attempts < kMaxAttempts) {
-        ++m_attempts;
-        result = runAttempt(profileFolder, usages, magnetic);
-        if (result != Attempt::Failed)
-            break;
-        if (m_attempts < kMaxAttempts)
-            qCDebug(lcDownload,
-                    "-------------------------- *** Onboard Download [Try again] *** --------------------------");
-    }
-    qCDebug(lcDownload, "-------------------------- *** Onboard Download at laster [ Hid back download status ] *** "
-                        "--------------------------");
-    m_running = false;
-
-    switch (result) {
-    case Attempt::Succeeded:
-        m_message = QObject::tr("Download config successful");
-        return Outcome::Successful;
-    case Attempt::Refused:
-        return Outcome::Refused;
-    case Attempt::Failed:
-        break;
-    }
-    m_message = QObject::tr("Download config failed, Please try again");
-    return Outcome::Failed;
+    beginAttempt();
+    return true;
 }
 
 void DOnboardDownload::loadSeniorKeys(const QByteArray& path)
@@ -107,35 +119,59 @@ void DOnboardDownload::resetAttempt()
     m_reportRefused = false;
     m_downloadStatus = -1;
     m_lastMacroReport = DReportFrame();
+    m_steps.clear();
+    m_nextStep = 0;
+    m_sends = 0;
 }
 
-DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFolder, const QVector<int>& usages,
-                                                       bool magnetic)
+void DOnboardDownload::beginAttempt()
 {
+    ++m_attempts;
     resetAttempt();
-    const DOnboardDownloadPlan plan(profileFolder, usages, magnetic, m_seniorKeyMap);
+    const DOnboardDownloadPlan plan(m_profileFolder, m_usages, m_magnetic, m_seniorKeyMap);
     if (plan.status() == DOnboardDownloadPlan::Status::Refused) {
         qCDebug(lcDownload) << "Onboard download refused:" << plan.refusal();
         m_message = plan.refusal();
-        return Attempt::Refused;
+        endAttempt(Attempt::Refused);
+        return;
     }
-    if (plan.status() == DOnboardDownloadPlan::Status::Unreadable)
-        return Attempt::Failed;
+    if (plan.status() == DOnboardDownloadPlan::Status::Unreadable) {
+        endAttempt(Attempt::Failed);
+        return;
+    }
     if (!interfaceOpen()) {
         qCDebug(lcDownload, "Onboard download: no keyboard to write to");
-        return Attempt::Failed;
+        endAttempt(Attempt::Failed);
+        return;
     }
-    const int failuresBefore = m_hid->writeFailureCount();
+    m_failuresBefore = m_hid->writeFailureCount();
+    m_steps = plan.steps();
+    sendSteps();
+}
 
-    for (const DOnboardDownloadPlan::Step& step : plan.steps()) {
+void DOnboardDownload::sendSteps()
+{
+    while (m_nextStep < m_steps.size()) {
+        const DOnboardDownloadPlan::Step& step = m_steps.at(m_nextStep);
         switch (step.kind) {
         case DOnboardDownloadPlan::Step::KeyMap:
             if (m_macroDownloadOk && !queue(step.report))
                 qCDebug(lcDownload, "%s", failureLine(step.kind));
             break;
         case DOnboardDownloadPlan::Step::Macro:
-            if (m_macroDownloadOk)
-                sendMacroReportAcked(step.report);
+            if (!m_macroDownloadOk)
+                break;
+            // Stop-and-wait: the previous macro report is acknowledged
+            // before this one goes; this step is taken again after the wait.
+            if (!m_macroAcked) {
+                awaitAcknowledgement();
+                return;
+            }
+            m_lastMacroReport = step.report;
+            m_macroAcked = false;
+            m_macroSent = true;
+            if (!queue(step.report))
+                qCDebug(lcDownload, "%s", failureLine(step.kind));
             break;
         case DOnboardDownloadPlan::Step::SeniorKey:
             if (!queue(step.report))
@@ -143,50 +179,120 @@ DOnboardDownload::Attempt DOnboardDownload::runAttempt(const QString& profileFol
             break;
         case DOnboardDownloadPlan::Step::Pause:
             // The keyboard stores what it got before the slots are cleared.
-            DEventWait::until(step.pauseMs, [] { return false; });
-            break;
+            ++m_nextStep;
+            m_waiting = Waiting::Pause;
+            m_waitTimer.start(step.pauseMs);
+            return;
         }
+        ++m_nextStep;
     }
     // The last macro report counts like every other.
-    if (m_macroSent)
+    if (m_macroSent && m_macroDownloadOk && !m_macroAcked) {
         awaitAcknowledgement();
-    const bool written = waitForWrites();
-    const int writeFailures = interfaceOpen() ? m_hid->writeFailureCount() - failuresBefore : 0;
+        return;
+    }
+    awaitWrites();
+}
+
+void DOnboardDownload::awaitAcknowledgement()
+{
+    m_sends = 1;
+    m_waiting = Waiting::Acknowledgement;
+    m_waitTimer.start(kAckWaitMs);
+}
+
+void DOnboardDownload::onAckWaitOver()
+{
+    m_waiting = Waiting::Nothing;
+    if (m_macroAcked || !m_macroDownloadOk) {
+        sendSteps();
+        return;
+    }
+    if (m_sends == kMaxSends) {
+        qCDebug(lcDownload) << "Onboard download: macro report of slot" << m_lastMacroReport[2] << "packet"
+                            << m_lastMacroReport[4] << "unacknowledged after" << kMaxSends << "sends";
+        m_macroDownloadOk = false;
+        sendSteps();
+        return;
+    }
+    ++m_sends;
+    if (!queue(m_lastMacroReport))
+        qCDebug(lcDownload, "%s", failureLine(DOnboardDownloadPlan::Step::Macro));
+    if (!m_macroDownloadOk) {
+        sendSteps();
+        return;
+    }
+    m_waiting = Waiting::Acknowledgement;
+    m_waitTimer.start(kAckWaitMs);
+}
+
+void DOnboardDownload::awaitWrites()
+{
+    if (writesSettled()) {
+        onWritesSettledOrLate();
+        return;
+    }
+    m_waiting = Waiting::Writes;
+    m_waitTimer.start(kWriteWaitMs);
+    m_writePoll.start();
+}
+
+bool DOnboardDownload::writesSettled() const
+{
+    return !interfaceOpen() || m_hid->pendingCmdReports() == 0;
+}
+
+void DOnboardDownload::onWritesSettledOrLate()
+{
+    m_waiting = Waiting::Nothing;
+    m_waitTimer.stop();
+    m_writePoll.stop();
+    const bool written = interfaceOpen() && m_hid->pendingCmdReports() == 0;
+    const int writeFailures = interfaceOpen() ? m_hid->writeFailureCount() - m_failuresBefore : 0;
     qCDebug(lcDownload) << "Onboard download attempt" << m_attempts << "macros acknowledged:" << m_macroDownloadOk
                         << "all written:" << written << "write failures:" << writeFailures;
     const bool ok = m_macroDownloadOk && !m_reportRefused && written && writeFailures == 0;
-    return ok ? Attempt::Succeeded : Attempt::Failed;
+    endAttempt(ok ? Attempt::Succeeded : Attempt::Failed);
 }
 
-bool DOnboardDownload::awaitAcknowledgement()
+void DOnboardDownload::endAttempt(Attempt result)
 {
-    int sends = 1;
-    while (m_macroDownloadOk) {
-        DEventWait::until(kAckWaitMs, [this] { return m_macroAcked || !m_macroDownloadOk; });
-        if (m_macroAcked || !m_macroDownloadOk)
-            break;
-        if (sends == kMaxSends) {
-            qCDebug(lcDownload) << "Onboard download: macro report of slot" << m_lastMacroReport[2] << "packet"
-                                << m_lastMacroReport[4] << "unacknowledged after" << kMaxSends << "sends";
-            m_macroDownloadOk = false;
-            break;
-        }
-        ++sends;
-        if (!queue(m_lastMacroReport))
-            qCDebug(lcDownload, "%s", failureLine(DOnboardDownloadPlan::Step::Macro));
-    }
-    return m_macroDownloadOk;
-}
-
-void DOnboardDownload::sendMacroReportAcked(const DReportFrame& report)
-{
-    if (!awaitAcknowledgement())
+    if (result == Attempt::Failed && m_attempts < kMaxAttempts) {
+        qCDebug(lcDownload,
+                "-------------------------- *** Onboard Download [Try again] *** --------------------------");
+        beginAttempt();
         return;
-    m_lastMacroReport = report;
-    m_macroAcked = false;
-    m_macroSent = true;
-    if (!queue(report))
-        qCDebug(lcDownload, "%s", failureLine(DOnboardDownloadPlan::Step::Macro));
+    }
+    endDownload(result);
+}
+
+void DOnboardDownload::endDownload(Attempt result)
+{
+    qCDebug(lcDownload, "-------------------------- *** Onboard Download at laster [ Hid back download status ] *** "
+                        "--------------------------");
+    m_steps.clear();
+    Outcome outcome = Outcome::Failed;
+    switch (result) {
+    case Attempt::Succeeded:
+        m_message = QObject::tr("Download config successful");
+        outcome = Outcome::Successful;
+        break;
+    case Attempt::Refused:
+        outcome = Outcome::Refused;
+        break;
+    case Attempt::Failed:
+        m_message = QObject::tr("Download config failed, Please try again");
+        break;
+    }
+    // Always from the event loop, so a caller never meets the end inside
+    // its own start().
+    QMetaObject::invokeMethod(
+        this,
+        [this, outcome] {
+            m_running = false;
+            emit finished(outcome);
+        },
+        Qt::QueuedConnection);
 }
 
 bool DOnboardDownload::queue(const DReportFrame& report)
@@ -198,15 +304,6 @@ bool DOnboardDownload::queue(const DReportFrame& report)
     m_reportRefused = true;
     m_macroDownloadOk = false;
     return false;
-}
-
-bool DOnboardDownload::waitForWrites()
-{
-    // The I/O thread counts its writes down without telling anyone, so
-    // this wait looks again every few milliseconds.
-    DEventWait::until(
-        kWriteWaitMs, [this] { return !interfaceOpen() || m_hid->pendingCmdReports() == 0; }, kWritePollMs);
-    return interfaceOpen() && m_hid->pendingCmdReports() == 0;
 }
 
 bool DOnboardDownload::interfaceOpen() const

@@ -8,15 +8,17 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 
 class MainHidInterFace;
 
 // Writes the selected keyboard's key maps, macros and advanced keys into
-// its own memory. Runs on the GUI thread from start to end: key-map and
-// advanced-key reports are queued at once, macro reports stop-and-wait on
-// the keyboard's 0x19 acknowledgements (processing events meanwhile). A
-// failed attempt is repeated once.
+// its own memory. Key-map and advanced-key reports are queued at once,
+// macro reports stop-and-wait on the keyboard's 0x19 acknowledgements; a
+// failed attempt is repeated once. The GUI thread never waits for the
+// keyboard: every pause and acknowledgement wait is a timer of this object,
+// and the end comes as finished().
 class DOnboardDownload : public QObject
 {
     Q_OBJECT
@@ -27,8 +29,6 @@ public:
         Failed,
         // Nothing was sent: the configuration does not fit the keyboard.
         Refused,
-        // A download was already running; this one did not start.
-        Busy,
     };
 
     static constexpr int kAckWaitMs = 100;
@@ -43,14 +43,21 @@ public:
 
     // usages: the HID usage of every key cap in key-list order.
     // seniorKeyPath: the advanced-key file, read for magnetic keyboards.
-    Outcome run(const QString& profileFolder, const QVector<int>& usages, bool magnetic,
-                const QByteArray& seniorKeyPath);
+    // False when a download is already running: this one does not start
+    // and gets no finished() of its own. Otherwise finished() follows, never
+    // from inside this call.
+    bool start(const QString& profileFolder, const QVector<int>& usages, bool magnetic,
+               const QByteArray& seniorKeyPath);
 
     // The toast text for the last outcome.
     QString message() const { return m_message; }
+    // From start() until finished() has been emitted.
     bool isRunning() const { return m_running; }
     int attemptsMade() const { return m_attempts; }
     int downloadStatus() const { return m_downloadStatus; }
+
+signals:
+    void finished(DOnboardDownload::Outcome outcome);
 
 public slots:
     // Every 0x19 report of the keyboard: the last macro report arrived.
@@ -60,18 +67,37 @@ public slots:
 
 private:
     enum class Attempt { Succeeded, Failed, Refused };
+    // What the sequence waits for between two of its steps.
+    enum class Waiting { Nothing, Pause, Acknowledgement, Writes };
 
     void loadSeniorKeys(const QByteArray& path);
-    Attempt runAttempt(const QString& profileFolder, const QVector<int>& usages, bool magnetic);
+    void beginAttempt();
     void resetAttempt();
-    bool awaitAcknowledgement();
-    void sendMacroReportAcked(const DReportFrame& report);
+    void sendSteps();
+    void awaitAcknowledgement();
+    void onAckWaitOver();
+    void awaitWrites();
+    bool writesSettled() const;
+    void onWritesSettledOrLate();
+    void endAttempt(Attempt result);
+    void endDownload(Attempt result);
     bool queue(const DReportFrame& report);
-    bool waitForWrites();
     bool interfaceOpen() const;
 
     QPointer<MainHidInterFace> m_hid;
     QMap<int, seniorKeyInfoStu> m_seniorKeyMap;
+    QString m_profileFolder;
+    QVector<int> m_usages;
+    bool m_magnetic = false;
+
+    QVector<DOnboardDownloadPlan::Step> m_steps;
+    int m_nextStep = 0;
+    Waiting m_waiting = Waiting::Nothing;
+    QTimer m_waitTimer; // pause, acknowledgement or write deadline
+    QTimer m_writePoll;
+    int m_sends = 0;
+    int m_failuresBefore = 0;
+
     DReportFrame m_lastMacroReport;
     bool m_macroAcked = true;
     bool m_macroDownloadOk = true;
@@ -82,3 +108,5 @@ private:
     bool m_running = false;
     QString m_message;
 };
+
+Q_DECLARE_METATYPE(DOnboardDownload::Outcome)

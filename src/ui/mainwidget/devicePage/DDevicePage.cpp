@@ -70,6 +70,7 @@ DDevicePage::DDevicePage(QWidget* parent)
     // column instead of the image.
     m_ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     m_onboardDownload = new DOnboardDownload(this);
+    connect(m_onboardDownload, &DOnboardDownload::finished, this, &DDevicePage::onOnboardDownloadFinished);
     m_sleepTimeAnswer = new DPendingAnswer(this);
     m_resetPause = new QTimer(this);
     m_resetPause->setSingleShot(true);
@@ -1274,10 +1275,12 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     char seniorKeyPath[256] = {};
     data->copySeniorKeyFilePath(seniorKeyPath);
     m_onboardDownload->setHidInterface(m_currentHidInterface);
-    const DOnboardDownload::Outcome outcome
-        = m_onboardDownload->run(m_profileFolder, usages, data->isMagneticKeyboard(), QByteArray(seniorKeyPath));
-    if (outcome == DOnboardDownload::Outcome::Busy)
-        return;
+    // One that runs already keeps the animation and brings the toast.
+    m_onboardDownload->start(m_profileFolder, usages, data->isMagneticKeyboard(), QByteArray(seniorKeyPath));
+}
+
+void DDevicePage::onOnboardDownloadFinished()
+{
     customKeysPage()->stopDownloadAnimation();
     showTip(m_onboardDownload->message());
 }

@@ -125,6 +125,8 @@ public slots:
 
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onTheKeyboardIntoDownloading();
+    // The download ended: the animation stops and the toast says how.
+    void onOnboardDownloadFinished();
     void onAutoIntoCustomKeysPage();
     void onInteractLightsPointXY(int indexX, int indexY);
     void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData info);
