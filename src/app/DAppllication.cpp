@@ -32,9 +32,12 @@ namespace {
 constexpr int kConnectTimeoutMs = 100;
 constexpr int kWriteTimeoutMs = 100;
 // A first instance that holds the segment but does not listen yet is still
-// starting; it gets this many more connection attempts, this far apart.
-constexpr int kStartingInstanceRetries = 6;
-constexpr int kStartingInstanceRetryMs = 500;
+// starting; it has this long to begin listening. Looking often keeps each
+// wait within a frame or two and lets this start hand over soon after the
+// first instance listens.
+constexpr int kStartingInstanceGraceMs = 3000;
+constexpr int kStartingInstanceRetryMs = 100;
+constexpr int kStartingInstanceRetries = kStartingInstanceGraceMs / kStartingInstanceRetryMs;
 } // namespace
 
 DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool alreadyRunning,
