@@ -3,16 +3,13 @@
 // - the pacing timer: ms per call, and 200 steps of 0.8 ms of work each
 //   paced by the timer against the same steps with a plain 1 ms sleep after
 //   the work (absolute deadlines keep the work inside the interval);
-// - the lighting tickers: how long the first tick takes, and the error of
-//   the gaps between ticks as median and 99th percentile, with the ticks
+// - the light stream's beat: how long the first tick takes, and the error
+//   of the gaps between ticks as median and 99th percentile, with the ticks
 //   taken in the GUI thread as the engine takes them.
 //
-// Usage: bench_pacing [ticks per ticker (default 200)]
+// Usage: bench_pacing [ticks of the beat (default 200)]
 #include "bench/PacingBaseline.h"
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadUI.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -105,9 +102,6 @@ int main(int argc, char* argv[])
 
     std::printf("pacing interval: %.4f ms per call\n", measuredIntervalMs());
     pacingWithWork();
-    tickerFigures<updateLightMainThread>("keyboard", &updateLightMainThread::sigDviceUpdateAllKeyColor, ticks);
-    tickerFigures<updateLightMainThreadSide>("side", &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, ticks);
-    tickerFigures<updateLightMainThreadUI>("repaint", &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, ticks);
     tickerFigures<sendLightUpdataThread>("stream", &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid,
                                          ticks);
     return 0;

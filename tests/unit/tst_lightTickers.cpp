@@ -1,22 +1,18 @@
-// The lighting engine's four tickers: the first tick at once or after an
-// interval, no tick before its deadline, one late tick (not a burst) after
-// the GUI thread stalled, and a stop followed at once by a start that leaves
-// the ticker running. Every check waits for ticks or bounds them from below,
+// The light stream's beat: the first tick after an interval, no tick before
+// its deadline, one late tick (not a burst) after the GUI thread stalled,
+// and a stop followed at once by a start that leaves the ticker running,
+// without the starting thread waiting for the old loop's thread. Every check waits for ticks or bounds them from below,
 // so a busy machine cannot decide it; how close to their interval the ticks
 // come is a figure of bench_pacing.
 #include "support/TestMain.h"
 
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadUI.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,22 +74,8 @@ struct Listened
     QEventLoop* waiting = nullptr;
 };
 
-using Factory = std::function<std::unique_ptr<Listened>()>;
-
 constexpr qint64 kMsNs = 1000000;
 
-std::unique_ptr<Listened> keyTicker()
-{
-    return Listened::make<updateLightMainThread>(&updateLightMainThread::sigDviceUpdateAllKeyColor);
-}
-std::unique_ptr<Listened> sideTicker()
-{
-    return Listened::make<updateLightMainThreadSide>(&updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide);
-}
-std::unique_ptr<Listened> repaintTicker()
-{
-    return Listened::make<updateLightMainThreadUI>(&updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
-}
 std::unique_ptr<Listened> streamTicker()
 {
     return Listened::make<sendLightUpdataThread>(&sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid);
@@ -101,41 +83,20 @@ std::unique_ptr<Listened> streamTicker()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Factory)
-
 class tst_lightTickers : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // The keyboard and side tickers tick at once: with an interval longer
-    // than the wait, the first tick still comes. The stream and repaint
-    // tickers wait an interval first.
-    void firstTick_data()
-    {
-        QTest::addColumn<Factory>("factory");
-        QTest::addColumn<bool>("atOnce");
-        QTest::newRow("keyboard") << Factory(keyTicker) << true;
-        QTest::newRow("side") << Factory(sideTicker) << true;
-        QTest::newRow("repaint") << Factory(repaintTicker) << false;
-        QTest::newRow("stream") << Factory(streamTicker) << false;
-    }
+    // The first tick comes an interval after the start.
     void firstTick()
     {
-        QFETCH(Factory, factory);
-        QFETCH(bool, atOnce);
-        const std::unique_ptr<Listened> listened = factory();
-        if (atOnce) {
-            listened->ticker->setInterval(10 * kPatienceMs);
-            listened->start();
-            QVERIFY(listened->waitForTicks(1));
-        } else {
-            const int intervalMs = listened->ticker->interval();
-            listened->start();
-            QVERIFY(listened->waitForTicks(1));
-            QVERIFY2(listened->arrivals.front() >= intervalMs * kMsNs,
-                     qPrintable(QString::number(listened->arrivals.front())));
-        }
+        const std::unique_ptr<Listened> listened = streamTicker();
+        const int intervalMs = listened->ticker->interval();
+        listened->start();
+        QVERIFY(listened->waitForTicks(1));
+        QVERIFY2(listened->arrivals.front() >= intervalMs * kMsNs,
+                 qPrintable(QString::number(listened->arrivals.front())));
         listened->ticker->stopAndWait();
     }
 
@@ -145,7 +106,7 @@ private slots:
     {
         constexpr int kIntervalMs = 8;
         constexpr size_t kTicks = 20;
-        const std::unique_ptr<Listened> listened = keyTicker();
+        const std::unique_ptr<Listened> listened = streamTicker();
         listened->ticker->setInterval(kIntervalMs);
         listened->start();
         QVERIFY(listened->waitForTicks(kTicks));
@@ -155,20 +116,10 @@ private slots:
                      qPrintable(QStringLiteral("tick %1 at %2 ns").arg(k).arg(listened->arrivals[k])));
     }
 
-    void stallGivesOneLateTick_data()
-    {
-        QTest::addColumn<Factory>("factory");
-        QTest::addColumn<int>("intervalMs");
-        QTest::newRow("keyboard") << Factory(keyTicker) << 12;
-        QTest::newRow("side") << Factory(sideTicker) << 15;
-        QTest::newRow("repaint") << Factory(repaintTicker) << 30;
-        QTest::newRow("stream") << Factory(streamTicker) << 30;
-    }
     void stallGivesOneLateTick()
     {
-        QFETCH(Factory, factory);
-        QFETCH(int, intervalMs);
-        const std::unique_ptr<Listened> listened = factory();
+        constexpr int intervalMs = 30;
+        const std::unique_ptr<Listened> listened = streamTicker();
         QCOMPARE(listened->ticker->interval(), intervalMs);
         listened->start();
         QVERIFY(listened->waitForTicks(3));
@@ -204,7 +155,7 @@ private slots:
     void stopThenStartKeepsTicking()
     {
         QFETCH(bool, letItEnd);
-        const std::unique_ptr<Listened> listened = keyTicker();
+        const std::unique_ptr<Listened> listened = streamTicker();
         listened->start();
         QVERIFY(listened->waitForTicks(2));
         listened->ticker->setRunning(false);

@@ -1,21 +1,18 @@
 #include "ui/mainwidget/devicePage/lightDeal/DLightTickerThread.h"
 
-#include "app/logCategories.h"
-
-#include <QDebug>
-
-namespace {
-// A loop told to end leaves at once; this only bounds a thread that the
-// system does not schedule.
-constexpr unsigned long kEndWaitMs = 2000;
-} // namespace
-
-DLightTickerThread::DLightTickerThread(const char* name, int intervalMs, bool firstTickAtOnce, QObject* parent)
+DLightTickerThread::DLightTickerThread(const char* name, int intervalMs, QObject* parent)
     : QThread(parent)
     , m_interval(intervalMs)
-    , m_firstTickAtOnce(firstTickAtOnce)
 {
     setObjectName(QLatin1String(name));
+    // Emitted on the ending thread, taken here on the owner's.
+    connect(this, &QThread::finished, this, [this] {
+        if (!m_restartWhenEnded)
+            return;
+        m_restartWhenEnded = false;
+        if (running())
+            restartLoop();
+    });
 }
 
 void DLightTickerThread::setRunning(bool running)
@@ -40,8 +37,18 @@ void DLightTickerThread::startTicking()
             return;
         }
     }
-    if (isRunning() && !wait(kEndWaitMs))
-        qCWarning(lcLighting) << "lighting ticker" << metaObject()->className() << "did not end; it is not restarted";
+    // A loop that has ended leaves its thread within moments, but a start
+    // before then would be lost: the thread starts again once it is gone,
+    // without the owner's thread waiting for it.
+    if (isRunning()) {
+        m_restartWhenEnded = true;
+        return;
+    }
+    restartLoop();
+}
+
+void DLightTickerThread::restartLoop()
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_tickPending = false;
@@ -70,9 +77,7 @@ void DLightTickerThread::runTicks(const std::function<void()>& emitTick)
 {
     const auto stopped = [this] { return !m_running.load(std::memory_order_relaxed); };
     std::unique_lock<std::mutex> lock(m_mutex);
-    Clock::time_point next = Clock::now();
-    if (!m_firstTickAtOnce)
-        next += std::chrono::milliseconds(interval());
+    Clock::time_point next = Clock::now() + std::chrono::milliseconds(interval());
     for (;;) {
         if (m_wake.wait_until(lock, next, stopped))
             break;

@@ -20,7 +20,8 @@ class DLightTickerThread : public QThread
 public:
     // The name is the thread's in the system's process lists (at most 15
     // characters there), so a profile tells the tickers apart.
-    DLightTickerThread(const char* name, int intervalMs, bool firstTickAtOnce, QObject* parent = nullptr);
+    // The first tick comes an interval after the start.
+    DLightTickerThread(const char* name, int intervalMs, QObject* parent = nullptr);
 
     // Stores the flag; a loop waiting for its deadline ends at once.
     void setRunning(bool running);
@@ -29,8 +30,9 @@ public:
     int interval() const { return m_interval.load(std::memory_order_relaxed); }
 
     // Starts ticking: a loop that has not yet ended after a stop takes the
-    // start over; one that is ending is waited for first, so a stop followed
-    // at once by a start always leaves the ticker running.
+    // start over; the thread of one that has ended is started again once it
+    // is gone, so a stop followed at once by a start always leaves the ticker
+    // running, and the caller never waits. Called on the owner's thread.
     void startTicking();
     // Ends the loop and waits for the thread (destructors).
     void stopAndWait();
@@ -44,12 +46,14 @@ protected:
 private:
     using Clock = std::chrono::steady_clock;
 
+    void restartLoop();
+
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::atomic<bool> m_running{false};
     std::atomic<int> m_interval;
-    bool m_firstTickAtOnce;
     bool m_looping = false; // guarded by m_mutex
     bool m_tickPending = false; // guarded by m_mutex
     bool m_waitingForTake = false; // guarded by m_mutex
+    bool m_restartWhenEnded = false; // the owner's thread only
 };
