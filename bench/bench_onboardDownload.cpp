@@ -4,6 +4,8 @@
 // measured first in the same run). The two fixed 400 ms pauses come on top,
 // but the I/O thread goes on writing the queued reports behind them, so the
 // floor plus the pauses is an upper bound of the ideal, not a lower one.
+// Also: the longest gap of a probe timer on the thread that runs the
+// download, which never waits for the keyboard.
 #include "bench/PacingBaseline.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/download/DOnboardDownload.h"
@@ -14,8 +16,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -130,12 +134,32 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
 
     std::vector<double> times;
+    double longestGapMs = 0;
     int reports = 0;
     for (int run = 0; run < runs; ++run) {
         keyboard->clearLog();
         QElapsedTimer clock;
         clock.start();
-        const DOnboardDownload::Outcome outcome = download.run(dir.path(), usages, true, seniorPath);
+        DOnboardDownload::Outcome outcome = DOnboardDownload::Outcome::Failed;
+        QEventLoop loop;
+        QObject::connect(&download, &DOnboardDownload::finished, &loop, [&](DOnboardDownload::Outcome end) {
+            outcome = end;
+            loop.quit();
+        });
+        // How long the thread that runs the download goes without taking
+        // its events: a probe timer's longest gap.
+        qint64 lastProbeNs = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestGapMs = std::max(longestGapMs, double(now - lastProbeNs) / 1e6);
+            lastProbeNs = now;
+        });
+        probe.start(1);
+        if (download.start(dir.path(), usages, true, seniorPath))
+            loop.exec();
+        probe.stop();
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
         reports = keyboard->receivedCount(0x17) + keyboard->receivedCount(0x18) + keyboard->receivedCount(0x2A);
         if (outcome != DOnboardDownload::Outcome::Successful || download.attemptsMade() != 1) {
@@ -158,6 +182,7 @@ int main(int argc, char* argv[])
                 times.back());
     std::printf("floor: %d reports x 2 intervals = %.1f ms\n", reports, floorMs);
     std::printf("ratio to the floor: %.2f\n", median / floorMs);
+    std::printf("longest gap of a 1 ms probe timer on the download's thread: %.1f ms\n", longestGapMs);
     std::printf("ratio to the floor plus the %.0f ms of pauses (writes overlap them): %.2f\n", pausesMs,
                 median / (floorMs + pausesMs));
     return 0;
