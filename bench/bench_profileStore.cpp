@@ -4,10 +4,12 @@
 // same store reading the file again on every call, as a library without an
 // in-memory copy does, measured in the same run on the same files.
 //
-// Also reported: one key-function save, as the pages make it (one batch,
-// one write) beside two writes, the cost of writing through, and the profile
-// operations that make many changes at once: a new profile with
-// its default lights and schemes, and a reset to those defaults. Those write
+// Also reported: what one save of a layer file costs, as median, 99th
+// percentile and worst of many, beside a plain write of the same bytes; one
+// key-function save, as the pages make it (one batch, one write) beside two
+// writes, the cost of writing through, and the profile operations that make
+// many changes at once: a new profile with its default lights and schemes,
+// and a reset to those defaults. Those write
 // each file once at the end of their batch; the baseline is the same
 // operation with every change written through.
 //
@@ -119,6 +121,21 @@ double measure(int runs, Work work)
         samples.push_back(timer.nsecsElapsed());
     }
     return medianMicroseconds(samples);
+}
+
+// The times of every run, shortest first, in microseconds.
+template<typename Work>
+std::vector<double> sortedMicroseconds(int runs, Work work)
+{
+    std::vector<double> samples;
+    QElapsedTimer timer;
+    for (int run = 0; run < runs; ++run) {
+        timer.start();
+        work();
+        samples.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples;
 }
 
 // One profile operation on a fresh copy of a layer file per run; the copy
@@ -256,6 +273,26 @@ int main(int argc, char** argv)
         batch.commit();
     });
 
+    // What a save costs the thread that makes it on this disk, typical and
+    // worst: the file written whole, its backup linked, a QSaveFile committed
+    // with its data synced. The baseline writes the same bytes over a file
+    // in place, without a sync.
+    const int writeRuns = runs * 20;
+    const std::vector<double> writes = sortedMicroseconds(writeRuns, [&] {
+        const QByteArray value = QByteArray::number(4 + (flip++ % 2));
+        StoreWriteBatch batch;
+        COrvaneXML_AddProFileMacroWithKeyInfoItem(layers[0], "1", "41", "Esc", "0", "1", "1", value);
+        batch.commit();
+    });
+    QFile layerFile(QFile::decodeName(layers[0]));
+    const QByteArray layerBytes = layerFile.open(QIODevice::ReadOnly) ? layerFile.readAll() : QByteArray();
+    const QString plainPath = dir.filePath(QStringLiteral("plain.xml"));
+    const std::vector<double> plainWrites = sortedMicroseconds(writeRuns, [&] {
+        QFile plain(plainPath);
+        if (plain.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            plain.write(layerBytes);
+    });
+
     const int bulkRuns = std::max(3, runs / 3);
     const auto create
         = [](DProfileOperations& operations) { return operations.create() == DProfileOperations::Result::Created; };
@@ -288,6 +325,13 @@ int main(int argc, char** argv)
                 hoverCached, hoverReparsing, hoverReparsing / hoverCached);
     std::printf("key-function save (delete + add), median of %d: one batch %.0f us, two writes %.0f us, ratio %.1fx\n",
                 runs, batchedSave, save, save / batchedSave);
+    const auto at = [](const std::vector<double>& sorted, double share) {
+        return sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size())))];
+    };
+    std::printf("one save of the layer file, %d runs: median %.0f us, 99th percentile %.0f us, worst %.0f us; the same "
+                "bytes written in place without a sync: median %.0f us, worst %.0f us; ratio of the medians %.1fx\n",
+                writeRuns, at(writes, 0.5), at(writes, 0.99), writes.back(), at(plainWrites, 0.5), plainWrites.back(),
+                at(writes, 0.5) / at(plainWrites, 0.5));
     std::printf("new profile with defaults, median of %d: batched %.0f us, written through %.0f us, ratio %.0fx\n",
                 bulkRuns, createBatched, createThrough, createThrough / createBatched);
     std::printf("reset to defaults, median of %d: batched %.0f us, written through %.0f us, ratio %.0fx\n", bulkRuns,
