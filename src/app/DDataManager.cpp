@@ -1,6 +1,7 @@
 #include "app/DDataManager.h"
 
 #include "app/DKeyFunctionDescriber.h"
+#include "app/DThemeFile.h"
 #include "app/DUserSettingsKeys.h"
 #include "app/logCategories.h"
 #include "platform/include/FontSubstitutes.h"
@@ -167,47 +168,18 @@ QString DDataManager::themeFilePath(int themeIndex, bool userConfig)
 
 void DDataManager::loadTheme(int themeIndex)
 {
-    QSettings file(themeFilePath(themeIndex, m_userConfig), QSettings::IniFormat);
-    file.setIniCodec("UTF_8");
-    file.beginGroup(QStringLiteral("ThemeColor"));
-
-    themeColorData theme;
-    for (int i = 0; i < themeColorData::kColorFieldCount; ++i) {
-        QString value = file.value(QLatin1String(kThemeColorKeys[i].key)).toString();
-        // The files separate the components with dots: written with commas,
-        // QSettings would hand the value back as a list.
-        value.replace(QLatin1Char('.'), QLatin1Char(','));
-        theme.field(i) = normalizeThemeColor(value);
-    }
-    const int fontField = themeColorData::kFieldCount - 1;
-    theme.field(fontField) = file.value(QLatin1String(kThemeColorKeys[fontField].key)).toString();
-
-    file.endGroup();
-
     // The shipped themes set the roles their base colours cannot give; a
     // user's theme file may too.
-    QHash<QString, QString> roleOverrides;
-    file.beginGroup(QStringLiteral("ThemeRoles"));
-    for (const QString& key : file.childKeys()) {
-        QString value = file.value(key).toString();
-        value.replace(QLatin1Char('.'), QLatin1Char(','));
-        roleOverrides.insert(key, normalizeThemeColor(value));
-    }
-    file.endGroup();
-
-    m_themeColors = theme;
-    m_themeRoles = DThemeRoles::fromTheme(theme, roleOverrides);
+    const DThemeFile file = DThemeFile::read(themeFilePath(themeIndex, m_userConfig), m_bgImageIsUsing);
+    m_themeColors = file.colors;
+    m_themeRoles = DThemeRoles::fromTheme(file.colors, file.roleOverrides);
     buildBoldFont();
     buildNormalFont();
 }
 
 QString DDataManager::normalizeThemeColor(const QString& value) const
 {
-    if (m_bgImageIsUsing)
-        return value;
-    if (value.count(QLatin1Char(',')) == 3)
-        return value.left(value.lastIndexOf(QLatin1Char(',')));
-    return value;
+    return DThemeFile::normalizeColor(value, m_bgImageIsUsing);
 }
 
 void DDataManager::buildBoldFont()

@@ -7,6 +7,7 @@ static void initImagesBundle()
     // The bundle lives in a static library; naming its initialiser keeps the
     // linker from dropping it.
     Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(themeIcons);
 }
 
 void initOrvaneResources()

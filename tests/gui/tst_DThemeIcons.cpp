@@ -1,12 +1,22 @@
 #include "support/TestMain.h"
 
+#include "support/ThemeUnderTest.h"
+
+#include "app/DDataManager.h"
+#include "app/DThemeFile.h"
+#include "app/DThemeRoles.h"
+#include "app/DThemeStyleSheet.h"
+#include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DThemeIcons.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 // Tinted copies of the one-colour icons in the user's cache.
 class tst_DThemeIcons : public QObject
@@ -22,37 +32,163 @@ class tst_DThemeIcons : public QObject
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
+        files.sort();
         return files;
     }
 
     // Every pixel the icon draws takes the colour; its shape is the icon's.
-    static void verifyTinted(const QString& copy, const QColor& colour)
+    // A faint edge pixel keeps its colour only as well as its alpha allows.
+    static void verifyTinted(const QString& copy, const QColor& colour, const QString& icon = QLatin1String(kIcon))
     {
-        const QImage original = QImage(QLatin1String(kIcon)).convertToFormat(QImage::Format_ARGB32);
+        const QImage original = QImage(icon).convertToFormat(QImage::Format_ARGB32);
         const QImage tinted = QImage(copy).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!original.isNull(), qPrintable(icon));
+        QVERIFY2(!tinted.isNull(), qPrintable(copy));
         QCOMPARE(tinted.size(), original.size());
         int drawn = 0;
         for (int y = 0; y < tinted.height(); ++y) {
             for (int x = 0; x < tinted.width(); ++x) {
                 const QColor pixel = tinted.pixelColor(x, y);
                 QVERIFY(qAbs(pixel.alpha() - original.pixelColor(x, y).alpha()) <= 1);
-                if (pixel.alpha() == 255) {
-                    ++drawn;
-                    QCOMPARE(pixel.rgb(), colour.rgb());
-                }
+                if (pixel.alpha() < 64)
+                    continue;
+                ++drawn;
+                const int off = qMax(qMax(qAbs(pixel.red() - colour.red()), qAbs(pixel.green() - colour.green())),
+                                     qAbs(pixel.blue() - colour.blue()));
+                QVERIFY2(off <= 255 / pixel.alpha() + 1, qPrintable(QStringLiteral("%1 at %2,%3 is %4, not %5")
+                                                                        .arg(copy)
+                                                                        .arg(x)
+                                                                        .arg(y)
+                                                                        .arg(pixel.name(), colour.name())));
             }
         }
-        QVERIFY(drawn > 0);
+        QVERIFY2(drawn > 0, qPrintable(copy));
+    }
+
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+
+    // Every one-colour icon of the bundle: "...Def.png" at rest, "...Sel.png"
+    // selected.
+    static QStringList oneColourIcons()
+    {
+        QStringList icons;
+        QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
+        static const QRegularExpression kOneColour(QStringLiteral("(Def|Sel)\\.png$"));
+        while (it.hasNext()) {
+            const QString icon = it.next();
+            if (kOneColour.match(icon).hasMatch())
+                icons << icon;
+        }
+        return icons;
+    }
+
+    // The icons a sheet names, as (path, "Def" or "Sel" of the drawing it
+    // stands for).
+    static QVector<QPair<QString, QString>> namedIcons(const QString& sheet)
+    {
+        static const QRegularExpression kUrl(QStringLiteral("url\\(\"?([^\")]*(Def|Sel)\\.png)\"?\\)"));
+        QVector<QPair<QString, QString>> out;
+        for (auto it = kUrl.globalMatch(sheet); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out.append({m.captured(1), m.captured(2)});
+        }
+        return out;
     }
 
 private slots:
+    void shippedThemesComeWithTheirIcons_data() { ThemeUnderTest::addEveryThemeRow(); }
+
+    // A shipped theme's icons are drawn at build time: the program finds each
+    // one in its bundle in the theme's colours, and a first start writes none.
+    void shippedThemesComeWithTheirIcons()
+    {
+        QFETCH(int, theme);
+        const QStringList cachedBefore = cacheFiles();
+        const ThemeUnderTest::Scope scope(theme);
+        const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
+        const QColor rest = roles.color(DThemeRoles::Text);
+        const QColor accent = roles.color(DThemeRoles::AccentText);
+
+        // The application's sheet as it is put on the program.
+        const auto named = namedIcons(qApp->styleSheet());
+        QVERIFY(named.size() > 50);
+        int selected = 0;
+        for (const auto& [path, kind] : named) {
+            QVERIFY2(path.startsWith(QLatin1String(":/themeIcons/")), qPrintable(path));
+            // :/themeIcons/<colour>/<icon>
+            const QString drawing = QStringLiteral(":/images/") + path.section(QLatin1Char('/'), 3);
+            selected += kind == QLatin1String("Sel");
+            verifyTinted(path, kind == QLatin1String("Sel") ? accent : rest, drawing);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(selected > 0 && selected < named.size());
+
+        // Every one-colour icon, whoever asks for it (the forms' own sheets,
+        // the advanced-key editor's pictures).
+        const QStringList icons = oneColourIcons();
+        QVERIFY(icons.size() > 100);
+        for (const QString& icon : icons) {
+            const QColor colour = icon.endsWith(QLatin1String("Sel.png")) ? accent : rest;
+            const QString copy = DThemeIcons::tinted(icon, colour);
+            QVERIFY2(copy.startsWith(QLatin1String(":/themeIcons/")), qPrintable(icon + QLatin1String(" -> ") + copy));
+            verifyTinted(copy, colour, icon);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const QString help = DThemeIcons::tinted(QStringLiteral(":/images/publicIco/question.png"), accent);
+        QVERIFY2(help.startsWith(QLatin1String(":/themeIcons/")), qPrintable(help));
+        verifyTinted(help, accent, QStringLiteral(":/images/publicIco/question.png"));
+        QCOMPARE(cacheFiles(), cachedBefore);
+    }
+
+    // A theme file of the user's may set the text colours outright: the icons
+    // follow it, drawn once into the cache as no shipped theme has them.
+    void ownTextColoursDrawnIntoTheCache()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("OwnThemeConfig.ini"));
+        QVERIFY(QFile::copy(QStringLiteral(":/images/StyleQss/BlackThemeConfig.ini"), path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            QSettings file(path, QSettings::IniFormat);
+            file.setValue(QStringLiteral("ThemeRoles/text"), QStringLiteral("11.122.133"));
+            file.setValue(QStringLiteral("ThemeRoles/accentText"), QStringLiteral("201.32.43"));
+        }
+        const DThemeFile theme = DThemeFile::read(path, false);
+        const DThemeRoles roles = DThemeRoles::fromTheme(theme.colors, theme.roleOverrides);
+        const QColor rest(11, 122, 133);
+        const QColor accent(201, 32, 43);
+        QCOMPARE(roles.color(DThemeRoles::Text), rest);
+        QCOMPARE(roles.color(DThemeRoles::AccentText), accent);
+
+        const QString sheet = DThemeIcons::restyle(
+            DThemeStyleSheet::fill(DThemeStyleSheet::templates(), roles, DAppStyle::extras(0)), rest, accent);
+        const auto named = namedIcons(sheet);
+        QVERIFY(!named.isEmpty());
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        for (const auto& [path, kind] : named) {
+            QVERIFY2(path.startsWith(cache), qPrintable(path));
+            // <cache>/orvane-keyboard/themeIcons/<colour>/<digest>/<icon>
+            const QString drawing = QStringLiteral(":/images/") + path.mid(cache.size()).section(QLatin1Char('/'), 5);
+            verifyTinted(path, kind == QLatin1String("Sel") ? accent : rest, drawing);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     void copyDrawnOnceAndRedrawnWhenEmpty()
     {
+        const QStringList before = cacheFiles();
         const QColor colour(12, 200, 90);
         const QString copy = DThemeIcons::tinted(QLatin1String(kIcon), colour);
         QVERIFY(copy.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)));
         verifyTinted(copy, colour);
-        QCOMPARE(cacheFiles(), QStringList{copy});
+        QCOMPARE(cacheFiles(), sorted(QStringList(before) << copy));
         const QDateTime written = QFileInfo(copy).lastModified();
 
         // Found again, not drawn again.
@@ -65,7 +201,7 @@ private slots:
         empty.close();
         QCOMPARE(DThemeIcons::tinted(QLatin1String(kIcon), colour), copy);
         verifyTinted(copy, colour);
-        QCOMPARE(cacheFiles(), QStringList{copy});
+        QCOMPARE(cacheFiles(), sorted(QStringList(before) << copy));
     }
 
     void eachColourItsOwnCopy()

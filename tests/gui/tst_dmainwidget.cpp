@@ -508,12 +508,13 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, theme)));
         data->loadTheme(0);
 
-        // True when the icon the sheet names is drawn, and every pixel of it
-        // that is more than half covered has the colour (to rounding).
+        // True when the sheet names a tinted copy of the icon (not the
+        // drawing itself), and every pixel of it that is more than half
+        // covered has the colour (to rounding).
         auto drawnIn = [](const QString& sheet, const QString& icon, const QColor& colour) {
             const QRegularExpression url(QStringLiteral("url\\(\"([^\"]*/") + icon + QStringLiteral(")\"\\)"));
             const QRegularExpressionMatch m = url.match(sheet);
-            if (!m.hasMatch() || m.captured(1).startsWith(QLatin1Char(':')))
+            if (!m.hasMatch() || m.captured(1).startsWith(QLatin1String(":/images/")))
                 return false;
             const QImage image = QImage(m.captured(1)).convertToFormat(QImage::Format_ARGB32);
             int covered = 0;

@@ -1,5 +1,6 @@
 #include "ui/widgets/DThemeIcons.h"
 
+#include "app/DIconTint.h"
 #include "app/DStyleSheetUrl.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QResource>
 #include <QSet>
@@ -58,23 +58,31 @@ namespace DThemeIcons {
 
 QString tinted(const QString& resource, const QColor& colour)
 {
-    // One folder per colour and digest of the drawing it was made from, the
-    // icon under its own name and folder: a later start finds its copy
-    // without drawing it again, and a newer build's icon gets a copy of its
-    // own.
     static QHash<QString, QString> madeThisRun; // resource and colour -> copy
-    const QString key = colour.name() + resource;
+    const QString colourName = colour.name(QColor::HexArgb).mid(1);
+    const QString key = colourName + resource;
     const QString made = madeThisRun.value(key);
-    if (!made.isEmpty() && isWhole(made))
+    if (!made.isEmpty() && (made.startsWith(QLatin1Char(':')) || isWhole(made)))
         return made;
+    // The shipped themes' copies came with the program: nothing to draw,
+    // nothing to write, nothing to look for on the disk.
+    const QString builtIn = DIconTint::builtInPath(resource, colour);
+    if (QFileInfo::exists(builtIn)) {
+        madeThisRun.insert(key, builtIn);
+        return builtIn;
+    }
+    // Any other colour (a theme file of the user's, or one that sets its own
+    // text colours) is drawn once into the user's cache: one folder per
+    // colour and digest of the drawing it was made from, the icon under its
+    // own name and folder, so a later start finds its copy without drawing
+    // it again and a newer build's icon gets a copy of its own.
     const QByteArray source = QResource(resource).uncompressedData();
     if (source.isEmpty())
         return resource;
     const QString digest
         = QString::fromLatin1(QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex().left(12));
-    const QString relative = QString(resource).remove(QStringLiteral(":/images/"));
-    const QString path = cacheFolder() + QLatin1Char('/') + colour.name().mid(1) + QLatin1Char('/') + digest
-                         + QLatin1Char('/') + relative;
+    const QString path = cacheFolder() + QLatin1Char('/') + colourName + QLatin1Char('/') + digest + QLatin1Char('/')
+                         + DIconTint::relativePath(resource);
     if (isWhole(path)) {
         madeThisRun.insert(key, path);
         return path;
@@ -82,12 +90,7 @@ QString tinted(const QString& resource, const QColor& colour)
     QImage image = QImage::fromData(source);
     if (image.isNull() || !makeFolderOf(path))
         return resource;
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), colour);
-    }
+    image = DIconTint::tint(image, colour);
     // Written under a name of this process and renamed into place, so a
     // second program start never reads half an icon. Not synced to the disk:
     // a copy that a power cut takes or leaves empty is only drawn again,

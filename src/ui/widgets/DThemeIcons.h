@@ -12,9 +12,10 @@ class QWidget;
 // beside it on every theme's background.
 namespace DThemeIcons {
 
-// A file with the icon of `resource` drawn in `colour` (its shape and
-// transparency kept), made once per icon and colour in the user's cache.
-// The resource path itself when the copy cannot be made.
+// The icon of `resource` drawn in `colour` (its shape and transparency
+// kept): the build's copy in the resource bundle for a shipped theme's
+// colour, otherwise a file made once per icon and colour in the user's
+// cache. The resource path itself when the copy cannot be made.
 QString tinted(const QString& resource, const QColor& colour);
 
 // `styleSheet` with every one-colour icon it names replaced by its copy in

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// A one-colour icon drawn in another colour, its shape and transparency
+// kept. The build draws the icons of the shipped themes this way into the
+// resource bundle; the program draws any other colour the same way when it
+// first needs it.
+namespace DIconTint {
+
+QImage tint(const QImage& icon, const QColor& colour);
+
+// Where the build put `resource` (":/images/<path>") drawn in `colour`:
+// ":/themeIcons/<aarrggbb>/<path>". Nothing lies there for a colour no
+// shipped theme uses.
+QString builtInPath(const QString& resource, const QColor& colour);
+
+// The part of `resource` below ":/images/", which names its copies.
+QString relativePath(const QString& resource);
+
+} // namespace DIconTint
