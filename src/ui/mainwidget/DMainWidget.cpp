@@ -33,8 +33,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -173,17 +173,23 @@ void DMainWidget::readDefaultsFile()
 }
 
 // The program's icon in the user's icon folder, for entries that name it;
-// empty when it cannot be written.
+// empty when it cannot be written. Written only when it is missing or not
+// this build's, so a start reads a few bytes and decodes nothing.
 static QString installedIconPath()
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                          + QStringLiteral("/icons/hicolor/64x64/apps/") + QCoreApplication::applicationName()
                          + QStringLiteral(".png");
-    const QPixmap icon = QIcon(QStringLiteral(":/images/trayLogo.ico")).pixmap(64, 64);
-    if (icon.isNull() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+    const QByteArray icon = QResource(QStringLiteral(":/images/trayLogo_64.png")).uncompressedData();
+    if (icon.isEmpty())
+        return QString();
+    QFile installed(path);
+    if (installed.size() == icon.size() && installed.open(QIODevice::ReadOnly) && installed.readAll() == icon)
+        return path;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QString();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !icon.save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(icon) != icon.size() || !file.commit())
         return QString();
     return path;
 }
