@@ -4,7 +4,6 @@
 
 #include "app/DDataManager.h"
 #include "app/DEventWait.h"
-#include "app/DThemeColor.h"
 #include "app/DUserSettingsKeys.h"
 #include "devices/DDeviceListLoader.h"
 #include "devices/DHotPlugPlanner.h"
@@ -199,12 +198,12 @@ void DDevicePage::buildHostedPages()
         return;
     createHostedPages();
     themeHostedPages();
-    // The window tinted the icons of the widgets it had; these come after.
-    const themeColorData theme = DDataManager::getInstance()->themeColors();
+    // The window tinted the icons of the widgets it had; these come after, in
+    // the same roles (a theme file may set them apart from its base colours).
+    const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
     for (QWidget* page : std::initializer_list<QWidget*>{m_customKeysPage, m_lightsConfigPage, m_performancePage,
                                                          m_triggerSettingPage})
-        DThemeIcons::applyTo(page, DThemeColor::fromText(theme.textDefaultColor),
-                             DThemeColor::fromText(theme.textCheckedColor));
+        DThemeIcons::applyTo(page, roles.color(DThemeRoles::Text), roles.color(DThemeRoles::AccentText));
 }
 
 void DDevicePage::themeHostedPages()
