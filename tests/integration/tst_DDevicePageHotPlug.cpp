@@ -9,12 +9,15 @@
 #include "app/DDataManager.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/MainHidInterFace.h"
+#include "hid/download/DOnboardDownload.h"
+#include "sdk/include/orvanesdk_xml.h"
 #include "support/SimulatorHarness.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/widgets/CbNotice.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -22,6 +25,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -244,6 +248,56 @@ private slots:
             QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
             QCOMPARE(names.last(), (QList<QVariant>{"HID", "RGB"}));
         }
+    }
+
+    // The selected keyboard goes while the page writes to it: the download
+    // ends with its failure toast, the page takes the next download, and
+    // the profile still holds what was to be written.
+    void selectedKeyboardPulledOutMidDownload()
+    {
+        SimulatorHarness sim;
+        const auto selected = sim.plug("OV68M");
+        auto page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink()->isReady(), kLoadTimeoutMs);
+        // A key with a function of its own, which the download sends.
+        const QString folder = DevicePageProbe(*page).profileFolder();
+        const QByteArray layer = QFile::encodeName(folder + QLatin1String(DOnboardDownloadPlan::kLayers[0].fileName));
+        const QByteArray profile = QByteArray::number(COrvaneXML_GetCreateXMLFileProfileIndex(layer.constData()));
+        QVERIFY(profile != "-1");
+        QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(layer.constData(), profile.constData(), "4", "A", "0", "0",
+                                                          "0", "5"));
+        auto* download = page->findChild<DOnboardDownload*>();
+        QVERIFY(download);
+        QSignalSpy finished(download, &DOnboardDownload::finished);
+        DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
+        QSignalSpy asked(keys, &DCustomKeysPage::sigTheKeyboardIntoDownloading);
+        keys->on_pushButton_Download_clicked();
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(download->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(selected->receivedCount(0x18) >= 3, kLoadTimeoutMs);
+        sim.bus().unplug(selected);
+        page->onHidDeviceChanged(12, QStringLiteral("hidPath"));
+        QVERIFY(finished.wait(kLoadTimeoutMs));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().value<DOnboardDownload::Outcome>(), DOnboardDownload::Outcome::Failed);
+        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Download config failed, Please try again"));
+        // What the profile holds is still there.
+        for (const DOnboardDownloadPlan::Layer& each : DOnboardDownloadPlan::kLayers) {
+            const QByteArray path = QFile::encodeName(folder + QLatin1String(each.fileName));
+            QVERIFY(COrvaneXML_GetCreateXMLFileProfileIndex(path.constData()) != -1);
+        }
+        keyOperateInfo record{};
+        std::strcpy(record.type, "-1");
+        QVERIFY(COrvaneXML_SelectProFileKeyOperateInfo(layer.constData(), profile.constData(), "4", &record));
+        QCOMPARE(QByteArray(record.type), QByteArray("0"));
+        QCOMPARE(QByteArray(record.value), QByteArray("5"));
+
+        // The button is free again.
+        keys->on_pushButton_Download_clicked();
+        QCOMPARE(asked.count(), 2);
+        QVERIFY(finished.wait(kLoadTimeoutMs));
+        QCOMPARE(finished.count(), 2);
     }
 
     void otherKeyboardPulledOut()
