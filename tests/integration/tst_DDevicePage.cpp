@@ -525,6 +525,39 @@ private slots:
         QCOMPARE(loaded.names->at(0).at(1).toString(), QStringLiteral("Swift 98 HE"));
     }
 
+    // Another keyboard selected while the download writes to the first:
+    // the download goes on to its end on the first keyboard, whose
+    // acknowledgements still count, and nothing of it reaches the other.
+    void downloadGoesOnWhenAnotherKeyboardIsSelected()
+    {
+        SimulatorHarness sim;
+        auto first = sim.plug("OV68M");
+        auto other = sim.plug("OV98M");
+        LoadedPage loaded = loadPage();
+        QVERIFY(loaded.msToLoadEnd >= 0);
+        DDevicePage& page = *loaded.page;
+        DDeviceKeyboardLink* firstLink = page.deviceLinkMap().value(pathOf(sim, first));
+        DDeviceKeyboardLink* otherLink = page.deviceLinkMap().value(pathOf(sim, other));
+        QVERIFY(firstLink && otherLink);
+        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(page).selectedLink(), firstLink, kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(firstLink->isReady() && otherLink->isReady(), kLoadTimeoutMs);
+        // Late acknowledgements keep the download running while the other
+        // keyboard is selected.
+        first->setAnswerDelayMs(40);
+        auto* download = page.findChild<DOnboardDownload*>();
+        QSignalSpy finished(download, &DOnboardDownload::finished);
+        DevicePageProbe(page).customKeysPage()->on_pushButton_Download_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(first->receivedCount(0x18) >= 2, kLoadTimeoutMs);
+        QTest::mouseClick(DevicePageProbe(page).rowOf(pathOf(sim, other)), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(page).selectedLink(), otherLink, kLoadTimeoutMs);
+        QVERIFY(download->isRunning());
+        QVERIFY(finished.wait(kLoadTimeoutMs));
+        QCOMPARE(finished.first().first().value<DOnboardDownload::Outcome>(), DOnboardDownload::Outcome::Successful);
+        QCOMPARE(DevicePageProbe(page).toast()->text(), QStringLiteral("Download config successful"));
+        QCOMPARE(first->receivedCount(0x18), 50);
+        QCOMPARE(other->receivedCount(0x17) + other->receivedCount(0x18) + other->receivedCount(0x2A), 0);
+    }
+
     // What a keyboard reports counts only for that keyboard: the selected
     // one's acknowledgements and status count, another's never do. Each is
     // seen where it matters: the download's outcome, the sleep-time toast,

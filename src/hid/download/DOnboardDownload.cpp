@@ -65,6 +65,11 @@ void DOnboardDownload::setHidInterface(MainHidInterFace* hidInterface)
     m_hid = hidInterface;
 }
 
+bool DOnboardDownload::isWritingTo(const MainHidInterFace* hidInterface) const
+{
+    return m_running && hidInterface && m_hid.data() == hidInterface;
+}
+
 void DOnboardDownload::onRuningOnboard0x19Cmd()
 {
     m_macroAcked = true;

@@ -55,6 +55,10 @@ public:
     bool isRunning() const { return m_running; }
     int attemptsMade() const { return m_attempts; }
     int downloadStatus() const { return m_downloadStatus; }
+    // Whether a running download writes through this interface: its
+    // keyboard's acknowledgements count, whichever keyboard is selected
+    // meanwhile.
+    bool isWritingTo(const MainHidInterFace* hidInterface) const;
 
 signals:
     void finished(DOnboardDownload::Outcome outcome);

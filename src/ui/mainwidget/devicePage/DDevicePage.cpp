@@ -813,7 +813,10 @@ void DDevicePage::onEveryPageBackTip(QString strTip)
 
 void DDevicePage::onRuningOnboard0x19Cmd()
 {
-    if (!senderIsCurrentLink())
+    // The keyboard being written to acknowledges, also when another one has
+    // been selected since the download started.
+    const auto* link = qobject_cast<const DDeviceKeyboardLink*>(sender());
+    if (!link || !m_onboardDownload->isWritingTo(link->hidInterface()))
         return;
     m_onboardDownload->onRuningOnboard0x19Cmd();
 }
