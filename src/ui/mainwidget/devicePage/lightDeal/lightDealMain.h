@@ -262,11 +262,7 @@ private:
     int m_captureRetryMs = 0;
     QString m_outputDeviceName;
     bool m_musicRunning = false;
-    QByteArray m_captureBuffer;
     QAudioFormat m_analysisFormat;
-    // Counts the arrivals that find a full block waiting; one in ten is
-    // analysed. The program has one engine, so this is its only count.
-    int m_analysisGate = 0;
     DMusicBars m_musicBars;
     FrequencySpectrum m_lastSpectrum;
     // The music bars by column, as the music effect computes them: empty

@@ -19,9 +19,6 @@
 namespace {
 constexpr int kMusicBlankAlpha = 128;
 constexpr int kKeyCapAlpha = 180;
-// One analysis block: 4096 frames of 16-bit stereo.
-constexpr int kAnalysisBlockBytes = 16384;
-constexpr int kAnalysisEvery = 10;
 constexpr QChar kReplacementCharacter(0xFFFD);
 // The waits between tries of a failed capture: doubling from the first to
 // the last, so a sound server that comes back is followed within seconds
@@ -87,8 +84,7 @@ void lightDealMain::onMusicCaptureFailed()
         return;
     m_analyser->cancelPending();
     // The next capture is analysed from its first full block on.
-    m_captureBuffer.clear();
-    m_analysisGate = 0;
+    m_capture->restartBlocks();
     m_lastSpectrum = FrequencySpectrum();
     m_musicBars.setSpectrum(m_lastSpectrum, m_keyFrame);
     m_captureRetryTimer->start(m_captureRetryMs);
@@ -131,17 +127,10 @@ void lightDealMain::onSendCaptureAudioData(QByteArray data)
         return;
     // Sound arrives: the next failure starts its tries from the shortest wait.
     m_captureRetryMs = kFirstCaptureRetryMs;
-    m_captureBuffer.append(data);
-    if (m_captureBuffer.size() <= kAnalysisBlockBytes)
-        return;
-    if (m_analysisGate == 0) {
-        // The analysis reads the first block of what waits, in place.
-        m_analyser->calculate(m_captureBuffer, m_analysisFormat);
-        m_captureBuffer.clear();
-        qCDebug(lcMusic)
-            << "-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------";
-    }
-    m_analysisGate = (m_analysisGate + 1) % kAnalysisEvery;
+    // The analysis reads the front of the block, in place.
+    m_analyser->calculate(data, m_analysisFormat);
+    qCDebug(lcMusic)
+        << "-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------";
 }
 
 void lightDealMain::onSpectrumChanged(FrequencySpectrum spectrum)
