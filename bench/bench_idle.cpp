@@ -10,7 +10,10 @@
 //    window with two simulated keyboards (ORVANE_SIMULATE=OV68M,OV84W@24g)
 //    against the program with none, and its resident memory 30 s after
 //    start against an empty Qt window; all three started at once the same
-//    way with fresh settings folders.
+//    way with fresh settings folders. The program's CPU time is split by
+//    thread (GUI thread, I/O threads, lighting tickers, others) with each
+//    kind's wake-ups a second (the times it went to sleep; a thread put off
+//    a CPU for another is not counted).
 //
 // Needs an X server; without DISPLAY it runs itself again under xvfb-run.
 // Usage: bench_idle [seconds of the CPU window (default 60) [program]]
@@ -22,6 +25,7 @@
 #include "sdk/hid/HidTransportRegistry.h"
 #include "sim/SimulatedBus.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -29,9 +33,12 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <memory>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -136,6 +143,50 @@ void sleepUntil(const QElapsedTimer& clock, int seconds)
         QThread::msleep(unsigned(left));
 }
 
+// The kinds of thread of the program, by the names it gives them.
+enum ThreadKind { GuiThread, IoThreads, Tickers, OtherThreads, kThreadKinds };
+constexpr const char* kThreadKindNames[kThreadKinds]
+    = {"GUI thread", "I/O threads", "lighting tickers", "other threads"};
+
+struct ThreadUse
+{
+    int64_t ns = 0;
+    int64_t wakeups = 0;
+};
+
+using ThreadUses = std::array<ThreadUse, kThreadKinds>;
+
+// Time on a CPU and sleeps of each thread of a process, summed by kind;
+// threads that ended are not in it (a kind whose thread ended within the
+// window shows nothing rather than less than nothing).
+ThreadUses threadUses(qint64 pid)
+{
+    ThreadUses uses{};
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        QFile schedstat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly)
+            || !status.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray name = comm.readAll().trimmed();
+        ThreadKind kind = OtherThreads;
+        if (tid.toLongLong() == pid)
+            kind = GuiThread;
+        else if (name == "hid-io")
+            kind = IoThreads;
+        else if (name.startsWith("light-"))
+            kind = Tickers;
+        uses[kind].ns += schedstat.readAll().split(' ').value(0).toLongLong();
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                uses[kind].wakeups += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return uses;
+}
+
 struct Child
 {
     const char* name;
@@ -144,7 +195,21 @@ struct Child
     double cpuStart = -1;
     double cpuEnd = -1;
     double rssMb = -1;
+    ThreadUses threadsStart{};
+    ThreadUses threadsEnd{};
 };
+
+// The split by thread of a child's CPU over the window.
+void reportThreads(const Child& child, int seconds)
+{
+    for (int k = 0; k < kThreadKinds; ++k) {
+        const ThreadUse& start = child.threadsStart[size_t(k)];
+        const ThreadUse& end = child.threadsEnd[size_t(k)];
+        std::printf("    %-18s %5.2f %%, %5.1f wake-ups a second\n", kThreadKindNames[k],
+                    100.0 * double(std::max<int64_t>(0, end.ns - start.ns)) / 1e9 / seconds,
+                    double(std::max<int64_t>(0, end.wakeups - start.wakeups)) / seconds);
+    }
+}
 
 void start(Child& child, const QString& program, const QStringList& arguments, const QString& simulate)
 {
@@ -216,14 +281,18 @@ int main(int argc, char** argv)
     const std::vector<Child*> children = {&two, &none, &window};
     // The memory look falls inside the CPU window.
     sleepUntil(clock, kSettleSeconds);
-    for (Child* c : children)
+    for (Child* c : children) {
         c->cpuStart = cpuSeconds(c->process->processId());
+        c->threadsStart = threadUses(c->process->processId());
+    }
     sleepUntil(clock, kMemorySeconds);
     for (Child* c : children)
         c->rssMb = residentMb(c->process->processId());
     sleepUntil(clock, kSettleSeconds + seconds);
-    for (Child* c : children)
+    for (Child* c : children) {
         c->cpuEnd = cpuSeconds(c->process->processId());
+        c->threadsEnd = threadUses(c->process->processId());
+    }
     bool ok = true;
     for (Child* c : children) {
         if (c->cpuStart < 0 || c->cpuEnd < 0 || c->rssMb < 0) {
@@ -238,7 +307,9 @@ int main(int argc, char** argv)
     const double nonePercent = 100.0 * (none.cpuEnd - none.cpuStart) / seconds;
     std::printf("idle CPU over %d s, %d s after start (%% of one core):\n", seconds, kSettleSeconds);
     std::printf("  program with %s: %.2f %%\n", qPrintable(kTwoKeyboards), twoPercent);
+    reportThreads(two, seconds);
     std::printf("  program with no keyboard (baseline): %.2f %%\n", nonePercent);
+    reportThreads(none, seconds);
     std::printf("  added per keyboard: %.2f %% (goal: at most 0.2 %%)\n", (twoPercent - nonePercent) / 2);
     std::printf("  empty Qt window: %.2f %%\n", 100.0 * (window.cpuEnd - window.cpuStart) / seconds);
     std::printf("resident memory %d s after start:\n", kMemorySeconds);

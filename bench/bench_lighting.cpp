@@ -5,18 +5,20 @@
 // stopped, in the same window state, measured right before each case once
 // whatever the case before it left running (the music capture, queued
 // frames) has settled, so every case has a quiet baseline of its own. Each
-// case is a row of kCases: Wave with
-// the window hidden and with the preview shown, then the music effect on the
-// keys (the side bar keeps Wave) fed by the synthetic sound output playing a
-// chord, hidden and shown; the capture's packets and the analysis they bring
-// count with the rest of the GUI thread.
+// case is a row of kCases: Wave with the window hidden, with the preview
+// shown, and minimized on the lighting page; then the same three with the
+// music effect on the keys (the side bar keeps Wave) fed by the synthetic
+// sound output playing a chord; the capture's blocks and the analysis they
+// bring count with the rest of the GUI thread.
 //
 // Per case, CPU time as a share of one core and as a ratio to the baseline,
 // split by thread: on the GUI thread the engine and the stream (the engine's
 // slots), the preview's painting (paint events) and the rest; the I/O
 // thread; the lighting tickers; other threads. The simulated keyboard
 // answers inside the I/O thread's reads and writes; its time is taken out
-// and shown apart, since it is the test device, not the program. Then the
+// and shown apart, since it is the test device, not the program; so is the
+// thread of the synthetic sound output, which stands for the sound server.
+// Wake-ups a second are given for each kind of thread. Then the
 // whole and cut frames the keyboard took, and the error of the engine's beat
 // against its interval as median and 99th percentile.
 //
@@ -24,7 +26,7 @@
 // an X server (xvfb-run with a window manager) the figures include drawing
 // to the display.
 //
-// Usage: bench_lighting [seconds (default 10)]
+// Usage: bench_lighting [seconds (default 10) [text in the names of the cases to run]]
 
 #include "app/DDataManager.h"
 #include "app/resourceInit.h"
@@ -35,8 +37,8 @@
 #include "sim/SimulatedBus.h"
 #include "support/LightSettings.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/DLightTickInterval.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 
@@ -138,13 +140,14 @@ private:
 };
 
 // CPU time of each thread of the process now, by thread id, with the name
-// the thread gave itself, how often it was put on a CPU, and its user and
-// kernel time in clock ticks.
+// the thread gave itself, how often it went to sleep (each sleep ends in a
+// wake-up; a thread put off a CPU for another is not counted), and its user
+// and kernel time in clock ticks.
 struct ThreadTime
 {
     std::string name;
     int64_t ns = 0;
-    int64_t runs = 0;
+    int64_t wakeups = 0;
     int64_t userTicks = 0;
     int64_t kernelTicks = 0;
 };
@@ -157,23 +160,40 @@ std::map<int, ThreadTime> threadTimes()
         QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
         QFile schedstat(tasks.filePath(tid + QStringLiteral("/schedstat")));
         QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
-        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly)
+            || !status.open(QIODevice::ReadOnly))
             continue; // the thread has just ended
         // schedstat: time on a CPU in ns, time waiting for one, times run.
         const QList<QByteArray> sched = schedstat.readAll().split(' ');
+        int64_t sleeps = 0;
+        for (const QByteArray& entry : status.readAll().split('\n')) {
+            if (entry.startsWith("voluntary_ctxt_switches:"))
+                sleeps = entry.mid(entry.indexOf(':') + 1).trimmed().toLongLong();
+        }
         // stat: after the name in brackets, state first; utime and stime are
         // the 12th and 13th fields from there.
         const QByteArray line = stat.readAll();
         const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        times[tid.toInt()]
-            = {comm.readAll().trimmed().toStdString(), sched.value(0).toLongLong(),
-               sched.value(2).trimmed().toLongLong(), fields.value(11).toLongLong(), fields.value(12).toLongLong()};
+        times[tid.toInt()] = {comm.readAll().trimmed().toStdString(), sched.value(0).toLongLong(), sleeps,
+                              fields.value(11).toLongLong(), fields.value(12).toLongLong()};
     }
     return times;
 }
 
 // What the program's threads are, by the names it gives them.
-enum Share { Engine, Painting, GuiRest, Io, Tickers, OtherThreads, kProgramShares, Keyboard = kProgramShares, kShares };
+enum Share {
+    Engine,
+    Painting,
+    GuiRest,
+    Io,
+    Tickers,
+    OtherThreads,
+    kProgramShares,
+    Keyboard = kProgramShares,
+    Sound,
+    kShares
+};
 
 constexpr const char* kShareNames[kShares] = {
     "engine and stream (GUI thread)",
@@ -183,6 +203,7 @@ constexpr const char* kShareNames[kShares] = {
     "lighting tickers",
     "other threads",
     "simulated keyboard (test device)",
+    "synthetic sound output (test device)",
 };
 
 bool startsWith(const std::string& text, const char* prefix)
@@ -221,10 +242,12 @@ struct Figures
 {
     double seconds = 0;
     std::array<int64_t, kShares> ns{};
-    // The I/O thread's and the tickers' times on a CPU, and the I/O
-    // thread's user and kernel time in clock ticks.
-    int64_t ioRuns = 0;
-    int64_t tickerRuns = 0;
+    // Wake-ups of the GUI thread, the I/O thread, the tickers and the other
+    // threads, and the I/O thread's user and kernel time in clock ticks.
+    int64_t guiWakeups = 0;
+    int64_t ioWakeups = 0;
+    int64_t tickerWakeups = 0;
+    int64_t otherWakeups = 0;
     int64_t ioUserTicks = 0;
     int64_t ioKernelTicks = 0;
     int frames = 0;
@@ -278,7 +301,7 @@ void Bench::measure(Figures& f)
     m_app.m_engineNs = 0;
     m_app.m_paintNs = 0;
     const std::map<int, ThreadTime> before = threadTimes();
-    const int64_t gui = threadCpuNs();
+    const int64_t guiStart = threadCpuNs();
     const int64_t process = clockNs(CLOCK_PROCESS_CPUTIME_ID);
     const int64_t device = m_transport.deviceNs();
     QElapsedTimer clock;
@@ -286,7 +309,7 @@ void Bench::measure(Figures& f)
     while (clock.elapsed() < m_seconds * 1000)
         m_app.processEvents(QEventLoop::WaitForMoreEvents);
     f.seconds = double(clock.nsecsElapsed()) / 1e9;
-    const int64_t guiNs = threadCpuNs() - gui;
+    const int64_t guiNs = threadCpuNs() - guiStart;
     const int64_t processNs = clockNs(CLOCK_PROCESS_CPUTIME_ID) - process;
     const std::map<int, ThreadTime> after = threadTimes();
 
@@ -294,17 +317,25 @@ void Bench::measure(Figures& f)
     // meanwhile used stays with the other threads.
     int64_t ioNs = 0;
     int64_t tickerNs = 0;
+    int64_t soundNs = 0;
+    const int gui = int(getpid());
     for (const auto& [tid, now] : after) {
         const auto was = before.find(tid);
         const ThreadTime start = was == before.end() ? ThreadTime() : was->second;
-        if (now.name == "hid-io") {
+        if (tid == gui) {
+            f.guiWakeups += now.wakeups - start.wakeups;
+        } else if (now.name == "sound-synth") {
+            soundNs += now.ns - start.ns;
+        } else if (now.name == "hid-io") {
             ioNs += now.ns - start.ns;
-            f.ioRuns += now.runs - start.runs;
+            f.ioWakeups += now.wakeups - start.wakeups;
             f.ioUserTicks += now.userTicks - start.userTicks;
             f.ioKernelTicks += now.kernelTicks - start.kernelTicks;
         } else if (startsWith(now.name, "light-")) {
             tickerNs += now.ns - start.ns;
-            f.tickerRuns += now.runs - start.runs;
+            f.tickerWakeups += now.wakeups - start.wakeups;
+        } else {
+            f.otherWakeups += now.wakeups - start.wakeups;
         }
     }
     f.ns[Keyboard] = m_transport.deviceNs() - device;
@@ -313,7 +344,8 @@ void Bench::measure(Figures& f)
     f.ns[GuiRest] = guiNs - f.ns[Engine] - f.ns[Painting];
     f.ns[Io] = ioNs - f.ns[Keyboard];
     f.ns[Tickers] = tickerNs;
-    f.ns[OtherThreads] = std::max<int64_t>(0, processNs - guiNs - ioNs - tickerNs);
+    f.ns[Sound] = soundNs;
+    f.ns[OtherThreads] = std::max<int64_t>(0, processNs - guiNs - ioNs - tickerNs - soundNs);
     f.frames = m_keyboard.lighting().wholeFrames() - framesBefore;
     f.cutFrames = m_keyboard.lighting().cutFrames() - cutBefore;
 }
@@ -328,22 +360,28 @@ void report(const char* name, const Figures& f, const Figures& base)
                         "program in all", f.share(f.programNs()), base.share(base.programNs()),
                         ratio(f.programNs(), base.programNs()), f.share(f.programNs()) - base.share(base.programNs()));
         std::printf("  %-34s %6.2f %% (baseline %5.2f %%)\n", kShareNames[s], f.share(Share(s)), base.share(Share(s)));
-        if (s == Io && f.ioRuns > 0) {
+        if (s == GuiRest)
+            std::printf("  %-34s %.0f a second (baseline %.0f)\n", "  GUI thread's wake-ups",
+                        double(f.guiWakeups) / f.seconds, double(base.guiWakeups) / base.seconds);
+        if (s == OtherThreads)
+            std::printf("  %-34s %.0f a second (baseline %.0f)\n", "  wake-ups", double(f.otherWakeups) / f.seconds,
+                        double(base.otherWakeups) / base.seconds);
+        if (s == Io && f.ioWakeups > 0) {
             const int64_t ticks = f.ioUserTicks + f.ioKernelTicks;
-            std::printf("  %-34s %.0f a second, %.1f us each; %.0f %% of it in the kernel\n", "  times on a CPU",
-                        double(f.ioRuns) / f.seconds, double(f.ns[Io] + f.ns[Keyboard]) / 1e3 / double(f.ioRuns),
+            std::printf("  %-34s %.0f a second, %.1f us each; %.0f %% of it in the kernel\n", "  wake-ups",
+                        double(f.ioWakeups) / f.seconds, double(f.ns[Io] + f.ns[Keyboard]) / 1e3 / double(f.ioWakeups),
                         ticks > 0 ? 100.0 * double(f.ioKernelTicks) / double(ticks) : 0.0);
         }
-        if (s == Tickers && f.tickerRuns > 0)
-            std::printf("  %-34s %.0f a second, %.1f us each\n", "  times on a CPU", double(f.tickerRuns) / f.seconds,
-                        double(f.ns[Tickers]) / 1e3 / double(f.tickerRuns));
+        if (s == Tickers && f.tickerWakeups > 0)
+            std::printf("  %-34s %.0f a second, %.1f us each\n", "  wake-ups", double(f.tickerWakeups) / f.seconds,
+                        double(f.ns[Tickers]) / 1e3 / double(f.tickerWakeups));
     }
     std::printf("  whole frames: %.1f a second, cut frames: %d\n", double(f.frames) / f.seconds, f.cutFrames);
     std::printf("  engine beat interval error: median %.3f ms, 99th percentile %.3f ms\n",
                 percentileMs(f.tickGapsNs, 0.5), percentileMs(f.tickGapsNs, 0.99));
 }
 
-enum class Window { Hidden, Shown };
+enum class Window { Hidden, Shown, Minimized };
 
 void chooseFastestWave(DLightsConfigPage& lights)
 {
@@ -371,8 +409,10 @@ struct LightingCase
 const LightingCase kCases[] = {
     {"Wave, window hidden", Window::Hidden, chooseFastestWave},
     {"Wave, preview shown", Window::Shown, chooseFastestWave},
+    {"Wave, window minimized", Window::Minimized, chooseFastestWave},
     {"Music, window hidden", Window::Hidden, chooseMusic},
     {"Music, preview shown", Window::Shown, chooseMusic},
+    {"Music, window minimized", Window::Minimized, chooseMusic},
 };
 
 void setWindow(DDevicePage& page, Window window)
@@ -382,8 +422,10 @@ void setWindow(DDevicePage& page, Window window)
         return;
     }
     page.resize(1104, 600);
-    page.show();
+    page.showNormal();
     page.onCurIndexChangedMainPage(kLightsPage);
+    if (window == Window::Minimized)
+        page.showMinimized();
 }
 
 } // namespace
@@ -443,7 +485,12 @@ int main(int argc, char** argv)
     constexpr size_t kCaseCount = sizeof kCases / sizeof kCases[0];
     std::array<Figures, kCaseCount> figures;
     std::array<Figures, kCaseCount> baselines;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const auto chosen
+        = [&only](size_t i) { return QString::fromLatin1(kCases[i].name).contains(only, Qt::CaseInsensitive); };
     for (size_t i = 0; i < kCaseCount; ++i) {
+        if (!chosen(i))
+            continue;
         current = nullptr;
         page->stopLightThreadsIfRunning();
         setWindow(*page, kCases[i].window);
@@ -454,8 +501,9 @@ int main(int argc, char** argv)
             app.processEvents(QEventLoop::WaitForMoreEvents, kSettleMs);
         bench.measure(baselines[i]);
         // Started again as selecting the keyboard starts it; the page
-        // shows the frames on the lighting page only.
-        engine->setUiUpdateEnabled(kCases[i].window == Window::Shown);
+        // shows the frames on the lighting page only, which a minimized
+        // window still is on.
+        engine->setUiUpdateEnabled(kCases[i].window != Window::Hidden);
         engine->setLightThreadsRunning(true);
         engine->setLightSynchronize(true);
         kCases[i].choose(*lights);
@@ -465,8 +513,10 @@ int main(int argc, char** argv)
     }
 
     current = nullptr;
-    for (size_t i = 0; i < kCaseCount; ++i)
-        report(kCases[i].name, figures[i], baselines[i]);
+    for (size_t i = 0; i < kCaseCount; ++i) {
+        if (chosen(i))
+            report(kCases[i].name, figures[i], baselines[i]);
+    }
     page.reset();
     HidTransportRegistry::install(nullptr);
     return 0;

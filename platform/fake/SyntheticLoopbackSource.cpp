@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <pthread.h>
 
 void SyntheticSound::setTones(const QVector<Tone>& tones)
 {
@@ -105,6 +106,8 @@ QByteArray SyntheticLoopbackSource::nextPacket()
 void SyntheticLoopbackSource::run()
 {
     using Clock = std::chrono::steady_clock;
+    // Named, so a bench can tell the stand-in sound server's time apart.
+    pthread_setname_np(pthread_self(), "sound-synth");
     auto due = Clock::now();
     std::unique_lock<std::mutex> lock(m_stopMutex);
     while (!m_stopping) {
