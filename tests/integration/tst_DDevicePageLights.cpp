@@ -5,6 +5,7 @@
 // scheme shown on the picture, and marking a scheme "Using".
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/GuiGapProbe.h"
 #include "support/LoadedDevicePage.h"
 #include "support/LockedFolder.h"
 #include "support/RenderedLook.h"
@@ -26,12 +27,13 @@
 #include "ui/widgets/DAppStyle.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -300,15 +302,21 @@ private slots:
         QTest::newRow("receiver") << true;
     }
 
-    // A keyboard that reports its custom slot without pause gets the page
-    // rebuilt a few times a second, not once a report, and the page ends on
-    // the slot reported last.
+    // A keyboard that reports its custom slot 50 times a second for 5 s gets
+    // the page rebuilt a few times a second, not once a report: the window
+    // keeps answering, and the page ends on the slot reported last.
     void aFloodOfSlotReportsIsHeld()
     {
+        constexpr int kReports = 250;
+        constexpr int kReportEveryMs = 20;
+        constexpr int kLongestGuiGapMs = 100;
         SimulatorHarness sim;
         auto keyboard = sim.plug("OV68M");
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
+        // On the lighting tab, where the rebuilt rows are seen.
+        page->show();
+        page->findChild<QToolButton*>(QStringLiteral("toolButton_LightConfig"))->click();
         DLightsConfigPage* lights = DevicePageProbe(*page).lightsConfigPage();
         QSignalSpy announced(DevicePageProbe(*page).selectedLink(),
                              &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
@@ -318,14 +326,27 @@ private slots:
         const int framesBefore = keyboard->lighting().wholeFrames();
         QElapsedTimer clock;
         clock.start();
-        constexpr int kReports = 100;
-        for (int i = 0; i < kReports; ++i)
-            keyboard->showCustomSlot((i + 1) % 2);
+        GuiGapProbe probe;
+        probe.start();
+        // The first report names slot 1, the last slot 0.
+        int sent = 0;
+        QTimer flood;
+        flood.setTimerType(Qt::PreciseTimer);
+        connect(&flood, &QTimer::timeout, this, [&] {
+            if (sent < kReports)
+                keyboard->showCustomSlot(++sent % 2);
+        });
+        flood.start(kReportEveryMs);
+        QTRY_VERIFY_WITH_TIMEOUT(sent == kReports, 4 * kReports * kReportEveryMs);
+        flood.stop();
+        const int lastSlot = kReports % 2;
         // Every report read, the held announcement of the last one comes out.
         QTRY_VERIFY_WITH_TIMEOUT(keyboard->pendingInput() == 0, kLoadTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!announced.isEmpty() && announced.last().at(2).toInt() == 1
-                                     && lights->currentCustomLightIndex() == 1,
+        QTRY_VERIFY_WITH_TIMEOUT(!announced.isEmpty() && announced.last().at(2).toInt() == lastSlot
+                                     && lights->currentCustomLightIndex() == lastSlot,
                                  kLoadTimeoutMs);
+        probe.stop();
+        QVERIFY2(probe.longestGapMs() < kLongestGuiGapMs, qPrintable(QString::number(probe.longestGapMs())));
         const qint64 elapsed = clock.elapsed();
         QVERIFY2(announced.count() <= 2 + elapsed / 300 && announced.count() < kReports,
                  qPrintable(QStringLiteral("%1 announcements in %2 ms").arg(announced.count()).arg(elapsed)));

@@ -1,11 +1,14 @@
 // The loopback capture against a PulseAudio server of the test's own: a
 // tone in the default sink reaches its band through the engine, a new
-// default output is followed, and a stop returns within its bound while the
-// server is stalled. Skipped where the server's programs are missing.
+// default output is followed, a stalled server keeps neither the GUI thread
+// nor a stop waiting, and a restarted one is followed within seconds.
+// Skipped where the server's programs are missing.
 #include "platform/include/SoundLoopback.h"
+#include "support/GuiGapProbe.h"
 #include "support/MusicEngine.h"
 #include "support/PrivateSoundServer.h"
 #include "support/TestMain.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include <QElapsedTimer>
@@ -17,6 +20,13 @@ using namespace MusicEngine;
 
 namespace {
 constexpr int kWaitMs = 15000;
+// The window answers within a frame or two whatever the server does.
+constexpr int kLongestGuiGapMs = 100;
+// A server that comes back is analysed again within this (the longest wait
+// between tries of the capture is 2 s).
+constexpr int kResumeMs = 3000;
+// How long a case keeps the server stalled.
+constexpr int kStallMs = 1500;
 
 // Bands at level 4 or more: only `band`.
 bool onlyBandLit(const lightDealMain& engine, int band)
@@ -86,20 +96,46 @@ private slots:
         qputenv("PULSE_SERVER", address);
     }
 
-    // Choosing the effect while the server is stalled does not wait for it:
-    // the capture is being set up when the call returns, and it runs once
-    // the server goes on.
-    void startWhileTheServerIsStalled()
+    void theServerStalls_data()
     {
+        QTest::addColumn<bool>("chosenBefore");
+        QTest::newRow("effect chosen during the stall") << false;
+        QTest::newRow("effect running when the server stalls") << true;
+    }
+
+    // A stalled server does not hold up the GUI thread, whether the effect
+    // is chosen while it stalls (the capture is being set up when the call
+    // returns) or was running already; the capture runs once the server
+    // goes on.
+    void theServerStalls()
+    {
+        QFETCH(bool, chosenBefore);
         lightDealMain engine;
         setUp(engine);
         QVERIFY(m_server->playTones(QStringLiteral("first"), {{binFrequency(44), 0.25}}));
         QVERIFY(m_server->setDefaultSink(QStringLiteral("first")));
+        if (chosenBefore) {
+            engine.setKeyboardColorInfo(setting());
+            QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 5), kWaitMs);
+        }
+        GuiGapProbe probe;
+        probe.start();
         m_server->pause();
-        engine.setKeyboardColorInfo(setting());
-        QVERIFY(engine.isMusicCaptureRunning());
+        if (!chosenBefore)
+            engine.setKeyboardColorInfo(setting());
+        QVERIFY(engine.isMusicRunning());
+        QTest::qWait(kStallMs);
+        probe.stop();
+        QVERIFY2(probe.longestGapMs() < kLongestGuiGapMs, qPrintable(QString::number(probe.longestGapMs())));
+        QVERIFY(engine.isMusicRunning());
+
+        SpectrumAnalyser* analyser = engine.findChild<SpectrumAnalyser*>();
+        QVERIFY(analyser);
+        QSignalSpy analysed(analyser, &SpectrumAnalyser::spectrumChanged);
         m_server->resume();
+        QVERIFY(analysed.wait(kWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 5), kWaitMs);
+        QVERIFY(engine.isMusicCaptureRunning());
         m_server->stopTones();
         engine.setKeyboardColorInfo(setting(2));
     }
@@ -117,8 +153,19 @@ private slots:
         m_server->kill();
         QTRY_VERIFY_WITH_TIMEOUT(bandLevels(engine)[5] == 0, kWaitMs);
         QVERIFY(engine.isMusicRunning());
+        // Long enough away for the tries of the capture to reach their
+        // longest wait.
+        QTest::qWait(2 * kResumeMs);
+        QVERIFY(engine.isMusicRunning());
 
+        SpectrumAnalyser* analyser = engine.findChild<SpectrumAnalyser*>();
+        QVERIFY(analyser);
+        QSignalSpy analysed(analyser, &SpectrumAnalyser::spectrumChanged);
         QVERIFY2(m_server->start(), qPrintable(m_server->log()));
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        QVERIFY(analysed.wait(kWaitMs));
+        QVERIFY2(sinceStart.elapsed() < kResumeMs, qPrintable(QString::number(sinceStart.elapsed())));
         QVERIFY(m_server->playTones(QStringLiteral("first"), {{binFrequency(14), 0.25}}));
         QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 1), kWaitMs);
         QVERIFY(engine.isMusicCaptureRunning());
