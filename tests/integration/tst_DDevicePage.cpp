@@ -615,9 +615,11 @@ private slots:
             QSignalSpy acknowledged(sourceLink, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
             QTimer::singleShot(0, &page, [&source, &report] { source.injectInput(report); });
             page.onLightAndKeyboardSleepTime(600, 1800, 0);
-            QCOMPARE(acknowledged.count(), 1);
-            QCOMPARE(DevicePageProbe(page).toast()->text(), fromSelected ? QStringLiteral("Sleep time has been set")
-                                                                         : QStringLiteral("Sleep time set failed"));
+            QTRY_COMPARE_WITH_TIMEOUT(acknowledged.count(), 1, kLoadTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(page).toast()->text(),
+                                      fromSelected ? QStringLiteral("Sleep time has been set")
+                                                   : QStringLiteral("Sleep time set failed"),
+                                      kLoadTimeoutMs);
             return;
         }
         // A fence behind the report tells when the link has handled it.

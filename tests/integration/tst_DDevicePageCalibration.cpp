@@ -346,7 +346,10 @@ private slots:
         std::shared_ptr<SimulatedKeyboard> other;
         if (departure == Departure::OtherSelected) {
             other = session().sim().plug("OV68M");
+            // The refresh ends once the new keyboard's link has answered.
+            QSignalSpy listChanged(&page, &DDevicePage::sigDeviceListChanged);
             page.onHidDeviceChanged(11, QString());
+            QVERIFY(!listChanged.isEmpty() || listChanged.wait(TriggerPageSession::kLoadTimeoutMs));
             QTRY_VERIFY_WITH_TIMEOUT(session().probe().rowOf(QString::fromStdString(session().sim().pathOf(other))),
                                      TriggerPageSession::kLoadTimeoutMs);
         }

@@ -82,6 +82,16 @@ QString pathOf(SimulatorHarness& sim, const std::shared_ptr<SimulatedKeyboard>& 
     return QString::fromStdString(sim.pathOf(k));
 }
 
+// A refresh that changes the list goes on while new links answer and a
+// keyboard loads; it has ended when it says the list changed.
+void refreshAndWait(DDevicePage& page, int changeType)
+{
+    QSignalSpy changed(&page, &DDevicePage::sigDeviceListChanged);
+    page.onHidDeviceChanged(changeType, QStringLiteral("hidPath"));
+    if (changed.isEmpty())
+        QVERIFY(changed.wait(kLoadTimeoutMs));
+}
+
 // The page agrees with the bus: every present keyboard known, linked and
 // filed with its row; nothing else known or linked.
 void verifyMatchesBus(DDevicePage& page, SimulatorHarness& sim)
@@ -119,7 +129,7 @@ private slots:
 
         const auto keyboard = sim.plug("OV68M");
         const QString path = pathOf(sim, keyboard);
-        page->onHidDeviceChanged(11, QStringLiteral("hidPath"));
+        refreshAndWait(*page, 11);
 
         verifyMatchesBus(*page, sim);
         QCOMPARE(DevicePageProbe(*page).rowOf(path), offlineRow.data());
@@ -145,7 +155,7 @@ private slots:
         QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
         const auto keyboard = sim.plug("OV68M", true);
         const QString path = pathOf(sim, keyboard);
-        page->onHidDeviceChanged(11, QStringLiteral("hidPath"));
+        refreshAndWait(*page, 11);
 
         verifyMatchesBus(*page, sim);
         QCOMPARE(page->deviceInfoMap().value(path).isOnline, 0);
@@ -180,7 +190,7 @@ private slots:
 
         const auto second = sim.plug(secondModel.toLatin1().constData());
         const QString secondPath = pathOf(sim, second);
-        page->onHidDeviceChanged(11, QStringLiteral("hidPath"));
+        refreshAndWait(*page, 11);
 
         verifyMatchesBus(*page, sim);
         QCOMPARE(selectedKey(*page), firstPath);
@@ -220,7 +230,7 @@ private slots:
         QVERIFY(DevicePageProbe(*page).customKeysPage()->isKeyboardHookEnabled());
 
         sim.bus().unplug(selected);
-        page->onHidDeviceChanged(12, QStringLiteral("hidPath"));
+        refreshAndWait(*page, 12);
 
         verifyMatchesBus(*page, sim);
         QVERIFY(!io->isOpen());
@@ -315,7 +325,7 @@ private slots:
         QSignalSpy removalOver(page.get(), &DDevicePage::sigIntoOrRemoveHidOver);
 
         sim.bus().unplug(other);
-        page->onHidDeviceChanged(12, QStringLiteral("hidPath"));
+        refreshAndWait(*page, 12);
 
         verifyMatchesBus(*page, sim);
         QCOMPARE(selectedKey(*page), selectedPath);
@@ -392,7 +402,7 @@ private slots:
         sim.plug("OV68M");
         sim.plug("OV68M", true);
         sim.plug("OV98");
-        page->onHidDeviceChanged(12, QStringLiteral("hidPath"));
+        refreshAndWait(*page, 12);
         verifyMatchesBus(*page, sim);
         QCOMPARE(page->deviceInfoMap().size(), 4);
         QCOMPARE(selectedKey(*page), pathOf(sim, stays));
@@ -428,12 +438,14 @@ private slots:
             changed = true;
             page->onHidDeviceChanged(unplugSelected ? 12 : 11, QStringLiteral("hidPath"));
         });
-        page->onHidDeviceChanged(11, QStringLiteral("hidPath"));
+        refreshAndWait(*page, 11);
         QVERIFY2(changed, "the change came after the refresh");
         verifyMatchesBus(*page, sim);
         if (unplugSelected) {
             QCOMPARE(page->deviceInfoMap().size(), 1);
-            QVERIFY(!selectedIo->isOpen());
+            // Closed, or already ended with its link: nothing waits on the
+            // stack for the link any more.
+            QVERIFY(selectedIo.isNull() || !selectedIo->isOpen());
             QCOMPARE(selectedKey(*page), pathOf(sim, slow));
             QCOMPARE(DevicePageProbe(*page).selectedInterface(),
                      page->deviceLinkMap().value(pathOf(sim, slow))->hidInterface());

@@ -71,6 +71,8 @@ DDevicePage::DDevicePage(QWidget* parent)
     m_onboardDownload = new DOnboardDownload(this);
     connect(m_onboardDownload, &DOnboardDownload::finished, this, &DDevicePage::onOnboardDownloadFinished);
     m_sleepTimeAnswer = new DPendingAnswer(this);
+    m_linkOpenWait = new DPendingAnswer(this);
+    m_loadWait = new DPendingAnswer(this);
     m_resetPause = new QTimer(this);
     m_resetPause->setSingleShot(true);
     m_resetPause->setTimerType(Qt::PreciseTimer);
@@ -156,6 +158,10 @@ DDevicePage::DDevicePage(QWidget* parent)
 
 DDevicePage::~DDevicePage()
 {
+    // Nothing that waits for a link may go on while the page goes.
+    for (DPendingAnswer* wait : {m_sleepTimeAnswer, m_linkOpenWait, m_loadWait})
+        wait->cancel();
+    m_afterLoad.clear();
     // A capture pop-up closing as the pages go must not reach back here.
     if (m_customKeysPage)
         disconnect(m_customKeysPage, nullptr, this, nullptr);
@@ -453,6 +459,11 @@ void DDevicePage::showNoDevicePage()
 
 void DDevicePage::dropSelection()
 {
+    // A load still waiting for its keyboard's link ends with the selection.
+    if (m_loadWait->isWaiting()) {
+        m_loadWait->cancel();
+        endSelectedDeviceLoad();
+    }
     resetCalibration();
     if (m_keyboardPicture)
         m_keyboardPicture->setColorShowMode(false);
@@ -502,13 +513,24 @@ void DDevicePage::onLoadDeviceList()
         m_deviceRowMap.insert(path.isEmpty() ? QString::fromLatin1(record.modelName) : path, row);
     }
 
-    bool selected = false;
+    // Each keyboard's link is opened once the last one answered or its time
+    // was up, the first keyboard selected after them all; the window goes on
+    // meanwhile.
+    QList<hidStructInfoAll> unopened;
     if (list.found) {
         for (const hidStructInfoAll& record : qAsConst(m_deviceInfoMap)) {
             // A keyboard keeps its one link, also across a reload.
             if (!m_deviceLinkMap.contains(QString::fromLatin1(record.hidPath)))
-                openDeviceLink(record);
+                unopened.append(record);
         }
+    }
+    openDeviceLinks(unopened, [this, list] { finishDeviceListLoad(list); });
+}
+
+void DDevicePage::finishDeviceListLoad(const DDeviceListLoader::Result& list)
+{
+    bool selected = false;
+    if (list.found) {
         const hidStructInfoAll& first = list.shown.first();
         const QString firstPath = QString::fromLatin1(first.hidPath);
         if (first.is24G == 0 && m_deviceInfoMap.contains(firstPath)) {
@@ -519,13 +541,25 @@ void DDevicePage::onLoadDeviceList()
     }
     if (!selected)
         showNoDevicePage();
-    m_refreshingDevices = false;
-    if (m_refreshPending)
-        QTimer::singleShot(0, this, [this] { onHidDeviceChanged(11, QString()); });
-    emit sigHaveCheckUpgradeFirmwareNUC();
+    afterSelectionLoad([this] {
+        m_refreshingDevices = false;
+        if (m_refreshPending)
+            QTimer::singleShot(0, this, [this] { onHidDeviceChanged(11, QString()); });
+        emit sigHaveCheckUpgradeFirmwareNUC();
+    });
 }
 
-void DDevicePage::openDeviceLink(hidStructInfoAll info)
+void DDevicePage::openDeviceLinks(QList<hidStructInfoAll> records, const std::function<void()>& then)
+{
+    if (records.isEmpty()) {
+        then();
+        return;
+    }
+    const hidStructInfoAll next = records.takeFirst();
+    openDeviceLink(next, [this, records, then] { openDeviceLinks(records, then); });
+}
+
+void DDevicePage::openDeviceLink(hidStructInfoAll info, const std::function<void()>& then)
 {
     auto* link = new DDeviceKeyboardLink(nullptr);
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
@@ -550,8 +584,15 @@ void DDevicePage::openDeviceLink(hidStructInfoAll info)
     ++m_linkCounter;
     link->openDevice(m_linkCounter, info);
 
-    DEventWait::until(kLinkReadyWaitMs, [link] { return link->isReady(); });
-    link->setDongleStatusEnabled(true);
+    // What comes next waits for the link's start-up answers, or for its time
+    // to pass; a link ended meanwhile (its keyboard pulled out) lets it go on.
+    const QPointer<DDeviceKeyboardLink> opened(link);
+    m_linkOpenWait->start(link, &DDeviceKeyboardLink::sigLinkReady, kLinkReadyWaitMs, link->isReady(),
+                          [opened, then](bool) {
+                              if (opened)
+                                  opened->setDongleStatusEnabled(true);
+                              then();
+                          });
 }
 
 void DDevicePage::endRemovedLinks()
@@ -577,40 +618,54 @@ void DDevicePage::onHidDeviceChanged(int changeType, QString /*hidPath*/)
         return;
     }
     m_refreshingDevices = true;
-
-    const bool plugChange = changeType == 11 || changeType == 12;
-    bool changed = false;
-    bool removed = false;
-    int rounds = 0;
-    int maxRounds = -1;
-    while (plugChange) {
-        m_refreshPending = false;
-        const QMap<QString, hidStructInfoAll> present = DDeviceListLoader::load().present;
-        if (maxRounds < 0)
-            maxRounds = DHotPlugPlanner::maxRounds(m_deviceInfoMap.size(), present.size());
-        const DHotPlugPlanner::Step step = DHotPlugPlanner::nextStep(m_deviceInfoMap.keys(), present.keys());
-        if (step.change == DHotPlugPlanner::Change::None)
-            break;
-        if (++rounds > maxRounds) {
-            qCWarning(lcLink) << "Device list still changing after" << maxRounds << "rounds; the next notice goes on";
-            break;
-        }
-        if (step.change == DHotPlugPlanner::Change::Arrival) {
-            addArrivedDevice(present.value(step.path), present.size());
-        } else {
-            removeGoneDevice(step.path);
-            removed = true;
-        }
-        changed = true;
+    if (changeType == 11 || changeType == 12) {
+        nextHotPlugRound(HotPlugRefresh());
+        return;
     }
-    if (changed || !plugChange)
-        reorderDeviceRows(removed);
+    reorderDeviceRows(false);
     m_refreshingDevices = false;
-    if (changed)
+}
+
+void DDevicePage::nextHotPlugRound(HotPlugRefresh refresh)
+{
+    // One change a round; a round that waits for a new link or a keyboard's
+    // load goes on when that is over.
+    m_refreshPending = false;
+    const QMap<QString, hidStructInfoAll> present = DDeviceListLoader::load().present;
+    if (refresh.maxRounds < 0)
+        refresh.maxRounds = DHotPlugPlanner::maxRounds(m_deviceInfoMap.size(), present.size());
+    const DHotPlugPlanner::Step step = DHotPlugPlanner::nextStep(m_deviceInfoMap.keys(), present.keys());
+    if (step.change == DHotPlugPlanner::Change::None) {
+        finishHotPlugRefresh(refresh);
+        return;
+    }
+    if (++refresh.rounds > refresh.maxRounds) {
+        qCWarning(lcLink) << "Device list still changing after" << refresh.maxRounds
+                          << "rounds; the next notice goes on";
+        finishHotPlugRefresh(refresh);
+        return;
+    }
+    refresh.changed = true;
+    const auto nextRound = [this, refresh] { afterSelectionLoad([this, refresh] { nextHotPlugRound(refresh); }); };
+    if (step.change == DHotPlugPlanner::Change::Arrival) {
+        addArrivedDevice(present.value(step.path), present.size(), nextRound);
+        return;
+    }
+    removeGoneDevice(step.path);
+    refresh.removed = true;
+    afterSelectionLoad([this, refresh] { nextHotPlugRound(refresh); });
+}
+
+void DDevicePage::finishHotPlugRefresh(const HotPlugRefresh& refresh)
+{
+    if (refresh.changed)
+        reorderDeviceRows(refresh.removed);
+    m_refreshingDevices = false;
+    if (refresh.changed)
         emit sigDeviceListChanged();
 }
 
-void DDevicePage::addArrivedDevice(hidStructInfoAll info, int presentCount)
+void DDevicePage::addArrivedDevice(hidStructInfoAll info, int presentCount, const std::function<void()>& then)
 {
     qCDebug(lcLink) << "--------------- 插入设备 ---------------";
     const QString path = QString::fromLatin1(info.hidPath);
@@ -628,17 +683,18 @@ void DDevicePage::addArrivedDevice(hidStructInfoAll info, int presentCount)
     row->setDeviceInfo(info);
     m_deviceRowMap.insert(path, row);
 
-    openDeviceLink(info);
-
-    const bool returning = info.is24G == 0 && isReturningKeyboard(info);
-    if (returning)
-        m_returningModel.clear();
-    if (m_deviceInfoMap.contains(path)
-        && (returning || DHotPlugPlanner::selectsArrival(presentCount, info.is24G == 1, hasSelectedKeyboard())))
-        onHidItemMouseClicked(info);
-    if (!hasSelectedKeyboard())
-        showNoDevicePage();
-    qCDebug(lcLink) << "-------------------- *** [Insert end] *** --------------------";
+    openDeviceLink(info, [this, info, path, presentCount, then] {
+        const bool returning = info.is24G == 0 && isReturningKeyboard(info);
+        if (returning)
+            m_returningModel.clear();
+        if (m_deviceInfoMap.contains(path)
+            && (returning || DHotPlugPlanner::selectsArrival(presentCount, info.is24G == 1, hasSelectedKeyboard())))
+            onHidItemMouseClicked(info);
+        if (!hasSelectedKeyboard())
+            showNoDevicePage();
+        qCDebug(lcLink) << "-------------------- *** [Insert end] *** --------------------";
+        then();
+    });
 }
 
 void DDevicePage::removeGoneDevice(const QString& path)
@@ -856,8 +912,12 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 m_returningModel.clear();
             if ((returning || !hasSelectedKeyboard()) && is24GValid == 0) {
                 onHidItemMouseClicked(record);
-                if (m_currentLink)
-                    m_currentLink->inquireLightConfig();
+                // Asked once the keyboard is loaded, as its load sends first.
+                const QPointer<DDeviceKeyboardLink> selected(m_currentLink);
+                afterSelectionLoad([this, selected] {
+                    if (selected && selected == m_currentLink)
+                        m_currentLink->inquireLightConfig();
+                });
                 m_ui->stackedWidget_3->setCurrentWidget(m_ui->page_HaveDevice);
             }
         }

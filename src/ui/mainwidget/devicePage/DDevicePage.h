@@ -1,13 +1,16 @@
 #pragma once
 
+#include "devices/DDeviceListLoader.h"
 #include "hid/DKeyGrid.h"
 #include "hid/hidStructInfoAll.h"
 #include "profiles/DProfileOperations.h"
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
+#include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
@@ -207,8 +210,24 @@ private:
     DTriggerSettingPage* triggerSettingPage();
     void createHostedPages();
     void themeHostedPages();
-    void openDeviceLink(hidStructInfoAll info);
-    void addArrivedDevice(hidStructInfoAll info, int presentCount);
+    // Opens a keyboard's link; then() runs once the link is ready or its
+    // time to get ready is up.
+    void openDeviceLink(hidStructInfoAll info, const std::function<void()>& then);
+    // The same for each record in turn.
+    void openDeviceLinks(QList<hidStructInfoAll> records, const std::function<void()>& then);
+    void finishDeviceListLoad(const DDeviceListLoader::Result& list);
+    // A hot-plug refresh: each round brings one change, until the list
+    // matches the keyboards present.
+    struct HotPlugRefresh
+    {
+        int rounds = 0;
+        int maxRounds = -1;
+        bool changed = false;
+        bool removed = false;
+    };
+    void nextHotPlugRound(HotPlugRefresh refresh);
+    void finishHotPlugRefresh(const HotPlugRefresh& refresh);
+    void addArrivedDevice(hidStructInfoAll info, int presentCount, const std::function<void()>& then);
     void removeGoneDevice(const QString& path);
     void reorderDeviceRows(bool afterRemoval);
     // Empties the list's layout (the rows themselves stay) and sets its spacing.
@@ -228,6 +247,13 @@ private:
     void selectAnotherKeyboard();
     bool isReturningKeyboard(const hidStructInfoAll& info) const;
     void loadSelectedDevice(hidStructInfoAll info);
+    // The load once the link answered: picture, controls, profiles, lighting.
+    void buildSelectedDevice(hidStructInfoAll info);
+    // then() runs when no keyboard load is on its way: at once, or when the
+    // running one is over.
+    void afterSelectionLoad(const std::function<void()>& then);
+    // A load that will not be built ends; what waited for it goes on.
+    void endSelectedDeviceLoad();
     // Profiles of the selected keyboard: its file set, the current layer
     // file and profile.
     void openProfileFileSet(hidStructInfoAll record);
@@ -366,6 +392,11 @@ private:
     // The sleep-time report waiting for its acknowledgement, and the newest
     // choice made meanwhile.
     DPendingAnswer* m_sleepTimeAnswer = nullptr;
+    // A new link's start-up answers, and the selected keyboard's link
+    // before its load; what waits for the load to end.
+    DPendingAnswer* m_linkOpenWait = nullptr;
+    DPendingAnswer* m_loadWait = nullptr;
+    QList<std::function<void()>> m_afterLoad;
     std::optional<SleepTimes> m_queuedSleepTimes;
     QTimer* m_resetPause = nullptr;
     QPointer<DDeviceKeyboardLink> m_resetLink;

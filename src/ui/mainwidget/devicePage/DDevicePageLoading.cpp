@@ -6,6 +6,7 @@
 
 #include "app/DDataManager.h"
 #include "hid/DDeviceKeyboardLink.h"
+#include "hid/DPendingAnswer.h"
 #include "sdk/models/ModelCatalogue.h"
 #include "ui/mainwidget/devicePage/DDragRectangle.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
@@ -17,6 +18,9 @@
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 
 #include <QStackedLayout>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -50,6 +54,45 @@ void DDevicePage::loadSelectedDevice(hidStructInfoAll info)
     m_currentLink = m_deviceLinkMap.value(QString::fromLatin1(info.hidPath));
     m_currentHidInterface = m_currentLink ? m_currentLink->hidInterface() : nullptr;
     publishMagneticSettings();
+
+    // The profiles need the serial number the link learns first. The load
+    // waits for it (or for its time to pass) before it builds anything, so
+    // the page goes from what it showed to the loaded keyboard at once; the
+    // configuration area takes no clicks meanwhile. A selection dropped
+    // meanwhile (the keyboard pulled out) ends the wait.
+    const bool ready = !m_currentLink || m_currentLink->isReady();
+    if (!ready)
+        m_ui->page_HaveDevice->setEnabled(false);
+    m_loadWait->start(m_currentLink, &DDeviceKeyboardLink::sigLinkReady, kLinkSerialWaitMs, ready,
+                      [this, info](bool) { buildSelectedDevice(info); });
+}
+
+void DDevicePage::afterSelectionLoad(const std::function<void()>& then)
+{
+    if (m_selectingDevice)
+        m_afterLoad.append(then);
+    else
+        then();
+}
+
+void DDevicePage::endSelectedDeviceLoad()
+{
+    m_ui->page_HaveDevice->setEnabled(true);
+    m_selectingDevice = false;
+    const QList<std::function<void()>> after = std::exchange(m_afterLoad, {});
+    // Called from a dropped selection too, deep in whatever dropped it: what
+    // waited for the load goes on from the event loop, after any load that
+    // started meanwhile.
+    if (!after.isEmpty()) {
+        QTimer::singleShot(0, this, [this, after] {
+            for (const std::function<void()>& then : after)
+                afterSelectionLoad(then);
+        });
+    }
+}
+
+void DDevicePage::buildSelectedDevice(hidStructInfoAll info)
+{
     m_ui->stackedWidget_3->setCurrentWidget(m_ui->page_HaveDevice);
 
     m_pictureScale = 1.0f;
@@ -134,7 +177,10 @@ void DDevicePage::loadSelectedDevice(hidStructInfoAll info)
 
     openProfileFileSet(info);
     startLighting();
+    m_ui->page_HaveDevice->setEnabled(true);
     m_selectingDevice = false;
+    for (const std::function<void()>& then : std::exchange(m_afterLoad, {}))
+        then();
 }
 
 void DDevicePage::startLighting()

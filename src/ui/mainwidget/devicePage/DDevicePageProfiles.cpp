@@ -6,7 +6,6 @@
 #include "ui_DDevicePage.h"
 
 #include "app/DDataManager.h"
-#include "app/DEventWait.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/DInputReportReader.h"
 #include "hid/MainHidInterFace.h"
@@ -105,8 +104,6 @@ void DDevicePage::showStoreMessage(const QString& text)
 
 void DDevicePage::openProfileFileSet(hidStructInfoAll record)
 {
-    // The wait ends early when the keyboard goes while it lasts.
-    DEventWait::until(kLinkSerialWaitMs, [this] { return !m_currentLink || m_currentLink->isReady(); });
     m_currentSN = m_currentLink ? m_currentLink->currentSN() : QString();
     m_currentDeviceInfo = record;
     m_currentLayer = 0;
