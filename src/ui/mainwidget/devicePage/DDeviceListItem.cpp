@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPixmapCache>
 
 DDeviceListItem::DDeviceListItem(QWidget* parent)
     : QWidget(parent)
@@ -41,6 +42,21 @@ QSize DDeviceListItem::pictureBox(const QString& modelCode)
     return QSize(kRowWidth - 4, kRowHeight - 4);
 }
 
+QPixmap DDeviceListItem::rowPicture(const QString& modelCode)
+{
+    // The list is built again at every plug and pull, a row for each model
+    // of the catalogue; decoding each whole keyboard picture every time would
+    // hold the window for tens of milliseconds.
+    const QString key = QStringLiteral("orvane-device-row:") + modelCode;
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    if (picture.load(pictureFile(modelCode)))
+        picture = picture.scaled(pictureBox(modelCode), Qt::KeepAspectRatio, Qt::FastTransformation);
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
 QString DDeviceListItem::displayName(const hidStructInfoAll& info)
 {
     QString suffix = QStringLiteral("(OffLine)");
@@ -61,11 +77,7 @@ void DDeviceListItem::setDeviceInfo(hidStructInfoAll info)
     }
     m_ui->label_DeviceName->setText(displayName(m_info));
 
-    const QString modelCode = QString::fromLatin1(m_info.modelName);
-    QPixmap picture;
-    if (picture.load(pictureFile(modelCode)))
-        picture = picture.scaled(pictureBox(modelCode), Qt::KeepAspectRatio, Qt::FastTransformation);
-    m_ui->label_DeviceImage->setPixmap(picture);
+    m_ui->label_DeviceImage->setPixmap(rowPicture(QString::fromLatin1(m_info.modelName)));
 
     setOnline(m_info.isOnline);
 }

@@ -3,6 +3,7 @@
 #include "hid/hidStructInfoAll.h"
 
 #include <QMetaType>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -48,6 +49,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The model's picture scaled into its box, decoded once per run.
+    static QPixmap rowPicture(const QString& modelCode);
+
     Ui::DDeviceListItem* m_ui = nullptr;
     QWidget* m_offlineOverlay = nullptr;
     int m_onlineState = 0;

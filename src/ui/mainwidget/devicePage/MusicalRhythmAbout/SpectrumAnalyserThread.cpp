@@ -12,7 +12,6 @@ constexpr double kLevelScale = 0.15;
 
 SpectrumAnalyserThread::SpectrumAnalyserThread(QObject* parent)
     : QObject(parent)
-    , m_transform(std::make_unique<FFTRealWrapper>())
     , m_windowWeights(kBlockLength, 0.0f)
     , m_results{FrequencySpectrum(kBlockLength), FrequencySpectrum(kBlockLength)}
 {
@@ -44,6 +43,10 @@ void SpectrumAnalyserThread::calculateSpectrum(QByteArray buffer, int inputFrequ
     const int available = bytesPerSample > 0 && buffer.size() >= 2
                               ? int(std::min<qint64>(kBlockLength, (qint64(buffer.size()) - 2) / bytesPerSample + 1))
                               : 0;
+    // The transform's plan is made with the first block, not at start: most
+    // runs never choose the music effect.
+    if (!m_transform)
+        m_transform = std::make_unique<FFTRealWrapper>();
     float* in = m_transform->input();
     constexpr float kUnit = 1.0f / 32768.0f;
     for (int i = 0; i < available; ++i)
