@@ -25,11 +25,28 @@ bool cardinalProperty(Display* display, ::Window window, Atom property, unsigned
     return ok;
 }
 
+// Windows come and go while the tree is walked: a window that vanished
+// between the query and a look at it is skipped, not a reason for Xlib's
+// default handler to end the process.
+XErrorHandler g_previousHandler = nullptr;
+
+int ignoreVanishedWindow(Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow || !g_previousHandler)
+        return 0;
+    return g_previousHandler(display, error);
+}
+
 } // namespace
 
 X11Windows::X11Windows()
     : m_display(XOpenDisplay(nullptr))
 {
+    if (m_display) {
+        XErrorHandler previous = XSetErrorHandler(ignoreVanishedWindow);
+        if (previous != ignoreVanishedWindow)
+            g_previousHandler = previous;
+    }
 }
 
 X11Windows::~X11Windows()
