@@ -29,10 +29,10 @@ DChangeKeyPage::DChangeKeyPage(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 
-    m_virtualKeyboard = new DVirtualKeyboardTool(kReportOnly, this);
+    m_capture = new DKeyCapturePopUp(this, m_ui->lineEdit_changForKey, kReportOnly);
+    m_virtualKeyboard = m_capture->keyboard();
     connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
             &DChangeKeyPage::onSoftKeyboardClicked_VirtualKB);
-    m_capture = new DKeyCapturePopUp(this, m_ui->lineEdit_changForKey, m_virtualKeyboard);
     m_popup = m_capture->popup();
     connect(m_capture, &DKeyCapturePopUp::sigCaptureAsked, this, [this] { emit sigMesgStartOrStopHook(true); });
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DChangeKeyPage::onArrowWidgetHide);

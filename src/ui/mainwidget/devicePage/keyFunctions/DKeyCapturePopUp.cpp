@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-DKeyCapturePopUp::DKeyCapturePopUp(QWidget* page, QLineEdit* field, DVirtualKeyboardTool* keyboard)
+DKeyCapturePopUp::DKeyCapturePopUp(QWidget* page, QLineEdit* field, int markMode)
     : QObject(page)
     , m_page(page)
     , m_field(field)
 {
-    m_popup = DKeyFunctionPages::createKeyboardPopup(page, keyboard);
+    m_popup = DKeyFunctionPages::createKeyboardPopup(page, markMode, &m_keyboard);
     // The capture's keyboard grab takes the activation from the bubble at
     // the first key; that is no reason to stop listening.
     m_popup->setClosesOnDeactivation(false);
@@ -25,7 +25,7 @@ DKeyCapturePopUp::DKeyCapturePopUp(QWidget* page, QLineEdit* field, DVirtualKeyb
     m_field->installEventFilter(this);
     m_page->installEventFilter(this);
     m_popup->installEventFilter(this);
-    connect(keyboard, &DVirtualKeyboardTool::sigStopListeningClicked, this, &DKeyCapturePopUp::close);
+    connect(m_keyboard, &DVirtualKeyboardTool::sigStopListeningClicked, this, &DKeyCapturePopUp::close);
 }
 
 bool DKeyCapturePopUp::isOpen() const

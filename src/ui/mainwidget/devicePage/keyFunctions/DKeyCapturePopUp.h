@@ -20,10 +20,12 @@ class DKeyCapturePopUp : public QObject
     Q_OBJECT
 
 public:
-    // The bubble is a child of the page; hidden until asked for.
-    DKeyCapturePopUp(QWidget* page, QLineEdit* field, DVirtualKeyboardTool* keyboard);
+    // The bubble is a child of the page; hidden until asked for. Its
+    // keyboard marks clicked keys in the given mark mode.
+    DKeyCapturePopUp(QWidget* page, QLineEdit* field, int markMode);
 
     ArrowWidget* popup() const { return m_popup; }
+    DVirtualKeyboardTool* keyboard() const { return m_keyboard; }
     bool isOpen() const;
     // Ends the listening: the bubble hides and says so with its hide signal.
     void close();
@@ -42,4 +44,5 @@ private:
     QWidget* m_page;
     QLineEdit* m_field;
     ArrowWidget* m_popup;
+    DVirtualKeyboardTool* m_keyboard = nullptr;
 };

@@ -38,10 +38,10 @@ DKeyCombinationPage::DKeyCombinationPage(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 
-    m_virtualKeyboard = new DVirtualKeyboardTool(kMarkChosen, this);
+    m_capture = new DKeyCapturePopUp(this, m_ui->lineEdit_keyCombination, kMarkChosen);
+    m_virtualKeyboard = m_capture->keyboard();
     connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
             &DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB);
-    m_capture = new DKeyCapturePopUp(this, m_ui->lineEdit_keyCombination, m_virtualKeyboard);
     m_popup = m_capture->popup();
     connect(m_capture, &DKeyCapturePopUp::sigCaptureAsked, this, [this] {
         m_virtualKeyboard->setMarkEnabled(true);

@@ -30,14 +30,15 @@ QButtonGroup* DKeyFunctionPages::pressModeGroup(QWidget* page, QRadioButton* lig
     return group;
 }
 
-ArrowWidget* DKeyFunctionPages::createKeyboardPopup(QWidget* page, DVirtualKeyboardTool* keyboard)
+ArrowWidget* DKeyFunctionPages::createKeyboardPopup(QWidget* page, int markMode, DVirtualKeyboardTool** keyboard)
 {
-    keyboard->setWindowOpacity(1.0);
     auto* popup = new ArrowWidget(ArrowWidget::ArrowBottom, page);
     popup->setWindowOpacity(1.0);
     popup->setPopupSize(kPopupWidth, kPopupHeight);
     popup->setArrowX(kPopupArrowX);
-    popup->setContentWidget(keyboard);
+    *keyboard = new DVirtualKeyboardTool(markMode, popup);
+    (*keyboard)->setWindowOpacity(1.0);
+    popup->setContentWidget(*keyboard);
     return popup;
 }
 

@@ -57,7 +57,9 @@ QButtonGroup* pressModeGroup(QWidget* page, QRadioButton* lightPress, QRadioButt
 // The remap and key-combination pages pick keys on a virtual keyboard that
 // pops up over their key field.
 // The bubble around the keyboard, child of the page; hidden until opened.
-ArrowWidget* createKeyboardPopup(QWidget* page, DVirtualKeyboardTool* keyboard);
+// The keyboard is made inside it with the page's mark mode: moved into it
+// afterwards, its hundred keys would all take their looks a second time.
+ArrowWidget* createKeyboardPopup(QWidget* page, int markMode, DVirtualKeyboardTool** keyboard);
 // Shows the bubble over the field, its arrow pointing at it.
 void openKeyboardPopup(ArrowWidget* popup, QLineEdit* field);
 // Puts a text into a key field, which is never shorter than the text.

@@ -101,7 +101,11 @@ void DSoftKeyboardPage::parseKeyboardInfo(const QByteArray& text)
             key->setFixedButtonSize(entry.width, entry.height);
             key->setGeometry(entry.posX, entry.posY, qMax(0, entry.width), qMax(0, entry.height));
             key->setKeyInfo(entry.dec, label);
-            key->show();
+            // Keys made before the keyboard is first shown appear with it;
+            // showing each now would give it its looks long before anyone
+            // opens the keyboard.
+            if (isVisible())
+                key->show();
             m_virtualKeyToHid.insert(entry.qtDec, entry.dec);
             m_keyNames.insert(entry.dec, label);
             m_keyButtons.insert(entry.dec, key);
