@@ -513,6 +513,12 @@ void DDevicePage::onLoadDeviceList()
         m_deviceRowMap.insert(path.isEmpty() ? QString::fromLatin1(record.modelName) : path, row);
     }
 
+    // The pages that configure a keyboard are made in a turn of their own
+    // while the first link opens, rather than inside the selection that
+    // follows: together the two would hold the window for a long moment.
+    if (list.found && !m_customKeysPage)
+        QMetaObject::invokeMethod(this, &DDevicePage::buildHostedPages, Qt::QueuedConnection);
+
     // Each keyboard's link is opened once the last one answered or its time
     // was up, the first keyboard selected after them all; the window goes on
     // meanwhile.
