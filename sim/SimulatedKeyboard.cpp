@@ -142,6 +142,12 @@ bool changesMemory(uint8_t command)
 
 bool SimulatedKeyboard::receive(const uint8_t* report)
 {
+    {
+        std::unique_lock<std::mutex> stall(m_stallMutex);
+        ++m_stalledWrites;
+        m_stallEnds.wait(stall, [this] { return !m_stalling || !m_plugged; });
+        --m_stalledWrites;
+    }
     std::function<void()> unplug;
     std::function<void()> enterBootloader;
     {
@@ -286,15 +292,27 @@ void SimulatedKeyboard::signalListenersLocked() const
 
 void SimulatedKeyboard::setPlugged(bool plugged)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_plugged = plugged;
-    signalListenersLocked();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_plugged = plugged;
+        signalListenersLocked();
+    }
+    // A pulled keyboard ends a stalled write with an error. Taking the stall
+    // lock orders this after a writer that is about to sleep.
+    { std::lock_guard<std::mutex> stall(m_stallMutex); }
+    m_stallEnds.notify_all();
 }
 
 void SimulatedKeyboard::addInputListener(int eventFd)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_inputListeners.push_back(eventFd);
+}
+
+int SimulatedKeyboard::openConnections() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(m_inputListeners.size());
 }
 
 void SimulatedKeyboard::removeInputListener(int eventFd)
@@ -823,6 +841,21 @@ void SimulatedKeyboard::dropAcknowledgements(int n, int count)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_acksUntilDrop = std::max(0, n);
     m_acksToDrop = std::max(0, count);
+}
+
+void SimulatedKeyboard::stallWrites(bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stallMutex);
+        m_stalling = on;
+    }
+    m_stallEnds.notify_all();
+}
+
+int SimulatedKeyboard::stalledWrites() const
+{
+    std::lock_guard<std::mutex> lock(m_stallMutex);
+    return m_stalling ? m_stalledWrites : 0;
 }
 
 void SimulatedKeyboard::failWrites(int count)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -76,6 +77,8 @@ public:
     // back empty (CLOCK_MONOTONIC; -1: not before more input is queued).
     void addInputListener(int eventFd);
     void removeInputListener(int eventFd);
+    // Hosts that have the keyboard open (each listens for its input).
+    int openConnections() const;
     int64_t nextInputDueNs() const;
     // Called (on the writing thread) when unplugAfterWrites() runs out.
     void setUnplugRequest(std::function<void()> request);
@@ -171,6 +174,10 @@ public:
     void failReads(int count); // the next `count` reads fail; -1: all
     void flood(uint8_t type, int count);
     void unplugAfterWrites(int count); // 0: never
+    // A keyboard that stops taking reports: each write blocks, as it does in
+    // the system's USB stack, until the stall ends or the keyboard is pulled.
+    void stallWrites(bool on);
+    int stalledWrites() const; // writes blocked right now
     int pendingInput() const;
 
 private:
@@ -238,4 +245,10 @@ private:
     int m_failWrites = 0;
     int m_failReads = 0;
     int m_writesUntilUnplug = 0;
+
+    // Apart from m_mutex: a stalled write holds no lock the rest needs.
+    mutable std::mutex m_stallMutex;
+    std::condition_variable m_stallEnds;
+    bool m_stalling = false;
+    int m_stalledWrites = 0;
 };

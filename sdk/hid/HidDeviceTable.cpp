@@ -136,8 +136,13 @@ void HidDeviceTable::close(int handle)
     }
     if (device->wakeFd >= 0)
         eventfd_write(device->wakeFd, 1);
-    std::lock_guard<std::mutex> lock(device->mutex);
-    device->connection.reset();
+    // A call inside a write to a keyboard that no longer takes reports may
+    // hold the device for the system's whole USB time-out. The closing
+    // thread does not wait for it: that call still holds the device, and
+    // the connection goes with it when the call returns.
+    std::unique_lock<std::mutex> lock(device->mutex, std::try_to_lock);
+    if (lock.owns_lock())
+        device->connection.reset();
 }
 
 size_t HidDeviceTable::openCount() const

@@ -6,7 +6,8 @@
 // Runing and Start of one keyboard run on its I/O thread; COrvaneHid_Wake
 // on any thread; everything else on the GUI thread. COrvaneHid_Close may be
 // called while that keyboard's I/O thread is inside a read, a write, a wait
-// or a pacing call; it ends the wait.
+// or a pacing call; it ends the wait and returns at once, also when a write
+// still blocks (the device is let go when that write returns).
 #include "sdk/include/orvanesdk_records.h"
 
 #include <cstdint>

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 using namespace DReportNumbers;
@@ -31,6 +32,10 @@ constexpr int kSecondsPerMinute = 60;
 // most this often per kind; a faulty keyboard could otherwise rewrite the
 // profile file hundreds of times a second.
 constexpr int kKeyboardSaveIntervalMs = 300;
+// How long a link that goes waits for its I/O thread to end: a pacing
+// step or a read is over long before; only a write to a keyboard that
+// stopped taking reports lasts longer, and that thread ends by itself.
+constexpr int kThreadEndWaitMs = 50;
 
 DXmlLinkProfileStore& xmlStore()
 {
@@ -62,15 +67,15 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
     for (DStoreWriteThrottle* throttle : m_saveThrottles)
         throttle->flush();
     if (m_hidInterface) {
+        // Nothing more reaches this link; reports already read are on their
+        // way as queued calls that own their copies: let them arrive so the
+        // copies are freed.
+        disconnect(m_hidInterface, nullptr, this, nullptr);
         m_hidInterface->closeDevice();
-        m_hidInterface->quit();
-        m_hidInterface->wait();
-        // Reports already read are on their way as queued calls that own
-        // their copies; let them arrive so the copies are freed.
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
     delete m_cmdSend;
-    delete m_hidInterface;
+    MainHidInterFace::finish(std::exchange(m_hidInterface, nullptr), kThreadEndWaitMs);
 }
 
 void DDeviceKeyboardLink::setProfilePath(const char* path)

@@ -11,6 +11,8 @@
 #include <QDebug>
 #include <QMetaMethod>
 #include <QTimer>
+#include <QCoreApplication>
+#include <utility>
 #include <cstring>
 
 namespace {
@@ -164,19 +166,63 @@ void MainHidInterFace::setStreamEnabled(bool enabled)
         COrvaneHid_Wake(m_hidHandle);
 }
 
+namespace {
+
+// Threads let go while they still wrote; the application waits for them as
+// it ends, so none outlives the device library it calls.
+QList<MainHidInterFace*>& unfinishedThreads()
+{
+    static QList<MainHidInterFace*> threads;
+    return threads;
+}
+
+void waitForUnfinishedThreads()
+{
+    const QList<MainHidInterFace*> threads = std::exchange(unfinishedThreads(), {});
+    for (MainHidInterFace* thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+} // namespace
+
+void MainHidInterFace::finish(MainHidInterFace* hidInterface, int waitMs)
+{
+    if (!hidInterface)
+        return;
+    hidInterface->closeDevice();
+    hidInterface->quit();
+    if (hidInterface->wait(static_cast<unsigned long>(waitMs))) {
+        delete hidInterface;
+        return;
+    }
+    qCDebug(lcLink) << "The keyboard still holds a write; its I/O thread ends by itself";
+    static const bool waitedForAtExit = [] {
+        qAddPostRoutine(waitForUnfinishedThreads);
+        return true;
+    }();
+    Q_UNUSED(waitedForAtExit)
+    hidInterface->setParent(nullptr);
+    unfinishedThreads().append(hidInterface);
+    connect(hidInterface, &QThread::finished, hidInterface, [hidInterface] {
+        if (unfinishedThreads().removeAll(hidInterface) == 0)
+            return;
+        hidInterface->wait();
+        hidInterface->deleteLater();
+    });
+}
+
 int MainHidInterFace::closeDevice()
 {
     if (!m_isOpen)
         return 0;
     m_isOpen = false;
-    {
-        // Not under a read or write of the I/O thread; the library itself
-        // also tolerates a close during a pacing wait.
-        QMutexLocker readLock(&m_readMutex);
-        QMutexLocker writeLock(&m_writeMutex);
-        COrvaneHid_Close(m_hidHandle);
-        m_hidHandle = 0;
-    }
+    // The library lets go of the keyboard at once, also under a read or a
+    // write of the I/O thread: a write to a keyboard that stopped taking
+    // reports can last the system's whole USB time-out, which the window's
+    // thread does not wait for.
+    COrvaneHid_Close(m_hidHandle.exchange(0));
     m_shakeHandsTimer->stop();
     COrvaneHid_highPrecisionTimerStop(m_timerState[0], m_timerState[1]);
     return 0;
@@ -255,61 +301,55 @@ void MainHidInterFace::sleepUntilWork()
 
 void MainHidInterFace::writeStep()
 {
+    DReportFrame report;
+    bool taken = false;
+    bool command = false;
     {
-        QMutexLocker writeLock(&m_writeMutex);
-        DReportFrame report;
-        bool taken = false;
-        bool command = false;
-        {
-            QMutexLocker lock(&m_cmdMutex);
-            if (!m_cmdQueue.isEmpty()) {
-                report = m_cmdQueue.takeFirst();
-                taken = command = true;
+        QMutexLocker lock(&m_cmdMutex);
+        if (!m_cmdQueue.isEmpty()) {
+            report = m_cmdQueue.takeFirst();
+            taken = command = true;
+        }
+    }
+    if (!taken) {
+        QMutexLocker lock(&m_streamMutex);
+        if (!m_streamQueue.isEmpty()) {
+            report = m_streamQueue.takeFirst();
+            taken = true;
+            if (m_streamQueue.isEmpty())
+                m_streamQueue.swap(m_heldFrame);
+        }
+    }
+    if (taken) {
+        if (m_isOpen && COrvaneHid_HidWriteBuff(m_hidHandle, report.data(), m_hidPathLatin1.constData()) == -1) {
+            ++m_writeFailures;
+            if (command) {
+                ++m_commandWriteFailures;
+                // The keyboard did not get it: it stays in its normal mode.
+                if (report.command() == DReportNumbers::kEnterBootloader)
+                    m_leavingNormalMode = false;
+                qCDebug(lcLink) << "-----------------------------------------****************** Send error, Cmd:"
+                         << int(report.command());
             }
         }
-        if (!taken) {
-            QMutexLocker lock(&m_streamMutex);
-            if (!m_streamQueue.isEmpty()) {
-                report = m_streamQueue.takeFirst();
-                taken = true;
-                if (m_streamQueue.isEmpty())
-                    m_streamQueue.swap(m_heldFrame);
-            }
-        }
-        if (taken) {
-            if (m_isOpen && COrvaneHid_HidWriteBuff(m_hidHandle, report.data(), m_hidPathLatin1.constData()) == -1) {
-                ++m_writeFailures;
-                if (command) {
-                    ++m_commandWriteFailures;
-                    // The keyboard did not get it: it stays in its normal mode.
-                    if (report.command() == DReportNumbers::kEnterBootloader)
-                        m_leavingNormalMode = false;
-                    qCDebug(lcLink) << "-----------------------------------------****************** Send error, Cmd:"
-                             << int(report.command());
-                }
-            }
-            if (command)
-                --m_cmdPending;
-        }
+        if (command)
+            --m_cmdPending;
     }
     m_readTurn = true;
 }
 
 void MainHidInterFace::readStep()
 {
-    {
-        QMutexLocker readLock(&m_readMutex);
-        uchar buffer[kReportSize] = {};
-        const int n = m_isOpen ? COrvaneHid_HidReadBuff(m_hidHandle, buffer) : 0;
-        if (n > 0) {
-            // The receiving slot frees the copy; with nobody listening there
-            // would be no one to free it.
-            if (buffer[1] == DReportNumbers::kSerialNumberAnswer) {
-                if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
-                    emit sigHidSnGetOver(copyReport(buffer), m_strHidName);
-            } else if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived))) {
-                emit sigHidDataArrived(copyReport(buffer), n, m_threadIndex);
-            }
+    uchar buffer[kReportSize] = {};
+    const int n = m_isOpen ? COrvaneHid_HidReadBuff(m_hidHandle, buffer) : 0;
+    if (n > 0) {
+        // The receiving slot frees the copy; with nobody listening there
+        // would be no one to free it.
+        if (buffer[1] == DReportNumbers::kSerialNumberAnswer) {
+            if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
+                emit sigHidSnGetOver(copyReport(buffer), m_strHidName);
+        } else if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived))) {
+            emit sigHidDataArrived(copyReport(buffer), n, m_threadIndex);
         }
     }
     m_readTurn = false;

@@ -35,6 +35,11 @@ public:
     int queueStreamReport(const DReportFrame& report);
     void setStreamEnabled(bool enabled);
     int closeDevice();
+    // Closes the keyboard and ends the thread, waiting for it at most
+    // `waitMs`: a thread still inside a write to a keyboard that stopped
+    // taking reports ends by itself later and its object goes with it. The
+    // application waits for such threads only as it ends. Takes ownership.
+    static void finish(MainHidInterFace* hidInterface, int waitMs);
 
     bool isOpen() const { return m_isOpen; }
     // Stream pushes a batch holds before the next one releases it.
@@ -83,8 +88,6 @@ private:
     bool m_writeSlotOwed = false;
     QMutex m_streamMutex;
     QMutex m_cmdMutex;
-    QMutex m_readMutex;
-    QMutex m_writeMutex;
     DCommandQueue m_cmdQueue;
     // Guarded by m_streamMutex: the frame draining, the frame being
     // gathered, and a whole frame waiting for the draining one.

@@ -9,6 +9,7 @@
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/DInputReportReader.h"
 #include "hid/MainHidInterFace.h"
+#include "hid/reports/DLinkReports.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "support/FakeProgramOpener.h"
 #include "support/FakeTextPaster.h"
@@ -778,6 +779,26 @@ private slots:
         m_keyboard->sendActionReport(4, true);
         deliver({});
         QCOMPARE(paster->pasted, QStringList{"from FN"});
+    }
+
+    // A keyboard that stops taking reports keeps a write to it waiting for
+    // the system's USB time-out. The link that goes does not wait with it
+    // (the window would freeze that long); the keyboard is let go as soon as
+    // the write gives up.
+    void aStalledWriteDoesNotHoldTheLinkThatGoes()
+    {
+        openReady("OV68M");
+        QCOMPARE(m_keyboard->openConnections(), 1);
+        m_keyboard->stallWrites(true);
+        m_link->hidInterface()->queueCmdReport(DLinkReports::handshake());
+        QTRY_COMPARE(m_keyboard->stalledWrites(), 1);
+
+        m_link.reset();
+        QCOMPARE(m_keyboard->stalledWrites(), 1);
+        QCOMPARE(m_keyboard->openConnections(), 1);
+
+        m_keyboard->stallWrites(false);
+        QTRY_COMPARE(m_keyboard->openConnections(), 0);
     }
 
     void profilePathIsCut()
