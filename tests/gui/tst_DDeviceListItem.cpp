@@ -6,6 +6,7 @@
 
 #include "app/DDataManager.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePictureCache.h"
 
 #include <QFrame>
 #include <QImage>
@@ -119,19 +120,32 @@ private slots:
 
     // A picture beside the program is scaled into the box keeping its
     // proportions; none leaves the picture empty and the names as usual.
+    // Pictures are decoded away from the window's thread, so the row shows
+    // its picture a moment after its names; a second row of the same model
+    // shows it at once.
     void pictureFileBesideProgram()
     {
         QVERIFY(linkProgramPictures());
         const QImage drawn(DDeviceListItem::pictureFile(QStringLiteral("OV68M")));
         QVERIFY(!drawn.isNull());
+        const QSize expected = drawn.size().scaled(QSize(186, 136), Qt::KeepAspectRatio);
+        const auto shownSize = [](DDeviceListItem& row) {
+            return label(row, "label_DeviceImage")->pixmap(Qt::ReturnByValue).size();
+        };
 
         DDeviceListItem withPicture;
         withPicture.setDeviceInfo(record("OV68M", "P", "L", 1, 0));
-        const QPixmap shown = label(withPicture, "label_DeviceImage")->pixmap(Qt::ReturnByValue);
-        QCOMPARE(shown.size(), drawn.size().scaled(QSize(186, 136), Qt::KeepAspectRatio));
+        QCOMPARE(label(withPicture, "label_DeviceName")->text(), QStringLiteral("L(USB)"));
+        QTRY_COMPARE(shownSize(withPicture), expected);
+
+        DDeviceListItem sameModel;
+        sameModel.setDeviceInfo(record("OV68M", "P", "L", 1, 0));
+        QCOMPARE(shownSize(sameModel), expected);
 
         DDeviceListItem without;
         without.setDeviceInfo(record("NOPICTURE", "P", "L", 1, 0));
+        QSignalSpy decoded(&DDevicePictureCache::instance(), &DDevicePictureCache::pictureReady);
+        QTRY_VERIFY(decoded.contains(QVariantList{QStringLiteral("NOPICTURE")}));
         QVERIFY(label(without, "label_DeviceImage")->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(label(without, "label_DeviceName")->text(), QStringLiteral("L(USB)"));
     }
@@ -224,10 +238,7 @@ private slots:
     }
 
     // Names readable on the row in every theme.
-    void namesReadable_data()
-    {
-        ThemeUnderTest::addEveryThemeRow();
-    }
+    void namesReadable_data() { ThemeUnderTest::addEveryThemeRow(); }
     void namesReadable()
     {
         QFETCH(int, theme);

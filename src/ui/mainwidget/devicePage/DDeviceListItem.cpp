@@ -3,12 +3,12 @@
 
 #include "app/DDataManager.h"
 #include "sdk/models/ModelCatalogue.h"
-#include "ui/widgets/DAppStyle.h"
+#include "ui/mainwidget/devicePage/DDevicePictureCache.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
+#include "ui/widgets/DAppStyle.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPixmapCache>
 
 DDeviceListItem::DDeviceListItem(QWidget* parent)
     : QWidget(parent)
@@ -22,6 +22,11 @@ DDeviceListItem::DDeviceListItem(QWidget* parent)
     m_offlineOverlay->setGeometry(0, 0, kRowWidth, kRowHeight);
     m_offlineOverlay->hide();
     setTheme();
+    // The picture comes a moment after the row when it is not decoded yet.
+    connect(&DDevicePictureCache::instance(), &DDevicePictureCache::pictureReady, this, [this](const QString& model) {
+        if (model == m_pictureModel)
+            showPicture();
+    });
 }
 
 DDeviceListItem::~DDeviceListItem()
@@ -42,19 +47,11 @@ QSize DDeviceListItem::pictureBox(const QString& modelCode)
     return QSize(kRowWidth - 4, kRowHeight - 4);
 }
 
-QPixmap DDeviceListItem::rowPicture(const QString& modelCode)
+void DDeviceListItem::showPicture()
 {
-    // The list is built again at every plug and pull, a row for each model
-    // of the catalogue; decoding each whole keyboard picture every time would
-    // hold the window for tens of milliseconds.
-    const QString key = QStringLiteral("orvane-device-row:") + modelCode;
-    QPixmap picture;
-    if (QPixmapCache::find(key, &picture))
-        return picture;
-    if (picture.load(pictureFile(modelCode)))
-        picture = picture.scaled(pictureBox(modelCode), Qt::KeepAspectRatio, Qt::FastTransformation);
-    QPixmapCache::insert(key, picture);
-    return picture;
+    const QImage picture = DDevicePictureCache::instance().picture(m_pictureModel, pictureFile(m_pictureModel),
+                                                                   pictureBox(m_pictureModel));
+    m_ui->label_DeviceImage->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
 }
 
 QString DDeviceListItem::displayName(const hidStructInfoAll& info)
@@ -77,7 +74,8 @@ void DDeviceListItem::setDeviceInfo(hidStructInfoAll info)
     }
     m_ui->label_DeviceName->setText(displayName(m_info));
 
-    m_ui->label_DeviceImage->setPixmap(rowPicture(QString::fromLatin1(m_info.modelName)));
+    m_pictureModel = QString::fromLatin1(m_info.modelName);
+    showPicture();
 
     setOnline(m_info.isOnline);
 }

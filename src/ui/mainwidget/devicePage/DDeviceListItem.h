@@ -3,7 +3,6 @@
 #include "hid/hidStructInfoAll.h"
 
 #include <QMetaType>
-#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -49,12 +48,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // The model's picture scaled into its box, decoded once per run.
-    static QPixmap rowPicture(const QString& modelCode);
+    void showPicture();
 
     Ui::DDeviceListItem* m_ui = nullptr;
     QWidget* m_offlineOverlay = nullptr;
     int m_onlineState = 0;
     hidStructInfoAll m_info;
+    QString m_pictureModel;
     bool m_selected = false;
 };
