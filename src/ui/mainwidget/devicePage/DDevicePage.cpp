@@ -198,11 +198,25 @@ DTriggerSettingPage* DDevicePage::triggerSettingPage()
     return m_triggerSettingPage;
 }
 
+void DDevicePage::buildNextHostedPage()
+{
+    if (m_hostedPagesReady)
+        return;
+    if (createCustomKeysPage() || createLightsConfigPage() || createPerformancePage() || createTriggerSettingPage())
+        QMetaObject::invokeMethod(this, &DDevicePage::buildNextHostedPage, Qt::QueuedConnection);
+    else
+        buildHostedPages();
+}
+
 void DDevicePage::buildHostedPages()
 {
-    if (m_customKeysPage)
+    if (m_hostedPagesReady)
         return;
-    createHostedPages();
+    createCustomKeysPage();
+    createLightsConfigPage();
+    createPerformancePage();
+    createTriggerSettingPage();
+    m_hostedPagesReady = true;
     themeHostedPages();
     // The window tinted the icons of the widgets it had; these come after, in
     // the same roles (a theme file may set them apart from its base colours).
@@ -220,8 +234,10 @@ void DDevicePage::themeHostedPages()
     m_triggerSettingPage->setTheme();
 }
 
-void DDevicePage::createHostedPages()
+bool DDevicePage::createCustomKeysPage()
 {
+    if (m_customKeysPage)
+        return false;
     m_customKeysPage = new DCustomKeysPage(m_ui->page_CustomKeys);
     m_ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
@@ -235,7 +251,13 @@ void DDevicePage::createHostedPages()
             &DDevicePage::onAutoIntoCustomKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
     connect(m_customKeysPage, &DCustomKeysPage::sigKeyCaptureClosed, this, &DDevicePage::restoreKeyPressHook);
+    return true;
+}
 
+bool DDevicePage::createLightsConfigPage()
+{
+    if (m_lightsConfigPage)
+        return false;
     m_lightsConfigPage = new DLightsConfigPage(m_ui->page_LightsConfig);
     m_ui->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);
     connect(m_lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
@@ -252,7 +274,13 @@ void DDevicePage::createHostedPages()
             &DDevicePage::onCustomLightItemHaveChanged);
     connect(m_lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
             &DDevicePage::onLightConfigHaveChanged_Custom);
+    return true;
+}
 
+bool DDevicePage::createPerformancePage()
+{
+    if (m_performancePage)
+        return false;
     m_performancePage = new DPerformancePage(m_ui->page_Performance);
     m_ui->page_Performance->layout()->addWidget(m_performancePage);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
@@ -260,7 +288,13 @@ void DDevicePage::createHostedPages()
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    return true;
+}
 
+bool DDevicePage::createTriggerSettingPage()
+{
+    if (m_triggerSettingPage)
+        return false;
     m_triggerSettingPage = new DTriggerSettingPage(m_ui->page_TriggerSetting);
     m_ui->page_TriggerSetting->layout()->addWidget(m_triggerSettingPage);
     connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
@@ -276,6 +310,7 @@ void DDevicePage::createHostedPages()
             &DDevicePage::onKeyCalibrationStartRuning);
     connect(m_triggerSettingPage, &DTriggerSettingPage::sigAllKeysCalibrationMode, this,
             &DDevicePage::onAllKeysCalibrationMode);
+    return true;
 }
 
 void DDevicePage::setCompanyLinkText()
@@ -297,9 +332,11 @@ void DDevicePage::retranslate()
     m_ui->label_Tip->setText(QObject::tr("Device not connected"));
     m_ui->pushButton_Reset->setText(QObject::tr("Reset"));
     m_ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
-    // Hosted pages not built yet take the language they are built in.
+    // Hosted pages not built yet take the language they are built in; a
+    // build under way is finished first.
     if (!m_customKeysPage)
         return;
+    buildHostedPages();
     m_customKeysPage->retranslate();
     m_lightsConfigPage->retranslate();
     m_performancePage->retranslate();
@@ -340,9 +377,12 @@ void DDevicePage::setTheme()
     for (DDeviceListItem* row : qAsConst(m_deviceRowMap))
         row->setTheme();
 
-    // Hosted pages not built yet take the theme when they are.
-    if (m_customKeysPage)
+    // Hosted pages not built yet take the theme when they are; a build under
+    // way is finished first, and takes it then.
+    if (m_hostedPagesReady)
         themeHostedPages();
+    else if (m_customKeysPage)
+        buildHostedPages();
 
     // Only the state colours follow the theme: whether a cap shows its
     // light is the shown page's business.
@@ -513,11 +553,11 @@ void DDevicePage::onLoadDeviceList()
         m_deviceRowMap.insert(path.isEmpty() ? QString::fromLatin1(record.modelName) : path, row);
     }
 
-    // The pages that configure a keyboard are made in a turn of their own
-    // while the first link opens, rather than inside the selection that
-    // follows: together the two would hold the window for a long moment.
-    if (list.found && !m_customKeysPage)
-        QMetaObject::invokeMethod(this, &DDevicePage::buildHostedPages, Qt::QueuedConnection);
+    // The pages that configure a keyboard are made one a turn while the first
+    // link opens, rather than inside the selection that follows: together
+    // they would hold the window for a long moment.
+    if (list.found && !m_hostedPagesReady)
+        QMetaObject::invokeMethod(this, &DDevicePage::buildNextHostedPage, Qt::QueuedConnection);
 
     // Each keyboard's link is opened once the last one answered or its time
     // was up, the first keyboard selected after them all; the window goes on

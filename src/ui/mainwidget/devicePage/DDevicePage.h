@@ -185,6 +185,9 @@ public slots:
 private slots:
     // Builds the hosted pages unless they are there.
     void buildHostedPages();
+    // Builds one hosted page more and asks for the next turn, so that no
+    // turn of the window holds them all.
+    void buildNextHostedPage();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -208,8 +211,13 @@ private:
     DLightsConfigPage* lightsConfigPage();
     DPerformancePage* performancePage();
     DTriggerSettingPage* triggerSettingPage();
-    void createHostedPages();
+    // Each makes its page unless it is there; true when it made it.
+    bool createCustomKeysPage();
+    bool createLightsConfigPage();
+    bool createPerformancePage();
+    bool createTriggerSettingPage();
     void themeHostedPages();
+    bool m_hostedPagesReady = false;
     // Opens a keyboard's link; then() runs once the link is ready or its
     // time to get ready is up.
     void openDeviceLink(hidStructInfoAll info, const std::function<void()>& then);
