@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QObject>
 #include <cstring>
 #include <list>
@@ -100,16 +101,31 @@ bool DOnboardDownloadPlan::planLayer(const Layer& layer)
         add(Step::KeyMap, DKeyMapReport::build(entries, layer.layerCode, packet++));
         entries.clear();
     };
+    // The layer's records in one read: the store looks at the file on disk
+    // again for every look-up, and a look-up per key of a full keyboard
+    // kept the window's thread from its events for a noticeable time.
+    std::list<keyOperateInfo> stored;
+    COrvaneXML_ProFileKeyInfoSelectAll(path.constData(), profileText.constData(), &stored);
+    QHash<int, const keyOperateInfo*> storedByUsage;
+    for (const keyOperateInfo& each : stored) {
+        bool ok = false;
+        const int usage = DFixedText::number(each.keyCode, &ok);
+        // The first record of a key is the one a look-up finds.
+        if (ok && !storedByUsage.contains(usage))
+            storedByUsage.insert(usage, &each);
+    }
     keyOperateInfo record;
     for (const int usage : m_usages) {
         DKeyEntryEncoder::Entry entry{};
         if (usage != 0) {
-            // Nothing of the previous key may show through a field this
-            // key's record leaves out.
-            std::memset(&record, 0, sizeof record);
-            qstrncpy(record.type, QByteArray::number(DKeyFunctionType::kNoFunction).constData(), sizeof record.type);
-            COrvaneXML_SelectProFileKeyOperateInfo(path.constData(), profileText.constData(),
-                                                   QByteArray::number(usage).constData(), &record);
+            if (const keyOperateInfo* found = storedByUsage.value(usage)) {
+                record = *found;
+            } else {
+                // Nothing of the previous key may show through.
+                std::memset(&record, 0, sizeof record);
+                qstrncpy(record.type, QByteArray::number(DKeyFunctionType::kNoFunction).constData(),
+                         sizeof record.type);
+            }
             int slot = 0;
             switch (DKeyEntryEncoder::slotKindOf(record)) {
             case DKeyEntryEncoder::SlotKind::Macro:
