@@ -2,6 +2,7 @@
 // keyboard: what the keyboard stores afterwards equals what the profile
 // holds, acknowledgements lost once or for good, write failures, refusals
 // and a keyboard that is not there.
+#include "support/GuiGapProbe.h"
 #include "support/OnboardDownloadRun.h"
 #include "support/ReportBytes.h"
 #include "support/StoreTestSupport.h"
@@ -13,7 +14,6 @@
 #include "hid/download/DOnboardDownload.h"
 #include "support/SimulatorHarness.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -477,27 +477,31 @@ void tst_DOnboardDownload::theWindowsThreadIsNeverHeld()
     addSeniorKey(1, 1, "4", "", 10);
     constexpr int kKeys = 132;
 
-    QElapsedTimer clock;
-    qint64 lastTickMs = 0;
-    qint64 longestGapMs = 0;
+    // From the start to the end of the download: what the probe sees after
+    // finished() is the test's, not the download's.
+    GuiGapProbe probe;
+    connect(m_download.get(), &DOnboardDownload::finished, &probe, [&probe] { probe.stop(); });
+    // A wait of the program's that ran the events itself would run this
+    // timer from inside it.
     int ticksInsideWaits = 0;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longestGapMs = std::max(longestGapMs, now - lastTickMs);
-        lastTickMs = now;
+    QTimer waitWatch;
+    connect(&waitWatch, &QTimer::timeout, [&ticksInsideWaits] {
         if (DEventWait::isWaiting())
             ++ticksInsideWaits;
     });
-    clock.start();
-    probe.start(5);
+    waitWatch.start(5);
+    probe.start();
     const Outcome outcome = download(kKeys);
-    probe.stop();
-    longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
+    waitWatch.stop();
     QCOMPARE(outcome, Outcome::Successful);
     QCOMPARE(ticksInsideWaits, 0);
-    QVERIFY2(longestGapMs < 100, qPrintable(QStringLiteral("longest gap %1 ms").arg(longestGapMs)));
+    // Other processes on a loaded machine keep the thread from a CPU now
+    // and then; that part of a gap is not the download's.
+    QVERIFY2(probe.longestHeldMs() < 100,
+             qPrintable(QStringLiteral("the thread held %1 ms (longest gap %2 ms, waits for a CPU %3)")
+                            .arg(probe.longestHeldMs())
+                            .arg(probe.longestGapMs())
+                            .arg(probe.seesWaitsForCpu() ? "taken out" : "not known")));
 
     std::map<int, seniorKeyInfoStu> records;
     QVERIFY(COrvaneXML_SeniorKey_SelectAllInfoItem(m_seniorPath.constData(), &records));

@@ -1,5 +1,10 @@
 #include "support/GuiGapProbe.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace {
 constexpr int kProbeIntervalMs = 5;
 }
@@ -12,11 +17,24 @@ GuiGapProbe::GuiGapProbe(QObject* parent)
     connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
 }
 
+GuiGapProbe::~GuiGapProbe()
+{
+    if (m_schedStat >= 0)
+        ::close(m_schedStat);
+}
+
 void GuiGapProbe::start()
 {
-    m_longestGapMs = 0;
+    // "thread-self" is the thread that opens it, and the descriptor stays
+    // with that thread.
+    if (m_schedStat < 0)
+        m_schedStat = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    m_longestGapNs = 0;
+    m_longestHeldNs = 0;
     m_clock.start();
-    m_lastMs = 0;
+    m_lastNs = 0;
+    m_lastWaitedNs = 0;
+    m_lastWaitedNs = waitedForCpuNs();
     m_timer.start();
 }
 
@@ -29,7 +47,25 @@ void GuiGapProbe::stop()
 
 void GuiGapProbe::tick()
 {
-    const qint64 now = m_clock.elapsed();
-    m_longestGapMs = qMax(m_longestGapMs, now - m_lastMs);
-    m_lastMs = now;
+    const qint64 now = m_clock.nsecsElapsed();
+    const qint64 waited = waitedForCpuNs();
+    const qint64 gap = now - m_lastNs;
+    m_longestGapNs = qMax(m_longestGapNs, gap);
+    m_longestHeldNs = qMax(m_longestHeldNs, gap - (waited - m_lastWaitedNs));
+    m_lastNs = now;
+    m_lastWaitedNs = waited;
+}
+
+qint64 GuiGapProbe::waitedForCpuNs() const
+{
+    if (m_schedStat < 0)
+        return m_lastWaitedNs;
+    // Time on a CPU, time waiting on a run queue, time slices.
+    char text[96] = {};
+    const ssize_t got = ::pread(m_schedStat, text, sizeof text - 1, 0);
+    unsigned long long onCpu = 0;
+    unsigned long long waiting = 0;
+    if (got <= 0 || std::sscanf(text, "%llu %llu", &onCpu, &waiting) != 2)
+        return m_lastWaitedNs;
+    return qint64(waiting);
 }

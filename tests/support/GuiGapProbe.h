@@ -7,20 +7,38 @@
 // A timer on the GUI thread that fires every few milliseconds and keeps the
 // longest time between two of its firings: how long the thread was kept from
 // its events while the probe ran.
+//
+// On a machine busy with other processes part of a gap is time the thread
+// was ready to run but had no CPU. The kernel counts that time per thread,
+// so the probe also keeps the longest gap less that part: how long the
+// program itself, running or waiting, kept the thread from its events.
 class GuiGapProbe : public QObject
 {
 public:
     explicit GuiGapProbe(QObject* parent = nullptr);
+    ~GuiGapProbe() override;
 
+    // On the thread to watch.
     void start();
     void stop();
-    qint64 longestGapMs() const { return m_longestGapMs; }
+    qint64 longestGapMs() const { return m_longestGapNs / 1000000; }
+    // The whole gap where the kernel does not tell the waits for a CPU.
+    qint64 longestHeldMs() const { return m_longestHeldNs / 1000000; }
+    // Whether longestHeldMs() could take out the waits for a CPU.
+    bool seesWaitsForCpu() const { return m_schedStat >= 0; }
 
 private:
     void tick();
+    // Nanoseconds the watched thread has spent ready to run without a CPU
+    // since it started; the last known count where the kernel does not say,
+    // so the whole gap counts then.
+    qint64 waitedForCpuNs() const;
 
     QTimer m_timer;
     QElapsedTimer m_clock;
-    qint64 m_lastMs = 0;
-    qint64 m_longestGapMs = 0;
+    int m_schedStat = -1;
+    qint64 m_lastNs = 0;
+    qint64 m_lastWaitedNs = 0;
+    qint64 m_longestGapNs = 0;
+    qint64 m_longestHeldNs = 0;
 };
