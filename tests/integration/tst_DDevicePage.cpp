@@ -3,6 +3,7 @@
 // of the links and the hosted pages, and the page protocol.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/OnboardDownloadRun.h"
 #include "support/RenderedLook.h"
 #include "support/TestMain.h"
 
@@ -598,13 +599,10 @@ private slots:
             QTimer ticker;
             connect(&ticker, &QTimer::timeout, [&source, &report] { source.injectInput(report); });
             ticker.start(20);
-            QSignalSpy finished(page.findChild<DOnboardDownload*>(), &DOnboardDownload::finished);
-            DevicePageProbe(page).customKeysPage()->on_pushButton_Download_clicked();
-            QVERIFY(finished.wait(kLoadTimeoutMs));
+            const QString toast = OnboardDownloadRun::byButton(page);
             ticker.stop();
-            QCOMPARE(DevicePageProbe(page).toast()->text(),
-                     fromSelected ? QStringLiteral("Download config successful")
-                                  : QStringLiteral("Download config failed, Please try again"));
+            QCOMPARE(toast, fromSelected ? QStringLiteral("Download config successful")
+                                         : QStringLiteral("Download config failed, Please try again"));
             return;
         }
         if (kind == QLatin1String("sleep acknowledgement")) {

@@ -2,6 +2,7 @@
 // profile through the device page, its links and their I/O threads.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/OnboardDownloadRun.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -10,8 +11,6 @@
 #include "support/SimulatorHarness.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
-#include "ui/widgets/CbNotice.h"
 
 #include <QSignalSpy>
 #include <memory>
@@ -42,8 +41,7 @@ private slots:
         QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(fnPath, profile, "4", "A", "3", "0", "0", "2"));
         keyboard->clearLog();
 
-        DevicePageProbe(*page).customKeysPage()->on_pushButton_Download_clicked();
-        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Download config successful"));
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
         const int keys = DDataManager::getInstance()->keyButtonList().size();
         QVERIFY(keys > 0);
         QCOMPARE(int(keyboard->keyMap(0).size()), keys * 4);
@@ -60,8 +58,7 @@ private slots:
 
         // Pulled out: the next download fails and says so.
         keyboard->failWrites(-1);
-        DevicePageProbe(*page).customKeysPage()->on_pushButton_Download_clicked();
-        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Download config failed, Please try again"));
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config failed, Please try again"));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "support/DevicePageProbe.h"
 #include "support/KeyMapOnKeyboard.h"
 #include "support/LoadedDevicePage.h"
+#include "support/OnboardDownloadRun.h"
 #include "support/SimulatorHarness.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
@@ -102,21 +103,24 @@ private slots:
         QSignalSpy asked(keys, &DCustomKeysPage::sigTheKeyboardIntoDownloading);
         auto* download = keys->findChild<QPushButton*>(QStringLiteral("pushButton_Download"));
         auto* loading = keys->findChild<QLabel*>(QStringLiteral("label_Loading"));
-        // A click while the download runs (it keeps the window alive while it
-        // waits for the keyboard) asks for nothing more.
+        auto* running = page->findChild<DOnboardDownload*>();
+        QVERIFY(running);
+        // A click while the download runs (the window goes on with its events
+        // while the keyboard is written) asks for nothing more. The download
+        // pauses for the keyboard to store what it got, so the first round
+        // of events after the click comes while it runs.
         bool clickedWhileRunning = false;
         bool shownWhileRunning = false;
         QTimer::singleShot(0, page.get(), [&] {
-            clickedWhileRunning = true;
+            clickedWhileRunning = running->isRunning();
             shownWhileRunning = !loading->isHidden();
             download->click();
         });
-        download->click();
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
         QVERIFY(clickedWhileRunning);
         QCOMPARE(asked.size(), 1);
         QVERIFY(shownWhileRunning);
         QVERIFY(loading->isHidden());
-        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Download config successful"));
         QVERIFY(keyMapBytes(*keyboard, 0).contains(kMuteEntry));
         QVERIFY(!keyMapBytes(*keyboard, 2).contains(kMuteEntry));
     }
@@ -172,8 +176,7 @@ private slots:
         }
 
         keyboard->clearLog();
-        keys->findChild<QPushButton*>(QStringLiteral("pushButton_Download"))->click();
-        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Download config successful"));
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
         const QByteArray map = keyMapBytes(*keyboard, 0);
         for (const auto& choice : choices) {
             const int place = placeOf(choice.usage);
@@ -223,8 +226,7 @@ private slots:
         }
 
         keyboard->clearLog();
-        keys->findChild<QPushButton*>(QStringLiteral("pushButton_Download"))->click();
-        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Download config successful"));
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
         const QByteArray map = keyMapBytes(*keyboard, 0);
         for (const auto& picked : picks) {
             const int place = placeOf(picked.usage);
@@ -298,8 +300,7 @@ private slots:
         QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Operate successful"));
 
         keyboard->clearLog();
-        keys->findChild<QPushButton*>(QStringLiteral("pushButton_Download"))->click();
-        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Download config successful"));
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
         // Key A: macro kind, its usage, slot 0; key B: advanced-key kind, slot 0.
         QCOMPARE(keyEntry(*keyboard, 0, kKeyA).toHex(' '), QByteArray("10 04 00 00"));
         QCOMPARE(keyEntry(*keyboard, 0, kKeyA + 1).toHex(' '), QByteArray("17 00 00 00"));

@@ -8,6 +8,7 @@
 #include "support/DevicePageProbe.h"
 #include "support/KeyMapOnKeyboard.h"
 #include "support/LoadedDevicePage.h"
+#include "support/OnboardDownloadRun.h"
 #include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
 
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(
             pickOnScreen(keys->findChild<QWidget*>(QStringLiteral("page_RemapKey")), "lineEdit_changForKey", {kKeyB}));
         QVERIFY(capA->isCustomized());
-        QCOMPARE(download(*page), QStringLiteral("Download config successful"));
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
         QCOMPARE(keyEntry(*keyboard, kFnLayer, kKeyA).toHex(' '), QByteArray("00 05 00 00"));
         QCOMPARE(keyEntry(*keyboard, kDefaultLayer, kKeyA).toHex(' '), QByteArray("00 04 00 00"));
 

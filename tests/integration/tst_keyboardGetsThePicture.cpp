@@ -9,6 +9,7 @@
 #include "support/DevicePageProbe.h"
 #include "support/KeyMapOnKeyboard.h"
 #include "support/LoadedDevicePage.h"
+#include "support/OnboardDownloadRun.h"
 #include "support/SimulatorHarness.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
@@ -161,7 +162,7 @@ class tst_keyboardGetsThePicture : public QObject
         QVERIFY(marked(kKeyA));
         QCOMPARE(entryOf(kKeyA), QStringLiteral("1 1 %1 1").arg(mode));
         QCOMPARE(copyOfMacro(), describe(macroVersion(version)));
-        QCOMPARE(download(*m_page), QStringLiteral("Download config successful"));
+        QCOMPARE(OnboardDownloadRun::byButton(*m_page), QStringLiteral("Download config successful"));
         QCOMPARE(keyEntry(keyboardOf(place), layerCode(place.layer), kKeyA).toHex(' '), QByteArray("10 04 00 00"));
         QCOMPARE(bytesOf(keyboardOf(place).macroSlot(0)), slotBytes(macroVersion(version), mode));
     }
@@ -294,7 +295,7 @@ private slots:
         emit advanced->activated(0);
         QVERIFY(marked(kKeyB));
         QCOMPARE(entryOf(kKeyB), QStringLiteral("40 1 1 %1").arg(kAdvancedKey));
-        QCOMPARE(download(*m_page), QStringLiteral("Download config successful"));
+        QCOMPARE(OnboardDownloadRun::byButton(*m_page), QStringLiteral("Download config successful"));
         QCOMPARE(keyEntry(keyboardOf(place), layerCode(layer), kKeyB).toHex(' '), QByteArray("17 00 00 00"));
         DSeniorKeyRecords records(m_seniorKeyFile);
         QVERIFY(records.load());
@@ -305,7 +306,7 @@ private slots:
         QVERIFY(!marked(kKeyB));
         QVERIFY(marked(kKeyA));
         QCOMPARE(entryOf(kKeyB), QString());
-        QCOMPARE(download(*m_page), QStringLiteral("Download config successful"));
+        QCOMPARE(OnboardDownloadRun::byButton(*m_page), QStringLiteral("Download config successful"));
         QCOMPARE(keyEntry(keyboardOf(place), layerCode(layer), kKeyB).toHex(' '), QByteArray("00 05 00 00"));
         QCOMPARE(keyEntry(keyboardOf(place), layerCode(layer), kKeyA).toHex(' '), QByteArray("10 04 00 00"));
 
@@ -316,7 +317,7 @@ private slots:
         QCOMPARE(m_page->currentLayer(), other);
         QVERIFY(!marked(kKeyA));
         QCOMPARE(entryOf(kKeyA), QString());
-        QCOMPARE(download(*m_page), QStringLiteral("Download config successful"));
+        QCOMPARE(OnboardDownloadRun::byButton(*m_page), QStringLiteral("Download config successful"));
         QCOMPARE(keyEntry(keyboardOf(place), layerCode(other), kKeyA).toHex(' '), QByteArray("00 04 00 00"));
         QCOMPARE(keyEntry(keyboardOf(place), layerCode(layer), kKeyA).toHex(' '), QByteArray("10 04 00 00"));
         keys()->findChild<QPushButton*>(layer == 0 ? "pushButton_DefaultLayer" : "pushButton_FnLayer")->click();

@@ -9,12 +9,10 @@
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
-#include "ui/widgets/CbNotice.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -77,14 +75,6 @@ bool pickOnScreen(QWidget* holder, const char* field, const QList<int>& usages)
         QTest::mouseClick(key, Qt::LeftButton);
     }
     return true;
-}
-
-QString download(const DDevicePage& page)
-{
-    DevicePageProbe probe(page);
-    // The download runs to its end inside the click.
-    probe.customKeysPage()->findChild<QPushButton*>(QStringLiteral("pushButton_Download"))->click();
-    return probe.toast()->text();
 }
 
 } // namespace KeyMapOnKeyboard

@@ -31,8 +31,5 @@ QWidget* openFunctionPage(DCustomKeysPage* keys, int usage, const char* function
 // Gives the field of an opened page the focus and clicks the keys of the
 // on-screen keyboard in it, as a user picks a remap or a combination.
 bool pickOnScreen(QWidget* holder, const char* field, const QList<int>& usages);
-// The Download button, waited for until the page says how it ended: the
-// toast's text.
-QString download(const DDevicePage& page);
 
 } // namespace KeyMapOnKeyboard

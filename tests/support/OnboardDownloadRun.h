@@ -2,6 +2,8 @@
 
 #include "hid/download/DOnboardDownload.h"
 
+class DDevicePage;
+
 // An on-board download run as the device page runs it: started, then the
 // event loop until it has finished.
 namespace OnboardDownloadRun {
@@ -11,5 +13,11 @@ constexpr DOnboardDownload::Outcome kNoEnd = DOnboardDownload::Outcome(-1);
 
 DOnboardDownload::Outcome toEnd(DOnboardDownload& download, const QString& profileFolder, const QVector<int>& usages,
                                 bool magnetic, const QByteArray& seniorKeyPath);
+
+// The Download button of the page's key tab clicked, then the event loop
+// until the page's download has finished and the page has said how: the
+// toast's text. Empty when the click started no download or it never
+// ended.
+QString byButton(const DDevicePage& page);
 
 } // namespace OnboardDownloadRun
