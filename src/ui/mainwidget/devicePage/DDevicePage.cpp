@@ -1376,6 +1376,10 @@ void DDevicePage::onLickActivited(QString link)
 
 void DDevicePage::onTheKeyboardIntoDownloading()
 {
+    // One that runs already keeps its keyboard, its animation and its toast;
+    // handing it the keyboard selected since would move it mid-way.
+    if (m_onboardDownload->isRunning())
+        return;
     DDataManager* data = DDataManager::getInstance();
     QVector<int> usages;
     for (keyboardButCustom* cap : data->keyButtonList())
@@ -1383,7 +1387,6 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     char seniorKeyPath[256] = {};
     data->copySeniorKeyFilePath(seniorKeyPath);
     m_onboardDownload->setHidInterface(m_currentHidInterface);
-    // One that runs already keeps the animation and brings the toast.
     m_onboardDownload->start(m_profileFolder, usages, data->isMagneticKeyboard(), QByteArray(seniorKeyPath));
 }
 
