@@ -31,6 +31,7 @@ constexpr int kLightsPage = 1;
 constexpr int kWave = 2;
 constexpr int kStatic = 0;
 constexpr int kSampleGapMs = 90;
+constexpr int kPatienceMs = 5000;
 
 bool sameRecord(const colorInfoData& a, const colorInfoData& b)
 {
@@ -62,16 +63,18 @@ QVector<QRgb> pictureOf(const lightDealMain& engine, bool side)
     return colours;
 }
 
-// True when the picture changed from each sample to the next.
+// True when the picture goes on to a new frame, and from that to the next,
+// `samples` times. Each change is waited for: the window's first paint after
+// it is shown can hold its thread longer than a beat, more so under the
+// sanitizers on a busy machine, so no fixed time can tell a late frame from a
+// missing one; the patience only bounds a failure.
 bool keepsMoving(const lightDealMain& engine, bool side, int samples = 4)
 {
     QVector<QRgb> last = pictureOf(engine, side);
     for (int i = 0; i < samples; ++i) {
-        QTest::qWait(kSampleGapMs);
-        const QVector<QRgb> now = pictureOf(engine, side);
-        if (now == last)
+        if (!QTest::qWaitFor([&] { return pictureOf(engine, side) != last; }, kPatienceMs))
             return false;
-        last = now;
+        last = pictureOf(engine, side);
     }
     return true;
 }
@@ -274,8 +277,9 @@ private slots:
 
         page->onCurIndexChangedMainPage(kKeysPage);
         QVERIFY(!engine->isUiUpdateEnabled());
+        // Still is told by the frames the keyboard got meanwhile, not by a
+        // time that passed.
         const int frames = keyboard->lighting().wholeFrames();
-        QVERIFY(!keepsMoving(*engine, true, 1));
         const QVector<QRgb> still = pictureOf(*engine, true);
         QTRY_VERIFY(keyboard->lighting().wholeFrames() > frames + 3);
         QCOMPARE(pictureOf(*engine, true), still);
