@@ -34,6 +34,10 @@ DCustomLightListItem::~DCustomLightListItem()
 
 void DCustomLightListItem::setItemInfo(QString index, QString name, QString status, int slot)
 {
+    // The page reuses its rows: a rename begun on one scheme must not be
+    // saved under the next one the row shows.
+    if (index != m_customLightIndex)
+        m_ui->stackedWidget->setCurrentWidget(m_ui->page_Default);
     m_customLightIndex = index;
     m_customLightName = name;
     m_usingStatus = status;

@@ -235,7 +235,7 @@ void DLightsConfigPage::retranslate()
     const int effect = m_keyboardShown ? m_keyboardEffect : m_sideEffect;
     const QString name = DLightEffects::name(part, effect);
     m_ui->label_LightMode->setText(shownEffectName(part, name.isEmpty() ? QObject::tr("Wave") : name));
-    for (DCustomLightListItem* row : m_customRows)
+    for (DCustomLightListItem* row : m_customRows + m_spareRows)
         row->retranslate();
     styleLabels();
     // The fields show the colour being edited, whatever the form put there.
@@ -435,6 +435,7 @@ void DLightsConfigPage::loadProfileLightType()
         button->setChecked(false);
     m_keyboardGroup->setExclusive(true);
 
+    prepareCustomRows();
     m_keyboardEffect = effectInUse(kKeyboardPart);
     const int button = DLightEffectControls::keyboardButtonOfEffect(m_keyboardEffect);
     if (button < 0)
@@ -803,34 +804,57 @@ void DLightsConfigPage::loadCustomLightList()
 void DLightsConfigPage::rebuildCustomRows()
 {
     m_rowsLayout = m_ui->verticalLayout_39;
-    // Everything but the trailing spacer goes; a row may be the sender of
-    // the signal that got here, so it is deleted once that is over.
-    while (m_rowsLayout->count() > 1) {
-        QLayoutItem* item = m_rowsLayout->takeAt(0);
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
+    // A keyboard may announce its slot several times a second and each
+    // announcement rebuilds the list: the rows there are keep their widgets
+    // and only take the schemes' texts, as new rows would cost the window
+    // their set-up, style and layout every time.
+    const QVector<DCustomLightSchemeList::Scheme>& schemes = m_customSchemes.schemes();
+    while (m_customRows.size() > schemes.size()) {
+        // A row may be the sender of the signal that got here, so it is
+        // deleted once that is over.
+        DCustomLightListItem* row = m_customRows.takeLast();
+        m_rowsLayout->removeWidget(row);
+        row->hide();
+        row->deleteLater();
     }
-    m_customRows.clear();
-    for (const DCustomLightSchemeList::Scheme& scheme : m_customSchemes.schemes()) {
-        auto* row = new DCustomLightListItem(m_ui->scrollAreaWidgetContents_3);
-        connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
-                &DLightsConfigPage::onCustomLightItemMouseClicked);
-        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
-                &DLightsConfigPage::onModifyCustomLightItemNameIsEmpty);
-        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
-                &DLightsConfigPage::onModifyCustomLightItemNameSuccess);
-        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
-                &DLightsConfigPage::onModifyCustomLightItemNameFailed);
-        connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this,
-                &DLightsConfigPage::onCustomLightUsingStatus);
-        row->setItemInfo(scheme.index, scheme.name, scheme.status, scheme.slot);
+    while (m_customRows.size() < schemes.size()) {
+        DCustomLightListItem* row = m_spareRows.isEmpty() ? makeCustomRow() : m_spareRows.takeFirst();
+        // Before the trailing spacer.
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
         m_customRows << row;
     }
+    for (int row = 0; row < schemes.size(); ++row) {
+        const DCustomLightSchemeList::Scheme& scheme = schemes[row];
+        m_customRows[row]->setItemInfo(scheme.index, scheme.name, scheme.status, scheme.slot);
+    }
     showCustomRowStates();
+}
+
+DCustomLightListItem* DLightsConfigPage::makeCustomRow()
+{
+    auto* row = new DCustomLightListItem(m_ui->scrollAreaWidgetContents_3);
+    connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
+            &DLightsConfigPage::onCustomLightItemMouseClicked);
+    connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
+            &DLightsConfigPage::onModifyCustomLightItemNameIsEmpty);
+    connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
+            &DLightsConfigPage::onModifyCustomLightItemNameSuccess);
+    connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
+            &DLightsConfigPage::onModifyCustomLightItemNameFailed);
+    connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this,
+            &DLightsConfigPage::onCustomLightUsingStatus);
+    return row;
+}
+
+void DLightsConfigPage::prepareCustomRows()
+{
+    // Making a row is most of what showing the list costs the window the
+    // first time; when that is a keyboard switching to a custom slot, it
+    // would hold the window up in the middle of the keyboard's reports.
+    std::list<customLightNodeInfo> nodes;
+    COrvaneXML_SelectProFileCustomLightAllNodes(m_profile.path(), profileIndexText().constData(), &nodes);
+    while (m_customRows.size() + m_spareRows.size() < int(nodes.size()))
+        m_spareRows << makeCustomRow();
 }
 
 void DLightsConfigPage::showCustomRowStates()

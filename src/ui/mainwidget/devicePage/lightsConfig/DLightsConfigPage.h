@@ -172,6 +172,9 @@ private:
     void styleLabels();
     void announceScheme(const DCustomLightSchemeList::Selection& selection);
     void rebuildCustomRows();
+    DCustomLightListItem* makeCustomRow();
+    // Rows for the profile's schemes, made while the list is hidden.
+    void prepareCustomRows();
     // The rows show the list's statuses, slots and selection.
     void showCustomRowStates();
     int senderRow() const;
@@ -213,6 +216,8 @@ private:
     DCustomLightSchemeList m_customSchemes;
     QVBoxLayout* m_rowsLayout = nullptr;
     QList<DCustomLightListItem*> m_customRows;
+    // Made ahead and not yet in the list.
+    QList<DCustomLightListItem*> m_spareRows;
     int m_usingCustomIndex = DCustomLightSchemeList::kNoSlot;
     // Choosing Custom by hand starts on slot 0; a keyboard report keeps its own.
     bool m_resetSlotOnCustom = true;
