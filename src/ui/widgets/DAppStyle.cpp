@@ -61,9 +61,18 @@ void apply(int themeIndex)
 
 void setState(QWidget* widget, const char* property, const QVariant& value)
 {
-    if (!widget || widget->property(property) == value)
+    if (!widget)
+        return;
+    // A state never set is off as far as the sheet is concerned: turning it
+    // off needs no new polish (rows are made with their state off).
+    const QVariant current = widget->property(property);
+    if (current == value || (!current.isValid() && value.userType() == QMetaType::Bool && !value.toBool()))
         return;
     widget->setProperty(property, value);
+    // A widget not yet polished takes the state with its first polish; one
+    // now would be done twice, and new rows are given their state at once.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();

@@ -44,7 +44,10 @@ void sliderCustomWidget::setStepCount(int n)
 
 void sliderCustomWidget::setCurrentIndex(int i)
 {
-    m_handleX = i * ((width() - 2 * m_margin) / m_stepCount) + m_margin;
+    const int handleX = i * ((width() - 2 * m_margin) / m_stepCount) + m_margin;
+    if (handleX == m_handleX)
+        return;
+    m_handleX = handleX;
     update();
 }
 

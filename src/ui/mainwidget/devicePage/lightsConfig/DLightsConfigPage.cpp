@@ -110,7 +110,11 @@ QColor bottomColour(const colorInfoData& info)
 // says; its frame and rounding are the application sheet's.
 void fillSwatch(QWidget* swatch, const QColor& colour)
 {
-    swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+    // A new sheet restyles the swatch even when it says the same; the page
+    // reloads its settings on every report of the keyboard.
+    const QString sheet = QStringLiteral("background-color: %1;").arg(colour.name());
+    if (swatch->styleSheet() != sheet)
+        swatch->setStyleSheet(sheet);
 }
 
 } // namespace
@@ -505,13 +509,14 @@ bool DLightsConfigPage::switchPart(bool toKeyboard)
 
 void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 {
-    m_ui->frame_D->hide();
+    // Set once: hiding the scheme list and showing it again lays out and
+    // repaints the whole page, on every slot report of the keyboard.
+    m_ui->frame_D->setVisible(indexSel == DLightEffectControls::kCustomButton);
     const int effect = DLightEffectControls::keyboardEffectOfButton(indexSel);
     // The DPI button names no effect: the one in use stays.
     if (indexSel != DLightEffectControls::kDpiButton)
         m_keyboardEffect = effect;
     if (indexSel == DLightEffectControls::kCustomButton) {
-        m_ui->frame_D->show();
         if (m_resetSlotOnCustom)
             m_usingCustomIndex = 0;
         loadCustomLightList();

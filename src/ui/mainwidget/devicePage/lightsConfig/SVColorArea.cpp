@@ -103,6 +103,8 @@ QPointF SVColorArea::markerPoint(const QColor& color)
 
 void SVColorArea::resetKnob()
 {
+    if (m_knobValue == 0.0)
+        return;
     m_knobValue = 0.0;
     update();
 }
