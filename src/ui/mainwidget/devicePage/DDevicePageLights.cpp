@@ -67,6 +67,11 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, co
 void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName)
 {
     Q_UNUSED(strCustomLightName)
+    // Every cap takes another colour: the picture is marked for repainting
+    // as one rectangle first, which the window repaints far more cheaply
+    // than a region made of each cap's own.
+    if (m_keyboardPicture)
+        m_keyboardPicture->update();
     const lightDealMain::KeyCapGrid& grid = m_lightDeal->keyCapGrid();
     const QColor black(0, 0, 0);
     for (const auto& row : grid) {
