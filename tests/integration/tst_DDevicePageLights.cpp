@@ -316,7 +316,15 @@ private slots:
         QVERIFY(page);
         // On the lighting tab, where the rebuilt rows are seen.
         page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         page->findChild<QToolButton*>(QStringLiteral("toolButton_LightConfig"))->click();
+        // The window's first paint and the tab's are the set-up's, not the
+        // flood's: done before the probe starts. The tab's caps are painted
+        // once the lighting engine has coloured them.
+        const keyboardButCustom* cap = DevicePageProbe(*page).keyCapAt(0, 0);
+        QVERIFY(cap);
+        QTRY_VERIFY_WITH_TIMEOUT(cap->lightColor().alpha() > 0, kLoadTimeoutMs);
+        QCoreApplication::processEvents();
         DLightsConfigPage* lights = DevicePageProbe(*page).lightsConfigPage();
         QSignalSpy announced(DevicePageProbe(*page).selectedLink(),
                              &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
