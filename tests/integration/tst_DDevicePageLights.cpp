@@ -354,7 +354,9 @@ private slots:
                                      && lights->currentCustomLightIndex() == lastSlot,
                                  kLoadTimeoutMs);
         probe.stop();
-        QVERIFY2(probe.longestGapMs() < kLongestGuiGapMs, qPrintable(QString::number(probe.longestGapMs())));
+        // Other processes on a loaded machine keep the thread from a CPU now
+        // and then; that part of a gap is not the page's.
+        QVERIFY2(probe.longestHeldMs() < kLongestGuiGapMs, qPrintable(probe.summary()));
         const qint64 elapsed = clock.elapsed();
         QVERIFY2(announced.count() <= 2 + elapsed / 300 && announced.count() < kReports,
                  qPrintable(QStringLiteral("%1 announcements in %2 ms").arg(announced.count()).arg(elapsed)));

@@ -497,11 +497,7 @@ void tst_DOnboardDownload::theWindowsThreadIsNeverHeld()
     QCOMPARE(ticksInsideWaits, 0);
     // Other processes on a loaded machine keep the thread from a CPU now
     // and then; that part of a gap is not the download's.
-    QVERIFY2(probe.longestHeldMs() < 100,
-             qPrintable(QStringLiteral("the thread held %1 ms (longest gap %2 ms, waits for a CPU %3)")
-                            .arg(probe.longestHeldMs())
-                            .arg(probe.longestGapMs())
-                            .arg(probe.seesWaitsForCpu() ? "taken out" : "not known")));
+    QVERIFY2(probe.longestHeldMs() < 100, qPrintable(probe.summary()));
 
     std::map<int, seniorKeyInfoStu> records;
     QVERIFY(COrvaneXML_SeniorKey_SelectAllInfoItem(m_seniorPath.constData(), &records));

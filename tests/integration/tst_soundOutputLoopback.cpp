@@ -126,7 +126,9 @@ private slots:
         QVERIFY(engine.isMusicRunning());
         QTest::qWait(kStallMs);
         probe.stop();
-        QVERIFY2(probe.longestGapMs() < kLongestGuiGapMs, qPrintable(QString::number(probe.longestGapMs())));
+        // Time the thread waited for a CPU on a loaded machine is not the
+        // sound server's doing.
+        QVERIFY2(probe.longestHeldMs() < kLongestGuiGapMs, qPrintable(probe.summary()));
         QVERIFY(engine.isMusicRunning());
 
         SpectrumAnalyser* analyser = engine.findChild<SpectrumAnalyser*>();

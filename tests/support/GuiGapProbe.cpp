@@ -69,3 +69,11 @@ qint64 GuiGapProbe::waitedForCpuNs() const
         return m_lastWaitedNs;
     return qint64(waiting);
 }
+
+QString GuiGapProbe::summary() const
+{
+    return QStringLiteral("the thread held %1 ms (longest gap %2 ms, waits for a CPU %3)")
+        .arg(longestHeldMs())
+        .arg(longestGapMs())
+        .arg(seesWaitsForCpu() ? QStringLiteral("taken out") : QStringLiteral("not known"));
+}

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 // A timer on the GUI thread that fires every few milliseconds and keeps the
@@ -26,6 +27,8 @@ public:
     qint64 longestHeldMs() const { return m_longestHeldNs / 1000000; }
     // Whether longestHeldMs() could take out the waits for a CPU.
     bool seesWaitsForCpu() const { return m_schedStat >= 0; }
+    // The figures for a failure message.
+    QString summary() const;
 
 private:
     void tick();
