@@ -7,6 +7,7 @@
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
 #include "support/KeyCapturePopUp.h"
+#include "support/PaintCounter.h"
 #include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
 
@@ -104,7 +105,11 @@ QRect globalRect(const QWidget* widget)
 void toastShowsAndFades(CbNotice* toast)
 {
     QVERIFY(toast);
-    QTRY_VERIFY_WITH_TIMEOUT(toast->isVisible(), kToastTimeoutMs);
+    // What the screen shows is taken once the toast has painted: on a busy
+    // machine it can be shown a while before it is drawn.
+    PaintCounter painted(toast);
+    QTRY_VERIFY_WITH_TIMEOUT(toast->isVisible() && painted.paints > 0, kToastTimeoutMs);
+    QCoreApplication::processEvents();
     QSignalSpy finished(toast, &CbNotice::sigFinished);
     const QRect area = globalRect(toast);
     const QImage shown = grabArea(area);
