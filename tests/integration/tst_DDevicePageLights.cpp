@@ -356,7 +356,7 @@ private slots:
         probe.stop();
         // Other processes on a loaded machine keep the thread from a CPU now
         // and then; that part of a gap is not the page's.
-        QVERIFY2(probe.longestHeldMs() < kLongestGuiGapMs, qPrintable(probe.summary()));
+        QVERIFY2(probe.longestHeldMs() < GuiGapProbe::allowedHoldMs(kLongestGuiGapMs), qPrintable(probe.summary()));
         const qint64 elapsed = clock.elapsed();
         QVERIFY2(announced.count() <= 2 + elapsed / 300 && announced.count() < kReports,
                  qPrintable(QStringLiteral("%1 announcements in %2 ms").arg(announced.count()).arg(elapsed)));

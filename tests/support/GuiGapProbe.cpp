@@ -77,3 +77,13 @@ QString GuiGapProbe::summary() const
         .arg(longestGapMs())
         .arg(seesWaitsForCpu() ? QStringLiteral("taken out") : QStringLiteral("not known"));
 }
+
+qint64 GuiGapProbe::allowedHoldMs(qint64 releaseBudgetMs)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 kSanitizedSlowdown = 3;
+#else
+    constexpr qint64 kSanitizedSlowdown = 1;
+#endif
+    return releaseBudgetMs * kSanitizedSlowdown;
+}

@@ -30,6 +30,11 @@ public:
     // The figures for a failure message.
     QString summary() const;
 
+    // What a hold the program's release build must stay under may take in
+    // this build: the sanitizers make the program's own work several times
+    // slower (the release figure is the benchmarks' business).
+    static qint64 allowedHoldMs(qint64 releaseBudgetMs);
+
 private:
     void tick();
     // Nanoseconds the watched thread has spent ready to run without a CPU
