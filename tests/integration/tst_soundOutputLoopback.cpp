@@ -128,7 +128,7 @@ private slots:
         probe.stop();
         // Time the thread waited for a CPU on a loaded machine is not the
         // sound server's doing.
-        QVERIFY2(probe.longestHeldMs() < kLongestGuiGapMs, qPrintable(probe.summary()));
+        QVERIFY2(probe.longestHeldMs() < GuiGapProbe::allowedHoldMs(kLongestGuiGapMs), qPrintable(probe.summary()));
         QVERIFY(engine.isMusicRunning());
 
         SpectrumAnalyser* analyser = engine.findChild<SpectrumAnalyser*>();
