@@ -22,16 +22,27 @@
 // whole and cut frames the keyboard took, and the error of the engine's beat
 // against its interval as median and 99th percentile.
 //
+// Then click → keyboard: on the lighting page, shown, the keys' effect is
+// switched kClicks times by a click on its button, Static and Wave by turns,
+// at random moments; the side bar stays Static, so under Static the stream
+// is idle and under Wave it runs. For each click, the time until the
+// keyboard took the first stream report showing the new effect (one colour
+// for Static, any other for Wave), and until it had the first whole frame
+// of it; median, 90th percentile and worst, for all clicks and by what the
+// stream was doing.
+//
 // Offscreen unless QT_QPA_PLATFORM names another platform: with "xcb" under
 // an X server (xvfb-run with a window manager) the figures include drawing
 // to the display.
 //
 // Usage: bench_lighting [seconds (default 10) [text in the names of the cases to run]]
+// ("click" runs the clicks alone)
 
 #include "app/DDataManager.h"
 #include "app/resourceInit.h"
 #include "hid/DLightEffects.h"
 #include "hid/hidStructInfoAll.h"
+#include "hid/reports/DReportNumbers.h"
 #include "platform/fake/SyntheticLoopbackSource.h"
 #include "sdk/hid/HidTransportRegistry.h"
 #include "sim/SimulatedBus.h"
@@ -42,13 +53,18 @@
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -58,6 +74,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -428,6 +445,186 @@ void setWindow(DDevicePage& page, Window window)
         page.showMinimized();
 }
 
+// Click → keyboard.
+constexpr int kClicks = 100;
+constexpr int kClickGiveUpMs = 2000;
+constexpr int kLogPollMs = 5;
+constexpr int kClickSpacingMinMs = 100;
+constexpr int kClickSpacingMaxMs = 600;
+constexpr int kStreamPartAt = 2;
+constexpr int kStreamPacketAt = 4;
+constexpr int kStreamLengthAt = 5;
+constexpr int kStreamColoursAt = 6;
+constexpr const char* kClickCase = "click on an effect -> keyboard";
+
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool allOf(const SimulatedKeyboard::Report& report, const QColor& colour)
+{
+    const int end = kStreamColoursAt + std::min<int>(report[kStreamLengthAt], int(report.size()) - kStreamColoursAt);
+    for (int at = kStreamColoursAt; at + 2 < end; at += 3) {
+        if (report[size_t(at)] != colour.red() || report[size_t(at + 1)] != colour.green()
+            || report[size_t(at + 2)] != colour.blue())
+            return false;
+    }
+    return true;
+}
+
+// When the keyboard took the first stream report that shows the new effect
+// and the end of the first whole frame of it (-1: not yet). Static shows one
+// colour on every key; Wave shows any other picture.
+struct Arrival
+{
+    int64_t firstNs = -1;
+    int64_t wholeNs = -1;
+};
+
+Arrival arrivalOf(const std::vector<SimulatedKeyboard::LoggedReport>& log, int64_t clickNs, bool toStatic,
+                  const QColor& still, int sidePackets)
+{
+    Arrival arrival;
+    bool inFrame = false;
+    bool frameOneColour = true;
+    for (const SimulatedKeyboard::LoggedReport& entry : log) {
+        const SimulatedKeyboard::Report& r = entry.bytes;
+        if (entry.timeNs < clickNs || r[1] != DReportNumbers::kLightStream)
+            continue;
+        const int packet = r[kStreamPacketAt];
+        if (r[kStreamPartAt] == 0) {
+            const bool oneColour = allOf(r, still);
+            if (oneColour == toStatic && arrival.firstNs < 0)
+                arrival.firstNs = entry.timeNs;
+            if (packet == 0) {
+                inFrame = true;
+                frameOneColour = true;
+            }
+            frameOneColour = frameOneColour && oneColour;
+        } else if (inFrame && packet == sidePackets - 1) {
+            inFrame = false;
+            if (frameOneColour == toStatic) {
+                arrival.wholeNs = entry.timeNs;
+                return arrival;
+            }
+        }
+    }
+    return arrival;
+}
+
+struct ClickFigures
+{
+    // By what the stream did at the click: idle (Static shown) or running
+    // (Wave shown).
+    std::array<std::vector<int64_t>, 2> firstNs;
+    std::array<std::vector<int64_t>, 2> wholeNs;
+    std::vector<int64_t> handledNs; // the click's own handling on the GUI thread
+    int missed = 0;
+};
+
+void printLatency(const char* what, std::vector<int64_t> ns)
+{
+    if (ns.empty())
+        return;
+    std::printf("  %-44s median %5.1f ms, 90th percentile %5.1f ms, worst %5.1f ms (%zu)\n", what,
+                percentileMs(ns, 0.5), percentileMs(ns, 0.9), percentileMs(ns, 1.0), ns.size());
+}
+
+std::vector<int64_t> joined(const std::array<std::vector<int64_t>, 2>& parts)
+{
+    std::vector<int64_t> all = parts[0];
+    all.insert(all.end(), parts[1].begin(), parts[1].end());
+    return all;
+}
+
+// The lighting page as the user leaves it before clicking: the side bar
+// Static, the keys Static in one colour (full colour off).
+bool prepareClicks(DLightsConfigPage& lights, lightDealMain& engine, QColor& still)
+{
+    const auto button = [&lights](const char* name) { return lights.findChild<QAbstractButton*>(name); };
+    QAbstractButton* swap = button("toolButton_LightSelectTypeChanged");
+    QAbstractButton* sideStatic = button("toolButton_SideStatic");
+    QAbstractButton* keysStatic = button("toolButton_Static");
+    auto* fullColour = lights.findChild<QCheckBox*>(QStringLiteral("checkBox_FullColorMode"));
+    if (!swap || !sideStatic || !keysStatic || !fullColour)
+        return false;
+    swap->click();
+    sideStatic->click();
+    swap->click();
+    keysStatic->click();
+    if (fullColour->isChecked())
+        fullColour->click();
+    runEventLoop(kSettleMs);
+    still = engine.keyColor(0);
+    for (int key = 0; key < DKeyGrid::kKeyCount; ++key) {
+        if (engine.keyColor(key) != still)
+            return false;
+    }
+    return engine.sideEffectState().effect == 0 && still.isValid();
+}
+
+bool measureClicks(DLightsConfigPage& lights, lightDealMain& engine, SimulatedKeyboard& keyboard, ClickFigures& f)
+{
+    QColor still;
+    if (!prepareClicks(lights, engine, still))
+        return false;
+    auto* keysStatic = lights.findChild<QAbstractButton*>(QStringLiteral("toolButton_Static"));
+    auto* keysWave = lights.findChild<QAbstractButton*>(QStringLiteral("toolButton_Wave"));
+    if (!keysWave)
+        return false;
+    const int sidePackets = (keyboard.lighting().streamSideLeds() + SimulatedLighting::kLedsPerPacket - 1)
+                            / SimulatedLighting::kLedsPerPacket;
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> spacing(kClickSpacingMinMs, kClickSpacingMaxMs);
+    bool toStatic = false;
+    for (int click = 0; click < kClicks; ++click, toStatic = !toStatic) {
+        runEventLoop(spacing(random));
+        keyboard.clearLog();
+        const int64_t clickNs = clockNs(CLOCK_MONOTONIC);
+        QTest::mouseClick(toStatic ? keysStatic : keysWave, Qt::LeftButton);
+        f.handledNs.push_back(clockNs(CLOCK_MONOTONIC) - clickNs);
+        Arrival arrival;
+        QElapsedTimer waited;
+        waited.start();
+        QEventLoop loop;
+        QTimer poll;
+        poll.setInterval(kLogPollMs);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            arrival = arrivalOf(keyboard.receivedReports(), clickNs, toStatic, still, sidePackets);
+            if (arrival.wholeNs >= 0 || waited.elapsed() > kClickGiveUpMs)
+                loop.quit();
+        });
+        poll.start();
+        loop.exec();
+        if (arrival.firstNs < 0 || arrival.wholeNs < 0) {
+            ++f.missed;
+            continue;
+        }
+        // From Static the stream was idle; from Wave it ran.
+        const size_t from = toStatic ? 1 : 0;
+        f.firstNs[from].push_back(arrival.firstNs - clickNs);
+        f.wholeNs[from].push_back(arrival.wholeNs - clickNs);
+    }
+    return true;
+}
+
+void reportClicks(const ClickFigures& f)
+{
+    std::printf("Click on an effect -> keyboard (%zu clicks, Static and Wave by turns; %d without a whole frame "
+                "within %d ms):\n",
+                f.handledNs.size(), f.missed, kClickGiveUpMs);
+    printLatency("click handled on the GUI thread", f.handledNs);
+    printLatency("first report with the change", joined(f.firstNs));
+    printLatency("  from an idle stream (Static -> Wave)", f.firstNs[0]);
+    printLatency("  from a running stream (Wave -> Static)", f.firstNs[1]);
+    printLatency("whole frame with the change", joined(f.wholeNs));
+    printLatency("  from an idle stream (Static -> Wave)", f.wholeNs[0]);
+    printLatency("  from a running stream (Wave -> Static)", f.wholeNs[1]);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -513,10 +710,25 @@ int main(int argc, char** argv)
     }
 
     current = nullptr;
+    ClickFigures clicks;
+    const bool clicking = QString::fromLatin1(kClickCase).contains(only, Qt::CaseInsensitive);
+    if (clicking) {
+        page->stopLightThreadsIfRunning();
+        setWindow(*page, Window::Shown);
+        engine->setUiUpdateEnabled(true);
+        engine->setLightThreadsRunning(true);
+        engine->setLightSynchronize(true);
+        if (!measureClicks(*lights, *engine, *keyboard, clicks)) {
+            std::fprintf(stderr, "bench_lighting: the lighting page could not be set for the clicks\n");
+            return 1;
+        }
+    }
     for (size_t i = 0; i < kCaseCount; ++i) {
         if (chosen(i))
             report(kCases[i].name, figures[i], baselines[i]);
     }
+    if (clicking)
+        reportClicks(clicks);
     page.reset();
     HidTransportRegistry::install(nullptr);
     return 0;
