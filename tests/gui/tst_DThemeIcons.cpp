@@ -25,13 +25,19 @@ class tst_DThemeIcons : public QObject
 
     static constexpr const char* kIcon = ":/images/listCtrlHideDef.png";
 
+    // Every file in the cache but the filled application sheets, which the
+    // program keeps there for every theme (DStyleSheetCache).
     static QStringList cacheFiles()
     {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        const QString sheets = cache + QStringLiteral("/orvane-keyboard/styleSheets/");
         QStringList files;
-        QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
+        QDirIterator it(cache, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.startsWith(sheets))
+                files << file;
+        }
         files.sort();
         return files;
     }

@@ -10,6 +10,10 @@
 #include "app/DThemeRoles.h"
 #include "app/DThemeStyleSheet.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DThemeIcons.h"
+
+#include <QDir>
+#include <QStandardPaths>
 
 using R = DThemeRoles;
 
@@ -124,6 +128,36 @@ private slots:
         DThemeStyleSheet::fill(templates, DDataManager::getInstance()->themeRoles(), DAppStyle::extras(0), &unknown);
         unknown.removeDuplicates();
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1String(", "))));
+    }
+
+    // A start takes the sheet an earlier one kept only while it is the sheet
+    // the theme would make: switching themes, or a theme whose colours
+    // changed (here the background-image variant), gets its own.
+    void keptSheetIsTheOneMadeAfresh()
+    {
+        DDataManager* data = DDataManager::getInstance();
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                               + QStringLiteral("/orvane-keyboard/styleSheets");
+        QVERIFY(QDir(folder).removeRecursively());
+        const auto madeAfresh = [data](int theme) {
+            const DThemeRoles& roles = data->themeRoles();
+            return DThemeIcons::restyle(
+                DThemeStyleSheet::fill(DThemeStyleSheet::templates(), roles, DAppStyle::extras(theme)),
+                roles.color(R::Text), roles.color(R::AccentText));
+        };
+        const struct
+        {
+            int theme;
+            bool pictures;
+        } steps[] = {{0, false}, {0, false}, {1, false}, {0, true}, {0, false}, {3, false}, {1, false}, {3, false}};
+        for (const auto& step : steps) {
+            data->setBgImageIsUsing(step.pictures);
+            data->loadTheme(step.theme);
+            QCOMPARE(DAppStyle::sheet(step.theme), madeAfresh(step.theme));
+            QVERIFY(QFileInfo(folder + QStringLiteral("/theme%1.qss").arg(step.theme)).size() > 0);
+        }
+        data->setBgImageIsUsing(false);
+        data->loadTheme(0);
     }
 };
 

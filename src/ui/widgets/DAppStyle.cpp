@@ -1,6 +1,7 @@
 #include "ui/widgets/DAppStyle.h"
 
 #include "app/DDataManager.h"
+#include "app/DStyleSheetCache.h"
 #include "app/DStyleSheetUrl.h"
 #include "app/DThemePalette.h"
 #include "app/DThemeStyleSheet.h"
@@ -8,6 +9,9 @@
 #include "ui/widgets/DThemeIcons.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
@@ -41,14 +45,47 @@ QHash<QString, QString> extras(int themeIndex)
     return extras;
 }
 
+// What a theme's sheet is made from besides the templates, which come with
+// the program: the program's own file stands for them.
+static QStringList sheetSources(int themeIndex, const DThemeRoles& roles, const QHash<QString, QString>& fills)
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    QStringList sources{program.filePath(), QString::number(program.size()),
+                        QString::number(program.lastModified().toMSecsSinceEpoch()), QString::number(themeIndex)};
+    for (int role = 0; role < DThemeRoles::RoleCount; ++role)
+        sources << roles.css(DThemeRoles::Role(role));
+    QStringList names = fills.keys();
+    names.sort();
+    for (const QString& name : qAsConst(names))
+        sources << name << fills.value(name);
+    return sources;
+}
+
 QString sheet(int themeIndex)
 {
     const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
+    const QHash<QString, QString> fills = extras(themeIndex);
+    const DStyleSheetCache cache(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                                     + QStringLiteral("/orvane-keyboard/styleSheets"),
+                                 QStringLiteral("theme%1").arg(themeIndex));
+    const QByteArray digest = DStyleSheetCache::digest(sheetSources(themeIndex, roles, fills));
+    const QString kept = cache.find(digest);
+    if (!kept.isEmpty())
+        return kept;
+
     QStringList unknown;
-    const QString filled = DThemeStyleSheet::fill(DThemeStyleSheet::templates(), roles, extras(themeIndex), &unknown);
+    const QString filled = DThemeStyleSheet::fill(DThemeStyleSheet::templates(), roles, fills, &unknown);
     if (!unknown.isEmpty())
         qCWarning(lcUi) << "style sheet names unknown colours:" << unknown;
-    return DThemeIcons::restyle(filled, roles.color(DThemeRoles::Text), roles.color(DThemeRoles::AccentText));
+    bool builtIn = false;
+    const QString themed
+        = DThemeIcons::restyle(filled, roles.color(DThemeRoles::Text), roles.color(DThemeRoles::AccentText), &builtIn);
+    // A sheet naming icon copies in the cache is made again each start: the
+    // copies may have gone since, and making the sheet draws them again.
+    // One naming an unknown colour is too, so its warning is not lost.
+    if (builtIn && unknown.isEmpty())
+        cache.store(digest, themed);
+    return themed;
 }
 
 void apply(int themeIndex)

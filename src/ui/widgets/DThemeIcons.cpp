@@ -116,8 +116,10 @@ QString tinted(const QString& resource, const QColor& colour)
     return path;
 }
 
-QString restyle(const QString& styleSheet, const QColor& rest, const QColor& accent)
+QString restyle(const QString& styleSheet, const QColor& rest, const QColor& accent, bool* builtIn)
 {
+    if (builtIn)
+        *builtIn = true;
     // The advanced-key icons carry a second colour inside; they keep theirs.
     static const QRegularExpression kIcon(QStringLiteral("url\\((:/images/(?!DKS/)[^()]*(Def|Sel)\\.png)\\)"));
     QString out;
@@ -127,8 +129,11 @@ QString restyle(const QString& styleSheet, const QColor& rest, const QColor& acc
         const QRegularExpressionMatch m = it.next();
         out += styleSheet.midRef(last, m.capturedStart() - last);
         const QColor& colour = m.captured(2) == QLatin1String("Sel") ? accent : rest;
+        const QString copy = tinted(m.captured(1), colour);
+        if (builtIn && !copy.startsWith(QLatin1Char(':')))
+            *builtIn = false;
         // The copy lies under the user's home, whose name may hold anything.
-        out += DStyleSheetUrl::of(tinted(m.captured(1), colour));
+        out += DStyleSheetUrl::of(copy);
         last = m.capturedEnd();
     }
     out += styleSheet.midRef(last);

@@ -19,8 +19,9 @@ namespace DThemeIcons {
 QString tinted(const QString& resource, const QColor& colour);
 
 // `styleSheet` with every one-colour icon it names replaced by its copy in
-// `rest` (Def) or `accent` (Sel).
-QString restyle(const QString& styleSheet, const QColor& rest, const QColor& accent);
+// `rest` (Def) or `accent` (Sel). `builtIn`, when given, tells whether every
+// copy named came with the program (none lies in the user's cache).
+QString restyle(const QString& styleSheet, const QColor& rest, const QColor& accent, bool* builtIn = nullptr);
 
 // Restyles `root` and every widget inside it. A widget keeps its own sheet as
 // written, so a later theme starts again from that and not from an earlier
