@@ -361,7 +361,7 @@ void DDevicePage::setTheme()
     if (m_dragShowArea)
         m_dragShowArea->setRectColor(accent.red(), accent.green(), accent.blue());
 
-    m_ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
+    m_ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft YaHei"), 14);
     m_ui->widget_MoveTip->setBackground(roles.color(DThemeRoles::Transparent));
     m_ui->widget_MoveTip->setForeground(accent);
     m_ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
