@@ -70,14 +70,9 @@ private:
         return sent;
     }
 
-    // Whether the overlay lies above the picture, so that bands select keys.
-    bool overlayOnTop() const
-    {
-        QWidget* overlay = m_session->probe().dragOverlay();
-        QWidget* picture = m_session->probe().picture();
-        const QObjectList& order = overlay->parent()->children();
-        return order.indexOf(overlay) > order.indexOf(picture);
-    }
+    // Whether the overlay takes the mouse over the picture, so that bands
+    // select keys.
+    bool overlayTakesTheMouse() const { return m_session->probe().overlayTakesTheMouse(); }
 
     keyboardButCustom* cap(int row, int column) const { return m_session->probe().keyCapAt(row, column); }
 
@@ -135,7 +130,7 @@ private slots:
         modeBox()->click();
         m_session->expectSent({"select none"});
         QVERIFY(calibrating());
-        QVERIFY(!overlayOnTop());
+        QVERIFY(!overlayTakesTheMouse());
         startButton()->click();
         QCOMPARE(session().toast(), QStringLiteral("Please select one Key first"));
 
@@ -162,7 +157,7 @@ private slots:
         modeBox()->click();
         m_session->expectSent({"select none"});
         QVERIFY(!calibrating());
-        QVERIFY(overlayOnTop());
+        QVERIFY(overlayTakesTheMouse());
     }
 
     void aKeyShownChosenIsTheKeyCalibrated()
@@ -249,7 +244,7 @@ private slots:
         QCOMPARE(markedCaps(), (QStringList{"0/4", "5/4"}));
 
         // Nothing can be selected, and the page cannot be left.
-        QVERIFY(!overlayOnTop());
+        QVERIFY(!overlayTakesTheMouse());
         QVERIFY(!cap(2, 2)->isSelectEnabled());
         session().showPage("toolButton_LightConfig");
         QCOMPARE(session().probe().checkedMainPage(), 4);
@@ -263,7 +258,7 @@ private slots:
         m_session->expectSent({"all keys stop"});
         QVERIFY(!stripShown());
         QVERIFY(!calibrating());
-        QVERIFY(overlayOnTop());
+        QVERIFY(overlayTakesTheMouse());
         QVERIFY(cap(2, 2)->isSelectEnabled());
         session().showPage("toolButton_LightConfig");
         QCOMPARE(session().probe().checkedMainPage(), 1);
@@ -314,7 +309,7 @@ private slots:
         QVERIFY(!calibrating());
         QVERIFY(!stripShown());
         QVERIFY(markedCaps().isEmpty());
-        QVERIFY(overlayOnTop());
+        QVERIFY(overlayTakesTheMouse());
         // The button starts again: the page's toggle was cleared.
         session().keyboard().editMagnetic([](SimulatedMagnetic& m) { m.setCalibrationOutcome(Outcome::NoAnswer); });
         allKeysButton()->click();

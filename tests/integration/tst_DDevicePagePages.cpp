@@ -73,17 +73,6 @@ private:
         return parent.findChild<T*>(QLatin1String(name));
     }
 
-    // Whether the drag overlay lies above the keyboard picture.
-    static bool overlayOnTop(DDevicePage& page)
-    {
-        auto* overlay = page.findChild<dragShowArea*>();
-        auto* picture = page.findChild<hidDeviceJoinFrame*>();
-        if (!overlay || !picture || overlay->parent() != picture->parent())
-            return false;
-        const QObjectList& order = overlay->parent()->children();
-        return order.indexOf(overlay) > order.indexOf(picture);
-    }
-
     static QString shownPage(DDevicePage& page)
     {
         return child<QStackedWidget>(page, "stackedWidget")->currentWidget()->objectName();
@@ -131,7 +120,7 @@ private slots:
         QCOMPARE(shownPage(*page), QStringLiteral("page_LightsConfig"));
         QCOMPARE(DevicePageProbe(*page).lightsConfigPage()->loadCount(), lightLoads + 1);
         QCOMPARE(modeLabel->text(), QStringLiteral("Light"));
-        QVERIFY(overlayOnTop(*page));
+        QVERIFY(DevicePageProbe(*page).overlayTakesTheMouse());
 
         child<QToolButton>(*page, "toolButton_Performance")->click();
         QCOMPARE(DevicePageProbe(*page).checkedMainPage(), 2);
@@ -139,7 +128,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(*DevicePageProbe(*page).performancePage(), "lineEdit_LightSleep")->text(),
                  QStringLiteral("321"));
         QCOMPARE(modeLabel->text(), QStringLiteral("Keyboard"));
-        QVERIFY(!overlayOnTop(*page));
+        QVERIFY(!DevicePageProbe(*page).overlayTakesTheMouse());
 
         auto* overlay = page->findChild<dragShowArea*>();
         QVERIFY(overlay);
@@ -150,7 +139,7 @@ private slots:
         QCOMPARE(shownPage(*page), QStringLiteral("page_TriggerSetting"));
         QCOMPARE(DevicePageProbe(*page).triggerSettingPage()->loadCount(), triggerLoads + 1);
         QCOMPARE(modeLabel->text(), QStringLiteral("Trigger"));
-        QVERIFY(overlayOnTop(*page));
+        QVERIFY(DevicePageProbe(*page).overlayTakesTheMouse());
         QVERIFY(overlay->isDragEnabled());
 
         DevicePageProbe(*page).customKeysPage()->initPageState(1);
@@ -173,10 +162,10 @@ private slots:
         // The hidden colour-display test toggles the overlay and the label.
         auto* colourTest = child<QPushButton>(*page, "pushButton_ChangModeTest");
         colourTest->click();
-        QVERIFY(overlayOnTop(*page));
+        QVERIFY(DevicePageProbe(*page).overlayTakesTheMouse());
         QCOMPARE(modeLabel->text(), QStringLiteral("Light"));
         colourTest->click();
-        QVERIFY(!overlayOnTop(*page));
+        QVERIFY(!DevicePageProbe(*page).overlayTakesTheMouse());
         QCOMPARE(modeLabel->text(), QStringLiteral("Keyboard"));
     }
 

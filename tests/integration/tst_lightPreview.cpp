@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
@@ -122,6 +123,41 @@ void showWave(DDevicePage& page)
     emit lights->sigSelectCurrentLightTypeIndex_KB(kWave, fastestWaveSetting(0));
     emit lights->sigSelectCurrentLightTypeIndex_Side(kWave, fastestWaveSetting(1));
 }
+
+// Counts the paint events of the key caps and of the keyboard picture
+// beneath them (the picture's layer and what it holds).
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(const lightDealMain& engine, QWidget* picture)
+    {
+        for (const auto& row : engine.keyCapGrid())
+            for (keyboardButCustom* cap : row)
+                if (cap)
+                    cap->installEventFilter(this);
+        m_pictureLayer = picture;
+        picture->installEventFilter(this);
+        for (QWidget* part : picture->findChildren<QWidget*>())
+            part->installEventFilter(this);
+    }
+
+    int capPaints = 0;
+    int picturePaints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            const bool picture = widget == m_pictureLayer || m_pictureLayer->isAncestorOf(widget);
+            ++(picture ? picturePaints : capPaints);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_pictureLayer = nullptr;
+};
 
 bool stopped(const lightDealMain& engine)
 {
@@ -233,6 +269,37 @@ private slots:
         const QVector<QRgb> shown = pictureOf(*engine, false);
         QVERIFY(std::all_of(shown.begin(), shown.end(), [&shown](QRgb c) { return c == shown.first(); }));
         QVERIFY(keepsMoving(*engine, true));
+    }
+
+    // On the lighting page a cap that takes a new colour repaints alone: the
+    // keyboard picture beneath the caps is not painted again for each frame.
+    void pictureStaysStillUnderTheCaps()
+    {
+        SimulatorHarness sim;
+        QVERIFY(sim.plug("OV68M"));
+        std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        lightDealMain* engine = DevicePageProbe(*page).lightingEngine();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        showLightsPage(*page);
+        DLightsConfigPage* lights = DevicePageProbe(*page).lightsConfigPage();
+        // The side bar keeps still, so only the caps change.
+        colorInfoData stillSide = fastestWaveSetting(1);
+        stillSide.ledType = kStatic;
+        emit lights->sigSelectCurrentLightTypeIndex_Side(kStatic, stillSide);
+        emit lights->sigSelectCurrentLightTypeIndex_KB(kWave, fastestWaveSetting(0));
+        QVERIFY(keepsMoving(*engine, false, 1));
+        // What the set-up itself made dirty is painted before counting.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCoreApplication::processEvents();
+
+        auto* picture = page->findChild<keyboardImageFrameItem*>();
+        QVERIFY(picture && picture->isVisible());
+        PaintCounter counter(*engine, picture);
+        QVERIFY(keepsMoving(*engine, false));
+        QTRY_VERIFY(counter.capPaints >= 20);
+        QCOMPARE(counter.picturePaints, 0);
     }
 
     // Switching keyboards stops the engine and starts it at once.

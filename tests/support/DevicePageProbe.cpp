@@ -73,6 +73,16 @@ dragShowArea* DevicePageProbe::dragOverlay() const
     return m_page.findChild<dragShowArea*>();
 }
 
+bool DevicePageProbe::overlayTakesTheMouse() const
+{
+    QWidget* container = pictureContainer();
+    const hidDeviceJoinFrame* shown = picture();
+    dragShowArea* overlay = dragOverlay();
+    if (!container || !shown || !overlay)
+        return false;
+    return container->childAt(shown->geometry().center()) == overlay;
+}
+
 CbNotice* DevicePageProbe::toast() const
 {
     // The page's own notice; the hosted pages may keep notices of theirs.

@@ -32,9 +32,12 @@ public:
     DPerformancePage* performancePage() const;
     DTriggerSettingPage* triggerSettingPage() const;
     hidDeviceJoinFrame* picture() const;
-    // The widget holding the picture and the drag overlay on top of it.
+    // The widget holding the picture and the drag overlay.
     QWidget* pictureContainer() const;
     dragShowArea* dragOverlay() const;
+    // Whether a press in the middle of the picture reaches the drag overlay
+    // (so that bands select keys) rather than the picture's caps.
+    bool overlayTakesTheMouse() const;
     CbNotice* toast() const;
     // The cap the picture shows at a cell of the key grid, or null.
     keyboardButCustom* keyCapAt(int row, int column) const;

@@ -1341,21 +1341,13 @@ void DDevicePage::on_pushButton_MoreSmall_clicked()
 
 void DDevicePage::setColorDisplay(bool on)
 {
-    // With colours shown the overlay sits above the picture, so dragging
-    // selects keys instead of clicking single caps.
-    if (m_dragShowArea) {
-        if (on) {
-            m_dragShowArea->raise();
-            m_dragShowArea->show();
-        } else {
-            m_dragShowArea->lower();
-        }
-    }
+    // With colours shown the overlay takes the mouse over the picture, so
+    // dragging selects keys instead of clicking single caps.
+    if (m_dragShowArea)
+        m_dragShowArea->takeMouseOver(on ? m_keyboardPicture : nullptr);
     if (m_keyboardPicture) {
-        if (!on) {
-            m_keyboardPicture->raise();
+        if (!on)
             m_keyboardPicture->show();
-        }
         m_keyboardPicture->setColorShowMode(on);
     }
 }

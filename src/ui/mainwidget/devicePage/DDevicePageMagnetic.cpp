@@ -136,10 +136,8 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int value)
 
 void DDevicePage::enterTriggerSelectionState()
 {
-    if (m_dragShowArea) {
-        m_dragShowArea->raise();
-        m_dragShowArea->show();
-    }
+    if (m_dragShowArea)
+        m_dragShowArea->takeMouseOver(m_keyboardPicture);
     if (m_keyboardPicture)
         m_keyboardPicture->setColorShowMode(true);
     DDataManager* data = DDataManager::getInstance();
@@ -159,9 +157,8 @@ void DDevicePage::enterCalibrationState(bool allKeys)
 {
     // The caps themselves take the clicks: the overlay goes below them.
     if (m_dragShowArea)
-        m_dragShowArea->lower();
+        m_dragShowArea->takeMouseOver(nullptr);
     if (m_keyboardPicture) {
-        m_keyboardPicture->raise();
         m_keyboardPicture->show();
         m_keyboardPicture->setColorShowMode(!allKeys);
         // Calibration draws a hovered key as it draws the chosen one: a key

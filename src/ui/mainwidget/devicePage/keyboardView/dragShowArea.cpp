@@ -26,6 +26,32 @@ void dragShowArea::setOneKeyMode(bool on)
 void dragShowArea::setDragEnabled(bool enabled)
 {
     m_dragEnabled = enabled;
+    // A band cut off by the switch is not left over the picture.
+    if (!enabled && m_dragging)
+        endBand();
+}
+
+void dragShowArea::takeMouseOver(QWidget* picture)
+{
+    if (m_picture && m_picture != picture)
+        m_picture->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_picture = picture;
+    if (!picture) {
+        lower();
+        return;
+    }
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    if (!m_dragging)
+        stackUnder(picture);
+    show();
+}
+
+void dragShowArea::endBand()
+{
+    m_dragging = false;
+    repaint();
+    if (m_picture)
+        stackUnder(m_picture);
 }
 
 QPoint dragShowArea::clampedInside(const QPoint& point) const
@@ -47,6 +73,9 @@ void dragShowArea::mousePressEvent(QMouseEvent* event)
             m_endPoint = event->pos();
             m_currentPoint = event->pos();
             m_dragging = true;
+            // The band is drawn over the caps while it is dragged.
+            if (m_picture)
+                raise();
         }
     } else if (event->button() == Qt::RightButton) {
         emit sigDragArea(0, 0, 0, 0);
@@ -75,8 +104,7 @@ void dragShowArea::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_endPoint = event->pos();
-    m_dragging = false;
-    repaint();
+    endBand();
     const QPoint end = clampedInside(m_endPoint);
     emit sigDragArea(m_startPoint.x(), m_startPoint.y(), end.x(), end.y());
 }

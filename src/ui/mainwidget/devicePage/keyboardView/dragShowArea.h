@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 // Transparent overlay over the keyboard view. While enabled it turns the
@@ -18,6 +19,13 @@ public:
     bool isOneKeyMode() const { return m_oneKeyMode; }
     bool isDragEnabled() const { return m_dragEnabled; }
     bool isDragging() const { return m_dragging; }
+    // Takes the mouse over `picture`, a sibling of the same size, while
+    // staying beneath it: any widget above the picture, even one that draws
+    // nothing there, makes every cap that changes colour repaint the layers
+    // under it as well. The picture lets the mouse through meanwhile, and a
+    // band being dragged is drawn above it. Gives the mouse back to the
+    // picture (and goes beneath it) when `picture` is null.
+    void takeMouseOver(QWidget* picture);
 
 signals:
     void sigDragArea(int startX, int startY, int endX, int endY);
@@ -32,6 +40,7 @@ protected:
 
 private:
     QPoint clampedInside(const QPoint& point) const;
+    void endBand();
 
     bool m_dragging = false;
     QPoint m_startPoint;
@@ -42,4 +51,5 @@ private:
     int m_rectBlue = 31;
     bool m_oneKeyMode = false;
     bool m_dragEnabled = false;
+    QPointer<QWidget> m_picture;
 };
