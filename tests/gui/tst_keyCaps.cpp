@@ -223,6 +223,31 @@ private slots:
         QVERIFY(near(hovered.pixelColor(0, 20), kAccent));
     }
 
+    // A cap keeps its frame between paints: a new light colour, and a new
+    // size, still show at the next paint, the frame included.
+    void frameFollowsColourAndSize()
+    {
+        keyboardButCustom cap;
+        cap.setFixedKeySize(60, 40);
+        cap.setLightColorEnabled(true);
+        cap.setColorShowMode(true);
+        cap.setLightColor(kLight);
+        QVERIFY(near(grabOnBlack(cap).pixelColor(0, 20), kLight));
+
+        const QColor other(250, 200, 10);
+        cap.setLightColor(other);
+        QImage image = grabOnBlack(cap);
+        QVERIFY(near(image.pixelColor(0, 20), other));
+        QVERIFY(near(image.pixelColor(30, 20), other));
+
+        cap.setFixedKeySize(90, 50);
+        image = grabOnBlack(cap);
+        QCOMPARE(image.size(), QSize(90, 50));
+        QVERIFY(near(image.pixelColor(89, 25), other));
+        QVERIFY(near(image.pixelColor(45, 49), other));
+        QVERIFY(near(image.pixelColor(45, 25), other));
+    }
+
     void lightColourNeedsTheDisplayOn()
     {
         keyboardButCustom cap;
