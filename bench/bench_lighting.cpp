@@ -13,7 +13,9 @@
 //
 // Per case, CPU time as a share of one core and as a ratio to the baseline,
 // split by thread: on the GUI thread the engine and the stream (the engine's
-// slots), the preview's painting (paint events) and the rest; the I/O
+// slots), the preview's painting (the window's repaint passes with the paint
+// events and the flush to the display in them, and any paint event outside
+// one) and the rest; the I/O
 // thread; the lighting tickers; other threads. The simulated keyboard
 // answers inside the I/O thread's reads and writes; its time is taken out
 // and shown apart, since it is the test device, not the program; so is the
@@ -229,7 +231,9 @@ bool startsWith(const std::string& text, const char* prefix)
 }
 
 // Splits the GUI thread's time by what it delivers: the engine's queued
-// slots, and paint events.
+// slots, and painting. A repaint pass of the window is timed whole, not each
+// of its paint events: two reads of the thread's clock per event, each a
+// system call, would add thousands a second to what is measured.
 class MeasuringApplication : public QApplication
 {
 public:
@@ -237,7 +241,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (m_depth > 0 || (receiver != m_engine && event->type() != QEvent::Paint))
+        const QEvent::Type type = event->type();
+        const bool painting = type == QEvent::Paint || type == QEvent::UpdateRequest;
+        if (m_depth > 0 || (receiver != m_engine && !painting))
             return QApplication::notify(receiver, event);
         ++m_depth;
         const int64_t before = threadCpuNs();
