@@ -120,31 +120,36 @@ private slots:
 
     // A picture beside the program is scaled into the box keeping its
     // proportions; none leaves the picture empty and the names as usual.
-    // Pictures are decoded away from the window's thread, so the row shows
-    // its picture a moment after its names; a second row of the same model
-    // shows it at once.
+    // Pictures are decoded away from the window's thread, and only for a row
+    // that is shown (the list starts folded), so the row shows its picture a
+    // moment after it is shown; a second row of the same model shows it at
+    // once.
     void pictureFileBesideProgram()
     {
         QVERIFY(linkProgramPictures());
         const QImage drawn(DDeviceListItem::pictureFile(QStringLiteral("OV68M")));
         QVERIFY(!drawn.isNull());
         const QSize expected = drawn.size().scaled(QSize(186, 136), Qt::KeepAspectRatio);
-        const auto shownSize = [](DDeviceListItem& row) {
-            return label(row, "label_DeviceImage")->pixmap(Qt::ReturnByValue).size();
-        };
+        const auto shownSize
+            = [](DDeviceListItem& row) { return label(row, "label_DeviceImage")->pixmap(Qt::ReturnByValue).size(); };
 
         DDeviceListItem withPicture;
         withPicture.setDeviceInfo(record("OV68M", "P", "L", 1, 0));
         QCOMPARE(label(withPicture, "label_DeviceName")->text(), QStringLiteral("L(USB)"));
+        QVERIFY(label(withPicture, "label_DeviceImage")->pixmap(Qt::ReturnByValue).isNull());
+        withPicture.show();
         QTRY_COMPARE(shownSize(withPicture), expected);
 
+        // Shown already, a row takes the picture of the keyboard it is given.
         DDeviceListItem sameModel;
+        sameModel.show();
         sameModel.setDeviceInfo(record("OV68M", "P", "L", 1, 0));
         QCOMPARE(shownSize(sameModel), expected);
 
         DDeviceListItem without;
         without.setDeviceInfo(record("NOPICTURE", "P", "L", 1, 0));
         QSignalSpy decoded(&DDevicePictureCache::instance(), &DDevicePictureCache::pictureReady);
+        without.show();
         QTRY_VERIFY(decoded.contains(QVariantList{QStringLiteral("NOPICTURE")}));
         QVERIFY(label(without, "label_DeviceImage")->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(label(without, "label_DeviceName")->text(), QStringLiteral("L(USB)"));

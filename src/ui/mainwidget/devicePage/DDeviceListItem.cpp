@@ -75,7 +75,11 @@ void DDeviceListItem::setDeviceInfo(hidStructInfoAll info)
     m_ui->label_DeviceName->setText(displayName(m_info));
 
     m_pictureModel = QString::fromLatin1(m_info.modelName);
-    showPicture();
+    // A row of a list still hidden (the list starts folded) asks for its
+    // picture when it is first shown: decoding every model's picture at
+    // start would take the processor from the window's first paint.
+    if (isVisible())
+        showPicture();
 
     setOnline(m_info.isOnline);
 }
@@ -116,6 +120,13 @@ void DDeviceListItem::setTheme()
     QFont nameFont = data->getFont(1);
     nameFont.setPointSize(12);
     m_ui->label_DeviceName->setFont(nameFont);
+}
+
+void DDeviceListItem::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_pictureModel.isEmpty())
+        showPicture();
 }
 
 void DDeviceListItem::mousePressEvent(QMouseEvent* event)
