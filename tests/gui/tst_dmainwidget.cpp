@@ -1,6 +1,8 @@
+#include "support/ApplicationRun.h"
 #include "support/ApplicationSetUp.h"
 #include "support/ContrastRatio.h"
 #include "support/RenderedLook.h"
+#include "support/ShownMainWindow.h"
 #include "support/TestMain.h"
 #include "support/ThemeUnderTest.h"
 
@@ -62,15 +64,14 @@ void sendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::Mou
     QApplication::sendEvent(target, &event);
 }
 
-// A window placed where the tests can reason about its global corners.
-struct ShownWindow
+// A window placed where the tests can reason about its global corners, its
+// device list loaded.
+struct ShownWindow : ShownMainWindow
 {
-    DMainWidget window;
     ShownWindow()
+        : ShownMainWindow(QPoint(60, 40), QSize(20, 20))
     {
-        window.setGeometry(QRect(QPoint(60, 40), window.minimumSize() + QSize(20, 20)));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(loaded());
     }
 };
 
@@ -260,9 +261,7 @@ private slots:
             QVERIFY(action);
             QTimer::singleShot(0, action, &QAction::trigger);
         }
-        // A watchdog so a failure cannot hang the test.
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(ApplicationRun::untilExit(), 0);
         QVERIFY(!window.isVisible());
     }
 

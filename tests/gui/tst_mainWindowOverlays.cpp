@@ -1,9 +1,11 @@
 // The main window's dialogs over their dimming overlays, and what the
 // settings dialog reports back: theme, background image, language and the
 // manual and automatic firmware checks.
+#include "support/ApplicationRun.h"
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
 #include "support/RenderedLook.h"
+#include "support/ShownMainWindow.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -97,14 +99,14 @@ void overlayGoneWithItsDialog(DMainWidget& window)
     QVERIFY(overlays(window).isEmpty());
 }
 
-struct ShownWindow
+// A window placed where the tests can reason about its global corners, its
+// device list loaded.
+struct ShownWindow : ShownMainWindow
 {
-    DMainWidget window;
     ShownWindow()
+        : ShownMainWindow(QPoint(70, 30), QSize(40, 20))
     {
-        window.setGeometry(QRect(QPoint(70, 30), window.minimumSize() + QSize(40, 20)));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(loaded());
     }
 };
 
@@ -461,9 +463,7 @@ private slots:
         QTimer::singleShot(0, &window, [&window] {
             QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
         });
-        // A watchdog so a failure cannot hang the test.
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(ApplicationRun::untilExit(), 0);
         QVERIFY(!window.isVisible());
     }
 
