@@ -4,7 +4,7 @@
 #include "support/TestMain.h"
 
 #include "devices/DFirmwareCheck.h"
-#include "devices/DUpgradeDeviceName.h"
+#include "devices/DDeviceDisplayName.h"
 #include "devices/DVendorUpgradeLibrary.h"
 #include "support/LoadedDevicePage.h"
 #include "support/SimulatorHarness.h"
@@ -105,7 +105,7 @@ private slots:
             // The whole name, said once, or as much of it as its column shows
             // with the whole name as the tooltip.
             const QString name
-                = DUpgradeDeviceName::of(QString::fromUtf8(record.productName), QString::fromUtf8(record.likeName));
+                = DDeviceDisplayName::of(QString::fromUtf8(record.productName), QString::fromUtf8(record.likeName));
             auto* nameLabel = row->findChild<QLabel*>(QStringLiteral("label_HidLikeName"));
             const QString shown = nameLabel->text();
             QCOMPARE(nameLabel->toolTip(), shown == name ? QString() : name);

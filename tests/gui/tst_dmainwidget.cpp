@@ -328,6 +328,33 @@ private slots:
         QCOMPARE(toggle->y(), (window.contentsRect().height() - 300) / 2);
     }
 
+    // A catalogue model's product name holds its display name; the title
+    // says it once, and both names again for a keyboard whose names differ.
+    void titleSaysTheNameOnce()
+    {
+        ShownWindow shown;
+        DMainWidget& window = shown.window;
+        auto* product = window.findChild<QLabel*>(QStringLiteral("label_ProductName"));
+        auto* like = window.findChild<QLabel*>(QStringLiteral("label_DeviceName"));
+        QMetaObject::invokeMethod(&window, "onReturnHidLikeName", Q_ARG(QString, "Orvane Swift 68 HE"),
+                                  Q_ARG(QString, "Swift 68 HE"));
+        QCOMPARE(product->text(), QStringLiteral("Orvane Swift 68 HE"));
+        QVERIFY(product->isVisible());
+        QVERIFY(like->text().isEmpty());
+        QVERIFY(!like->isVisible());
+        // Retranslated, it still says it once.
+        QVERIFY(QMetaObject::invokeMethod(&window, "omUpdataAllUI"));
+        QCOMPARE(product->text(), QStringLiteral("Orvane Swift 68 HE"));
+        QVERIFY(!like->isVisible());
+
+        QMetaObject::invokeMethod(&window, "onReturnHidLikeName", Q_ARG(QString, "Orvane"),
+                                  Q_ARG(QString, "Swift 68 HE"));
+        QCOMPARE(product->text(), QStringLiteral("Orvane"));
+        QCOMPARE(like->text(), QStringLiteral("Swift 68 HE"));
+        QVERIFY(product->isVisible());
+        QVERIFY(like->isVisible());
+    }
+
     void edgeCursor_data()
     {
         QTest::addColumn<QPoint>("inset");

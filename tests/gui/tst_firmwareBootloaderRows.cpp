@@ -146,7 +146,17 @@ struct Program
         }
         return nullptr;
     }
-    QString shownKeyboard() const { return main->findChild<QLabel*>(QStringLiteral("label_DeviceName"))->text(); }
+    // The title's name of the keyboard shown.
+    QString shownKeyboard() const
+    {
+        QStringList names;
+        for (const char* label : {"label_ProductName", "label_DeviceName"}) {
+            const QString text = main->findChild<QLabel*>(QLatin1String(label))->text();
+            if (!text.isEmpty())
+                names << text;
+        }
+        return names.join(QLatin1Char(' '));
+    }
     QStringList shownProfiles() const
     {
         QStringList names;
@@ -493,7 +503,7 @@ private slots:
         const std::string serial = program.sim.bus().plug(kModel, false, kOlder)->serialNumber();
         program.sim.bus().plug(QStringLiteral("OV84W"));
         QVERIFY(program.start(2));
-        QTRY_COMPARE_WITH_TIMEOUT(program.shownKeyboard(), QStringLiteral("Swift 68 HE"), kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(program.shownKeyboard(), QStringLiteral("Orvane Swift 68 HE"), kLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(
             QString::fromLocal8Bit(program.main->devicePage()->profilePath()).contains(QString::fromStdString(serial)),
             kLoadTimeoutMs);
@@ -504,7 +514,7 @@ private slots:
         bool reported = false;
         QVERIFY(program.update(0, &reported));
         QVERIFY(program.keyboardBack(kNewVersion));
-        QTRY_COMPARE_WITH_TIMEOUT(program.shownKeyboard(), QStringLiteral("Swift 68 HE"), kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(program.shownKeyboard(), QStringLiteral("Orvane Swift 68 HE"), kLoadTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(program.main->devicePage()->profilePath()), profilePath,
                                   kLoadTimeoutMs);
         QCOMPARE(program.shownProfiles(), profiles);

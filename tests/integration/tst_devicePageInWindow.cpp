@@ -53,9 +53,14 @@ private slots:
 
         QSignalSpy loaded(page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         QVERIFY(loaded.wait(20000));
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("label_ProductName"))->text(),
-                 QStringLiteral("Orvane Swift 98 HE"));
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("label_DeviceName"))->text(), QStringLiteral("Swift 98 HE"));
+        // The catalogue's product name holds the display name: the title
+        // says the keyboard's name once.
+        auto* product = window.findChild<QLabel*>(QStringLiteral("label_ProductName"));
+        auto* like = window.findChild<QLabel*>(QStringLiteral("label_DeviceName"));
+        QCOMPARE(product->text(), QStringLiteral("Orvane Swift 98 HE"));
+        QVERIFY(product->isVisible());
+        QVERIFY(like->text().isEmpty());
+        QVERIFY(like->isHidden());
 
         // The defaults file keeps the maker's link frame hidden.
         QVERIFY(page->findChild<QFrame*>(QStringLiteral("frame_Url"))->isHidden());

@@ -15,20 +15,46 @@ private slots:
         QTest::addColumn<QString>("productShown");
         QTest::addColumn<QString>("likeShown");
         QTest::addColumn<QString>("name");
-        QTest::newRow("product name holds the display name")
-            << "Orvane Swift 68 HE" << "Swift 68 HE" << "Orvane Swift 68 HE" << "" << "Orvane Swift 68 HE";
-        QTest::newRow("the same name twice") << "Swift 68 HE" << "swift 68 he" << "Swift 68 HE" << ""
+        QTest::newRow("product name holds the display name") << "Orvane Swift 68 HE"
+                                                             << "Swift 68 HE"
+                                                             << "Orvane Swift 68 HE"
+                                                             << ""
+                                                             << "Orvane Swift 68 HE";
+        QTest::newRow("the same name twice") << "Swift 68 HE"
+                                             << "swift 68 he"
+                                             << "Swift 68 HE"
+                                             << ""
                                              << "Swift 68 HE";
-        QTest::newRow("maker and display name")
-            << "Orvane" << "Swift 68 HE" << "Orvane" << "Swift 68 HE" << "Orvane Swift 68 HE";
-        QTest::newRow("display name holds the product name")
-            << "Swift" << "Orvane Swift 68 HE" << "" << "Orvane Swift 68 HE" << "Orvane Swift 68 HE";
-        QTest::newRow("no display name")
-            << "Orvane Swift 68 HE" << "" << "Orvane Swift 68 HE" << "" << "Orvane Swift 68 HE";
-        QTest::newRow("no product name") << "" << "Swift 68 HE" << "" << "Swift 68 HE" << "Swift 68 HE";
-        QTest::newRow("spaces around") << " Orvane " << " Swift 68 HE" << "Orvane" << "Swift 68 HE"
+        QTest::newRow("maker and display name") << "Orvane"
+                                                << "Swift 68 HE"
+                                                << "Orvane"
+                                                << "Swift 68 HE"
+                                                << "Orvane Swift 68 HE";
+        QTest::newRow("display name holds the product name") << "Swift"
+                                                             << "Orvane Swift 68 HE"
+                                                             << ""
+                                                             << "Orvane Swift 68 HE"
+                                                             << "Orvane Swift 68 HE";
+        QTest::newRow("no display name") << "Orvane Swift 68 HE"
+                                         << ""
+                                         << "Orvane Swift 68 HE"
+                                         << ""
+                                         << "Orvane Swift 68 HE";
+        QTest::newRow("no product name") << ""
+                                         << "Swift 68 HE"
+                                         << ""
+                                         << "Swift 68 HE"
+                                         << "Swift 68 HE";
+        QTest::newRow("spaces around") << " Orvane "
+                                       << " Swift 68 HE"
+                                       << "Orvane"
+                                       << "Swift 68 HE"
                                        << "Orvane Swift 68 HE";
-        QTest::newRow("neither") << "" << "" << "" << "" << "";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
     }
     void name()
     {

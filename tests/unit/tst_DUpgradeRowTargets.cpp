@@ -1,6 +1,5 @@
 #include "support/TestMain.h"
 
-#include "devices/DUpgradeDeviceName.h"
 #include "devices/DUpgradeRowTargets.h"
 
 using Device = DUpgradeRowTargets::Device;
@@ -92,38 +91,6 @@ private slots:
         }
         QCOMPARE(got, targets);
         QCOMPARE(plan.newBootloaders, newBootloaders);
-    }
-
-    void deviceName_data()
-    {
-        QTest::addColumn<QString>("product");
-        QTest::addColumn<QString>("like");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("product name holds the display name") << "Orvane Swift 68 HE"
-                                                             << "Swift 68 HE"
-                                                             << "Orvane Swift 68 HE";
-        QTest::newRow("maker and display name") << "Orvane"
-                                                << "Swift 68 HE"
-                                                << "Orvane Swift 68 HE";
-        QTest::newRow("display name holds the product name") << "Swift"
-                                                             << "Orvane Swift 68 HE"
-                                                             << "Orvane Swift 68 HE";
-        QTest::newRow("no display name") << "Orvane Swift 68 HE"
-                                         << ""
-                                         << "Orvane Swift 68 HE";
-        QTest::newRow("no product name") << ""
-                                         << "Swift 68 HE"
-                                         << "Swift 68 HE";
-        QTest::newRow("neither") << ""
-                                 << ""
-                                 << "";
-    }
-    void deviceName()
-    {
-        QFETCH(QString, product);
-        QFETCH(QString, like);
-        QFETCH(QString, name);
-        QCOMPARE(DUpgradeDeviceName::of(product, like), name);
     }
 };
 

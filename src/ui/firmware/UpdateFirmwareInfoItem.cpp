@@ -4,7 +4,7 @@
 #include "app/DFixedText.h"
 #include "app/logCategories.h"
 #include "devices/DBootloaderIdentity.h"
-#include "devices/DUpgradeDeviceName.h"
+#include "devices/DDeviceDisplayName.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/reports/DLinkReports.h"
 
@@ -95,7 +95,7 @@ void UpdateFirmwareInfoItem::showDevice(const hidStructInfoAll& record, MainHidI
     if (!m_bootloader)
         m_usbOrDongle = record.is24G;
     const QString name
-        = DUpgradeDeviceName::of(DFixedText::utf8(record.productName), DFixedText::utf8(record.likeName));
+        = DDeviceDisplayName::of(DFixedText::utf8(record.productName), DFixedText::utf8(record.likeName));
     QLabel* nameLabel = ui->label_HidLikeName;
     nameLabel->ensurePolished();
     const QFontMetrics metrics(nameLabel->font());

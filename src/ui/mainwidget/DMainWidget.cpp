@@ -7,6 +7,7 @@
 #include "app/DUserSettingsKeys.h"
 #include "devices/DBootloaderIdentity.h"
 #include "devices/DDeviceChangeMatcher.h"
+#include "devices/DDeviceDisplayName.h"
 #include "devices/DDeviceLibraryStartup.h"
 #include "devices/DFirmwareCheck.h"
 #include "platform/include/AutoStartEntry.h"
@@ -410,8 +411,7 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
 {
     m_productName = productName;
     m_likeName = likeName;
-    m_ui->label_ProductName->setText(productName);
-    m_ui->label_DeviceName->setText(likeName);
+    showDeviceName();
     if (DDataManager::getInstance()->simpleDeviceListMode()) {
         // Toggled once below, so the list collapses while the placeholder
         // names show and expands for a real keyboard.
@@ -420,13 +420,24 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
     }
 }
 
+// A catalogue model's product name holds its display name ("Orvane Swift 68
+// HE", "Swift 68 HE"): the title says it once, and a hidden label leaves no
+// gap between the names.
+void DMainWidget::showDeviceName()
+{
+    const DDeviceDisplayName::Parts shown = DDeviceDisplayName::parts(m_productName, m_likeName);
+    m_ui->label_ProductName->setText(shown.product);
+    m_ui->label_ProductName->setHidden(shown.product.isEmpty());
+    m_ui->label_DeviceName->setText(shown.like);
+    m_ui->label_DeviceName->setHidden(shown.like.isEmpty());
+}
+
 void DMainWidget::omUpdataAllUI()
 {
     m_ui->retranslateUi(this);
     setWindowTitle(m_titleText);
     m_ui->label_AppName->setText(m_titleText);
-    m_ui->label_ProductName->setText(m_productName);
-    m_ui->label_DeviceName->setText(m_likeName);
+    showDeviceName();
     retranslateTray();
     m_devicePage->retranslate();
 }

@@ -150,6 +150,7 @@ private:
     void createTray();
     void retranslateTray();
     void placeListToggleButton();
+    void showDeviceName();
     void setListToggleLook(bool listShown);
     // The theme's look on this window's own widgets and pages; the
     // application's sheet is DAppStyle::apply's.
