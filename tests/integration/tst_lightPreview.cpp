@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 
 #include <algorithm>
@@ -31,7 +32,6 @@ constexpr int kKeysPage = 0;
 constexpr int kLightsPage = 1;
 constexpr int kWave = 2;
 constexpr int kStatic = 0;
-constexpr int kSampleGapMs = 90;
 constexpr int kPatienceMs = 5000;
 
 bool sameRecord(const colorInfoData& a, const colorInfoData& b)
@@ -80,31 +80,45 @@ bool keepsMoving(const lightDealMain& engine, bool side, int samples = 4)
     return true;
 }
 
-// True when the generator is asked for keyboard and side frames: both
-// steps move on between two looks (a selection still finishing may restart
-// the effect at step 0 once in between).
-bool framesAsked()
+// True when the generator is asked for keyboard and side frames: each of its
+// steps is seen moving on `moves` times. A selection still finishing may
+// restart an effect at step 0 once in between; that is no move, and the count
+// goes on from there. The patience only bounds a failure.
+bool framesAsked(int moves = 3)
 {
     const LightEffectGenerator& generator = LightEffectGenerator::instance();
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const long long keys = generator.keyboardStep();
-        const long long side = generator.sideStep();
-        QTest::qWait(kSampleGapMs);
-        if (generator.keyboardStep() > keys && generator.sideStep() > side)
-            return true;
-    }
-    return false;
+    long long keys = generator.keyboardStep();
+    long long side = generator.sideStep();
+    int keyMoves = 0;
+    int sideMoves = 0;
+    return QTest::qWaitFor(
+        [&] {
+            const long long keysNow = generator.keyboardStep();
+            const long long sideNow = generator.sideStep();
+            keyMoves += keysNow > keys ? 1 : 0;
+            sideMoves += sideNow > side ? 1 : 0;
+            keys = keysNow;
+            side = sideNow;
+            return keyMoves >= moves && sideMoves >= moves;
+        },
+        kPatienceMs);
 }
 
-// True when no frame is asked for any more, once the ticks already queued
-// have been taken.
-bool framesStopped()
+// True when no frame is asked for any more: the engine's beat is stopped, and
+// beats that still come (ticks queued before the stop, and as many again
+// handed to the engine here) leave the generator's steps where they are.
+bool framesStopped(lightDealMain& engine)
 {
-    QTest::qWait(kSampleGapMs);
+    auto* beat = engine.findChild<sendLightUpdataThread*>();
+    if (!beat || beat->running())
+        return false;
+    QCoreApplication::sendPostedEvents();
     const LightEffectGenerator& generator = LightEffectGenerator::instance();
     const long long keys = generator.keyboardStep();
     const long long side = generator.sideStep();
-    QTest::qWait(kSampleGapMs);
+    for (int tick = 0; tick < 5; ++tick)
+        emit beat->sigDviceUpdateAllKeyColorSendKeyboardHid();
+    QCoreApplication::sendPostedEvents();
     return generator.keyboardStep() == keys && generator.sideStep() == side;
 }
 
@@ -406,7 +420,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!DevicePageProbe(*page).selectedRow(), kLoadTimeoutMs);
         QVERIFY(stopped(*engine));
-        QVERIFY(framesStopped());
+        QVERIFY(framesStopped(*engine));
     }
 };
 
