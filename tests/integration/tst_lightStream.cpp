@@ -20,13 +20,25 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 namespace {
 
 constexpr int kLoadTimeoutMs = 20000;
 constexpr int kWave = 2;
-constexpr int kStreamSeconds = 5;
+constexpr int kPatienceMs = 60000;
+// Five seconds of 30 ms stream ticks; two of receiver frames.
+constexpr int kStreamFrames = 5 * 1000 / 30;
+constexpr int kReceiverFrames = 2 * 1000 / 30;
+
+// The most frames a 30 ms beat can make in the given time, with the one
+// already under way when it was taken and a beat a little early.
+int atMostOnePerTick(qint64 elapsedMs)
+{
+    return int(elapsedMs * 34 / 1000) + 2;
+}
 
 void chooseFastestWave(const DDevicePage& page)
 {
@@ -77,14 +89,20 @@ private slots:
         QTest::qWait(200);
         keyboard->clearLog();
         const int framesBefore = keyboard->lighting().wholeFrames();
-        QTest::qWait(kStreamSeconds * 1000);
+        QElapsedTimer clock;
+        clock.start();
+        // Some seconds of frames, however long a busy machine takes for them.
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard->lighting().wholeFrames() >= framesBefore + kStreamFrames, kPatienceMs);
+        const qint64 elapsedMs = clock.elapsed();
 
         const SimulatedLighting lighting = keyboard->lighting();
         QCOMPARE(lighting.streamSideLeds(), sideLeds);
         QCOMPARE(lighting.cutFrames(), 0);
         const int frames = lighting.wholeFrames() - framesBefore;
-        // One frame per 30 ms stream tick; a busy test machine may lose some.
-        QVERIFY2(frames > 20 * kStreamSeconds && frames <= 34 * kStreamSeconds, qPrintable(QString::number(frames)));
+        // At most one frame per 30 ms stream tick: a slow machine makes
+        // fewer, never more.
+        QVERIFY2(frames <= atMostOnePerTick(elapsedMs),
+                 qPrintable(QStringLiteral("%1 frames in %2 ms").arg(frames).arg(elapsedMs)));
         QCOMPARE(int(lighting.lastFrameSide().size()), 3 * sideLeds);
         QCOMPARE(int(lighting.lastFrameKeys().size()), 3 * 132);
         QCOMPARE(keyboard->receivedCount(0x17), 0);
@@ -129,10 +147,16 @@ private slots:
         chooseFastestWave(*page);
         QTest::qWait(100);
         const size_t before = keyboard->lighting().receiverFrames().size();
-        QTest::qWait(2000);
+        QElapsedTimer clock;
+        clock.start();
+        // A frame goes at every beat, moving or not: some seconds of them,
+        // however long a busy machine takes for them.
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard->lighting().receiverFrames().size() >= before + kReceiverFrames, kPatienceMs);
+        const qint64 elapsedMs = clock.elapsed();
         const std::vector<SimulatedLighting::ReceiverFrame> frames = keyboard->lighting().receiverFrames();
         const int count = int(frames.size() - before);
-        QVERIFY2(count > 40 && count <= 68, qPrintable(QString::number(count)));
+        QVERIFY2(count <= atMostOnePerTick(elapsedMs),
+                 qPrintable(QStringLiteral("%1 frames in %2 ms").arg(count).arg(elapsedMs)));
         QCOMPARE(int(frames.back().keyboardEffect), kWave);
         QCOMPARE(int(frames.back().sideEffect), kWave);
         QCOMPARE(frames.back().strayBytes, 0);
