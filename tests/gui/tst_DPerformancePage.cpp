@@ -10,7 +10,6 @@
 #include "ui/widgets/DAppStyle.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -493,9 +492,14 @@ private slots:
     {
         QTemporaryDir bin;
         const QString marker = bin.filePath(QStringLiteral("started"));
+        const QString release = bin.filePath(QStringLiteral("release"));
         QFile program(bin.filePath(QStringLiteral("xfce4-keyboard-settings")));
         QVERIFY(program.open(QIODevice::WriteOnly));
-        program.write("#!/bin/sh\nPATH=/usr/bin:/bin\nsleep 2\ntouch '" + QFile::encodeName(marker) + "'\n");
+        // It leaves its mark once the test lets it, or after a minute: a
+        // click that waited for it would come back with the mark there.
+        program.write("#!/bin/sh\nPATH=/usr/bin:/bin\nn=0\nwhile [ ! -e '" + QFile::encodeName(release)
+                      + "' ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n+1)); done\ntouch '" + QFile::encodeName(marker)
+                      + "'\n");
         program.close();
         QVERIFY(program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const QByteArray savedPath = qgetenv("PATH");
@@ -512,13 +516,13 @@ private slots:
         openPage(page);
         auto* button = child<QPushButton>(page, "pushButton_keyboardProperties");
         QVERIFY(button->isVisible());
-        QElapsedTimer timer;
-        timer.start();
         QTest::mouseClick(button, Qt::LeftButton);
-        const qint64 elapsed = timer.elapsed();
         qputenv("PATH", savedPath);
-        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+        // The click did not wait for the program.
         QVERIFY(!QFile::exists(marker));
+        QFile released(release);
+        QVERIFY(released.open(QIODevice::WriteOnly));
+        released.close();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 15000);
     }
 
