@@ -167,7 +167,8 @@ private slots:
     {
         OpenedKeyboard o = open("OV61M");
         settle(o);
-        QTest::qWait(3300);
+        // Three handshakes, however long a busy machine takes for them.
+        QTRY_VERIFY_WITH_TIMEOUT(countCommand(*o.keyboard(), 0x00) >= 3, 20000);
         std::vector<int64_t> times;
         for (const auto& e : o.keyboard()->receivedReports()) {
             if (e.bytes[1] == 0x00) {
@@ -177,7 +178,7 @@ private slots:
                 times.push_back(e.timeNs);
             }
         }
-        QVERIFY2(times.size() >= 2 && times.size() <= 4, qPrintable(QString::number(times.size())));
+        QVERIFY2(times.size() >= 3, qPrintable(QString::number(times.size())));
         for (size_t i = 1; i < times.size(); ++i) {
             const int64_t gap = (times[i] - times[i - 1]) / kMsNs;
             QVERIFY2(gap >= 900 && gap <= 1500, qPrintable(QString::number(gap)));
