@@ -458,7 +458,17 @@ void tst_DOnboardDownload::secondStartWhileRunningDoesNothing()
                        [&] { innerStarted = m_download->start(m_folder, usagesFrom4(16), true, m_seniorPath); });
     QCOMPARE(download(), Outcome::Successful);
     QVERIFY(!innerStarted);
-    QCOMPARE(received(0x18).size(), 50);
+    QCOMPARE(m_download->attemptsMade(), 1);
+    // The macro reports of one download: a second would start over from the
+    // first slot's first report. An acknowledgement that a busy machine
+    // delivers after the wait for it has the report resent, right after
+    // itself, which is the download's own doing and not a second one.
+    QList<QByteArray> sequence;
+    for (const QByteArray& report : received(0x18)) {
+        if (sequence.isEmpty() || sequence.back() != report)
+            sequence << report;
+    }
+    QCOMPARE(sequence.size(), 50);
     QVERIFY(!m_download->isRunning());
 }
 
