@@ -24,6 +24,9 @@ using Outcome = DOnboardDownload::Outcome;
 
 namespace {
 
+// How long the release build may hold the window's thread at a time.
+constexpr qint64 kLongestHoldMs = 100;
+
 // Keys 4.. with no function of their own, as far as the list goes, after
 // the given first entries: plain keys but for the three media keys.
 QByteArray keyMap(const QByteArray& first, int keys)
@@ -506,8 +509,13 @@ void tst_DOnboardDownload::theWindowsThreadIsNeverHeld()
     QCOMPARE(outcome, Outcome::Successful);
     QCOMPARE(ticksInsideWaits, 0);
     // Other processes on a loaded machine keep the thread from a CPU now
-    // and then; that part of a gap is not the download's.
-    QVERIFY2(probe.longestHeldMs() < 100, qPrintable(probe.summary()));
+    // and then; that part of a gap is not the download's. The 100 ms are
+    // the release build's, as for the other holds of the window's thread:
+    // the download's own turns on it (the plan read from the profile at the
+    // start the longest) take at most some 25 ms in this build on a busy
+    // core, and what a sanitized process on a busy machine adds to them,
+    // blocked rather than waiting for a CPU, is no work of the download's.
+    QVERIFY2(probe.longestHeldMs() < GuiGapProbe::allowedHoldMs(kLongestHoldMs), qPrintable(probe.summary()));
 
     std::map<int, seniorKeyInfoStu> records;
     QVERIFY(COrvaneXML_SeniorKey_SelectAllInfoItem(m_seniorPath.constData(), &records));

@@ -31,10 +31,11 @@ void GuiGapProbe::start()
         m_schedStat = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
     m_longestGapNs = 0;
     m_longestHeldNs = 0;
+    m_longestHeldRunningNs = 0;
     m_clock.start();
     m_lastNs = 0;
-    m_lastWaitedNs = 0;
-    m_lastWaitedNs = waitedForCpuNs();
+    m_last = CpuTimes();
+    m_last = cpuTimes();
     m_timer.start();
 }
 
@@ -48,34 +49,40 @@ void GuiGapProbe::stop()
 void GuiGapProbe::tick()
 {
     const qint64 now = m_clock.nsecsElapsed();
-    const qint64 waited = waitedForCpuNs();
+    const CpuTimes times = cpuTimes();
     const qint64 gap = now - m_lastNs;
     m_longestGapNs = qMax(m_longestGapNs, gap);
-    m_longestHeldNs = qMax(m_longestHeldNs, gap - (waited - m_lastWaitedNs));
+    const qint64 held = gap - (times.waitedNs - m_last.waitedNs);
+    if (held > m_longestHeldNs) {
+        m_longestHeldNs = held;
+        m_longestHeldRunningNs = qMin(held, times.runningNs - m_last.runningNs);
+    }
     m_lastNs = now;
-    m_lastWaitedNs = waited;
+    m_last = times;
 }
 
-qint64 GuiGapProbe::waitedForCpuNs() const
+GuiGapProbe::CpuTimes GuiGapProbe::cpuTimes() const
 {
     if (m_schedStat < 0)
-        return m_lastWaitedNs;
+        return m_last;
     // Time on a CPU, time waiting on a run queue, time slices.
     char text[96] = {};
     const ssize_t got = ::pread(m_schedStat, text, sizeof text - 1, 0);
     unsigned long long onCpu = 0;
     unsigned long long waiting = 0;
     if (got <= 0 || std::sscanf(text, "%llu %llu", &onCpu, &waiting) != 2)
-        return m_lastWaitedNs;
-    return qint64(waiting);
+        return m_last;
+    return CpuTimes{qint64(onCpu), qint64(waiting)};
 }
 
 QString GuiGapProbe::summary() const
 {
-    return QStringLiteral("the thread held %1 ms (longest gap %2 ms, waits for a CPU %3)")
+    if (!seesWaitsForCpu())
+        return QStringLiteral("the thread held %1 ms (waits for a CPU not known)").arg(longestHeldMs());
+    return QStringLiteral("the thread held %1 ms, %2 ms of it running (longest gap %3 ms, waits for a CPU taken out)")
         .arg(longestHeldMs())
-        .arg(longestGapMs())
-        .arg(seesWaitsForCpu() ? QStringLiteral("taken out") : QStringLiteral("not known"));
+        .arg(longestHeldRunningMs())
+        .arg(longestGapMs());
 }
 
 qint64 GuiGapProbe::allowedHoldMs(qint64 releaseBudgetMs)

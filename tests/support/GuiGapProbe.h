@@ -25,6 +25,10 @@ public:
     qint64 longestGapMs() const { return m_longestGapNs / 1000000; }
     // The whole gap where the kernel does not tell the waits for a CPU.
     qint64 longestHeldMs() const { return m_longestHeldNs / 1000000; }
+    // Of the longest hold, the time the thread spent running: the program's
+    // own work on it. The rest it spent blocked (a wait of its own, a lock,
+    // the system), which holds the window as much.
+    qint64 longestHeldRunningMs() const { return m_longestHeldRunningNs / 1000000; }
     // Whether longestHeldMs() could take out the waits for a CPU.
     bool seesWaitsForCpu() const { return m_schedStat >= 0; }
     // The figures for a failure message.
@@ -37,16 +41,22 @@ public:
 
 private:
     void tick();
-    // Nanoseconds the watched thread has spent ready to run without a CPU
-    // since it started; the last known count where the kernel does not say,
-    // so the whole gap counts then.
-    qint64 waitedForCpuNs() const;
+    struct CpuTimes
+    {
+        qint64 runningNs = 0;
+        qint64 waitedNs = 0;
+    };
+    // Nanoseconds the watched thread has spent on a CPU and ready to run
+    // without one since it started; the last known counts where the kernel
+    // does not say, so the whole gap counts as held then.
+    CpuTimes cpuTimes() const;
 
     QTimer m_timer;
     QElapsedTimer m_clock;
     int m_schedStat = -1;
     qint64 m_lastNs = 0;
-    qint64 m_lastWaitedNs = 0;
+    CpuTimes m_last;
     qint64 m_longestGapNs = 0;
     qint64 m_longestHeldNs = 0;
+    qint64 m_longestHeldRunningNs = 0;
 };
