@@ -4,6 +4,7 @@
 // keyboard reports itself, texts, theme and hover tips.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/LightsPageWatch.h"
 #include "support/LoadedDevicePage.h"
 #include "support/LockedFolder.h"
 #include "support/RenderedLook.h"
@@ -366,7 +367,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.page);
         QVERIFY(rig.open(2));
-        QTest::qWait(600); // the page watches the swatches half a second after it is made
+        QVERIFY(waitUntilLightsPageWatches(*rig.lights));
         rig.child<QPushButton>("pushButton_BottomColor")->click();
         QTest::mouseClick(rig.child<QLabel>("label_Color13"), Qt::LeftButton);
         const colorInfoData stored = rig.stored(0, 2);
@@ -383,7 +384,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.page);
         QVERIFY(rig.open(10));
-        QTest::qWait(600);
+        QVERIFY(waitUntilLightsPageWatches(*rig.lights));
         QStringList order;
         connect(rig.lights, &DLightsConfigPage::sigLightConfigHaveChanged, this,
                 [&](int code, colorInfoData) { order << QStringLiteral("changed %1").arg(code); });
@@ -784,7 +785,6 @@ private slots:
         Rig rig;
         QVERIFY(rig.page);
         QVERIFY(rig.open(2));
-        QTest::qWait(600);
         auto* cross = rig.child<QToolButton>("toolButton_Cross");
         auto* switchButton = rig.child<QToolButton>("toolButton_LightSelectTypeChanged");
         const auto hover = [](QWidget* widget, QEvent::Type type) {
@@ -809,6 +809,7 @@ private slots:
             return QString();
         };
         const int before = bubbles().size();
+        QVERIFY(waitUntilLightsPageWatches(*rig.lights));
         hover(cross, QEvent::Enter);
         QCOMPARE(bubbleText(), QStringLiteral("Cross"));
         ArrowWidget* shown = nullptr;

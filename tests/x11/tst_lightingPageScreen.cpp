@@ -1,5 +1,6 @@
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/LightsPageWatch.h"
 #include "support/LoadedDevicePage.h"
 #include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
@@ -100,7 +101,7 @@ private slots:
         const QImage keys = page->screen()->grabWindow(page->winId()).toImage();
 
         // An effect's name in its bubble above the button, in full.
-        QTest::qWait(600); // the page watches its buttons half a second after it is made
+        QVERIFY(waitUntilLightsPageWatches(*lights));
         auto* speedRespond = lights->findChild<QToolButton*>(QStringLiteral("toolButton_SpeedRespond"));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(speedRespond, &enter);
