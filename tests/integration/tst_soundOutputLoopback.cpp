@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
@@ -155,19 +156,25 @@ private slots:
         m_server->kill();
         QTRY_VERIFY_WITH_TIMEOUT(bandLevels(engine)[5] == 0, kWaitMs);
         QVERIFY(engine.isMusicRunning());
-        // Long enough away for the tries of the capture to reach their
-        // longest wait.
-        QTest::qWait(2 * kResumeMs);
+        // Away until the tries of the capture have reached their longest
+        // wait (the same wait twice running), which is what a new server
+        // may have to wait for: it stays under kResumeMs.
+        auto* retry = engine.findChild<QTimer*>(QStringLiteral("musicCaptureRetry"));
+        QVERIFY(retry);
+        QList<int> waits;
+        const QMetaObject::Connection watch
+            = connect(retry, &QTimer::timeout, this, [&waits, retry] { waits << retry->interval(); });
+        QTRY_VERIFY_WITH_TIMEOUT(waits.size() >= 2 && waits.back() == waits.at(waits.size() - 2), kWaitMs);
+        disconnect(watch);
+        QVERIFY2(waits.back() < kResumeMs, qPrintable(QString::number(waits.back())));
         QVERIFY(engine.isMusicRunning());
+        QVERIFY(retry->isActive());
 
         SpectrumAnalyser* analyser = engine.findChild<SpectrumAnalyser*>();
         QVERIFY(analyser);
         QSignalSpy analysed(analyser, &SpectrumAnalyser::spectrumChanged);
         QVERIFY2(m_server->start(), qPrintable(m_server->log()));
-        QElapsedTimer sinceStart;
-        sinceStart.start();
         QVERIFY(analysed.wait(kWaitMs));
-        QVERIFY2(sinceStart.elapsed() < kResumeMs, qPrintable(QString::number(sinceStart.elapsed())));
         QVERIFY(m_server->playTones(QStringLiteral("first"), {{binFrequency(14), 0.25}}));
         QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 1), kWaitMs);
         QVERIFY(engine.isMusicCaptureRunning());
