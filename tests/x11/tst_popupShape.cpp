@@ -43,24 +43,30 @@ private slots:
         tip.move(100, 100);
         tip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tip));
-        QTest::qWait(300);
 
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QPoint origin = tip.geometry().topLeft();
+        // The bubble itself is painted in its colour, with no black or white
+        // inside: the screen is taken once it shows the bubble painted.
+        const QPoint middle = origin + QPoint(tip.width() / 2, tip.height() / 2 - 10);
+        QImage shot;
+        QColor body;
+        const auto painted = [&] {
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            body = shot.pixel(middle);
+            return body != QColor(Qt::black) && body != QColor(Qt::white);
+        };
+        QTRY_VERIFY2(painted(), qPrintable(body.name()));
         const QString dir = QStringLiteral(ORVANE_TEST_BIN_DIR "/../screenshots");
         QDir().mkpath(dir);
         QVERIFY(shot.save(dir + QStringLiteral("/popup-without-compositing.png")));
 
-        const QPoint origin = tip.geometry().topLeft();
         // The shape is where the bubble is drawn: no window ground shows
         // inside it.
         const QColor ground = tip.palette().color(QPalette::Window);
         // The shadow band's outer corner is not painted: the window behind shows.
         QCOMPARE(QColor(shot.pixel(origin + QPoint(1, 1))), QColor(Qt::white));
         QCOMPARE(QColor(shot.pixel(origin + QPoint(tip.width() - 2, 1))), QColor(Qt::white));
-        // The bubble itself is painted in its colour, edge to edge (the
-        // shadow band is 15 pixels wide), with no black or white inside.
-        const QColor body = shot.pixel(origin + QPoint(tip.width() / 2, tip.height() / 2 - 10));
-        QVERIFY2(body != QColor(Qt::black) && body != QColor(Qt::white), qPrintable(body.name()));
+        // Edge to edge (the shadow band is 15 pixels wide).
         for (const QPoint inside : {QPoint(15 + 8, 15 + 3), QPoint(tip.width() - 15 - 8, 15 + 3),
                                     QPoint(tip.width() - 15 - 3, tip.height() / 2), QPoint(tip.width() / 2, 15 + 2)})
             QCOMPARE(QColor(shot.pixel(origin + inside)), body);
@@ -86,12 +92,13 @@ private slots:
         QSignalSpy finished(&toast, &CbNotice::sigFinished);
         toast.showNoticeText(QStringLiteral("Download config successful"));
         QVERIFY(QTest::qWaitForWindowExposed(&toast));
-        QTest::qWait(200);
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         const QPoint origin = toast.geometry().topLeft();
+        // The screen is taken once it shows the toast painted in full.
+        QImage shot;
+        QTRY_VERIFY((shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                     QColor(shot.pixel(origin + QPoint(toast.width() / 2, 3))) == QColor(42, 42, 70)));
         QCOMPARE(QColor(shot.pixel(origin)), QColor(Qt::white));
         QCOMPARE(QColor(shot.pixel(origin + QPoint(toast.width() - 1, toast.height() - 1))), QColor(Qt::white));
-        QCOMPARE(QColor(shot.pixel(origin + QPoint(toast.width() / 2, 3))), QColor(42, 42, 70));
         QVERIFY(finished.wait(10000));
     }
 };
