@@ -82,7 +82,12 @@ class tst_DMainWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplicationTest(); }
+    void initTestCase()
+    {
+        prepareApplicationTest();
+        // The window draws a theme's pictures from beside the program.
+        QVERIFY(linkProgramPictures());
+    }
 
     void init()
     {
