@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -46,6 +47,7 @@ Q_DECLARE_METATYPE(colorInfoData)
 namespace {
 
 constexpr int kLoadTimeoutMs = 20000;
+constexpr int kWave = 2; // the keys' and the side bar's
 constexpr int kRows = 6;
 constexpr int kColumns = 22;
 using Cell = QPair<int, int>;
@@ -1059,6 +1061,75 @@ private slots:
             lights->loadCustomLightList();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(rowCount(), rows);
+    }
+
+    // A click on an effect reaches the keyboard before the page lays out its
+    // controls and stores the choice (a file synced to disk), so neither
+    // holds the keyboard's frame back: the frame arrives while the engine's
+    // slot still runs, the GUI thread taking no event meanwhile, and the
+    // choice is stored only afterwards.
+    void aClickedEffectReachesTheKeyboardBeforeItIsStored_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::newRow("keys") << 0;
+        QTest::newRow("side bar") << 1;
+    }
+    void aClickedEffectReachesTheKeyboardBeforeItIsStored()
+    {
+        QFETCH(int, part);
+        const bool side = part == 1;
+        Rig rig;
+        QVERIFY(rig.page);
+        DDevicePage& page = *rig.page;
+        SimulatedKeyboard& keyboard = *rig.keyboard;
+        page.show();
+        page.findChild<QToolButton*>(QStringLiteral("toolButton_LightConfig"))->click();
+        DLightsConfigPage* lights = DevicePageProbe(page).lightsConfigPage();
+        const lightDealMain* engine = DevicePageProbe(page).lightingEngine();
+        const auto button = [lights](const char* name) { return lights->findChild<QToolButton*>(QLatin1String(name)); };
+        if (side)
+            button("toolButton_LightSelectTypeChanged")->click();
+        button(side ? "toolButton_SideStatic" : "toolButton_Static")->click();
+        const auto shown = [&keyboard, side] {
+            return side ? keyboard.lighting().lastFrameSide() : keyboard.lighting().lastFrameKeys();
+        };
+        // The part's colours as the engine streams them.
+        const auto streamed = [engine, side, &keyboard] {
+            std::vector<uint8_t> bytes;
+            const int count = side ? keyboard.lighting().streamSideLeds() : kRows * kColumns;
+            for (int led = 0; led < count; ++led) {
+                const QColor colour = side ? (led < lightDealMain::kMaxSideLights ? engine->sideColor(led) : QColor())
+                                           : engine->keyColor(led);
+                bytes.insert(bytes.end(), {uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue())});
+            }
+            return bytes;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!shown().empty() && shown() == streamed(), kLoadTimeoutMs);
+        const std::vector<uint8_t> still = shown();
+        const auto stored = [&page, part] {
+            return COrvaneXML_SelectProFileMouseLightTypeUsingIndex(page.profilePath(), indexText(page), part);
+        };
+        QCOMPARE(stored(), int(DLightEffects::kStatic));
+
+        bool arrived = false;
+        int storedWhenArrived = -1;
+        const auto chosen = side ? &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side
+                                 : &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB;
+        // Connected after the device page, so the engine has the effect.
+        const QMetaObject::Connection watch = connect(lights, chosen, this, [&] {
+            QElapsedTimer patience;
+            patience.start();
+            while (shown() == still && patience.elapsed() < kLoadTimeoutMs)
+                QThread::msleep(1);
+            arrived = shown() != still;
+            storedWhenArrived = stored();
+        });
+        QTest::mouseClick(button(side ? "toolButton_SideWave" : "toolButton_Wave"), Qt::LeftButton);
+        disconnect(watch);
+        QVERIFY(arrived);
+        QCOMPARE(storedWhenArrived, int(DLightEffects::kStatic));
+        QCOMPARE(stored(), kWave);
+        QCOMPARE(keyboard.lighting().cutFrames(), 0);
     }
 
     // A lighting beat queued before another keyboard is selected runs while

@@ -521,15 +521,20 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
             m_usingCustomIndex = 0;
         loadCustomLightList();
     }
-    loadLightSettings(kKeyboardPart);
-    if (indexSel == DLightEffectControls::kDpiButton)
-        m_ui->label_LightMode->setText(QObject::tr("DPI"));
-    showControls(kKeyboardPart, m_keyboardEffect);
+    const bool found = readLightSettings(kKeyboardPart, m_keyboardEffect);
     if (m_keyboardEffect == kCustomEffect) {
         if (const DCustomLightSchemeList::Scheme* scheme = m_customSchemes.selectedScheme())
             announceScheme({scheme->slot, scheme->index, scheme->name});
     }
+    // The keyboard takes the effect before the controls follow it: laying
+    // them out and storing the choice (a file synced to disk) would hold its
+    // frame back.
     emit sigSelectCurrentLightTypeIndex_KB(m_keyboardEffect, m_colorInfo);
+    if (found)
+        showLightSettings(kKeyboardPart, m_keyboardEffect);
+    if (indexSel == DLightEffectControls::kDpiButton)
+        m_ui->label_LightMode->setText(QObject::tr("DPI"));
+    showControls(kKeyboardPart, m_keyboardEffect);
     if (m_colorInfo.lightPart == kKeyboardPart)
         sendKeyboardLightReport(m_colorInfo);
 }
@@ -537,9 +542,11 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 {
     m_sideEffect = DLightEffectControls::sideEffectOfButton(indexSel);
-    loadLightSettings(kSidePart);
-    showControls(kSidePart, m_sideEffect);
+    const bool found = readLightSettings(kSidePart, m_sideEffect);
     emit sigSelectCurrentLightTypeIndex_Side(m_sideEffect, m_colorInfo);
+    if (found)
+        showLightSettings(kSidePart, m_sideEffect);
+    showControls(kSidePart, m_sideEffect);
     if (m_colorInfo.lightPart == kSidePart)
         sendSideLightReport(m_colorInfo);
 }
@@ -586,9 +593,15 @@ void DLightsConfigPage::loadLightSettings(int part)
 
 void DLightsConfigPage::loadLightSettings(int part, int effect)
 {
+    if (readLightSettings(part, effect))
+        showLightSettings(part, effect);
+}
+
+bool DLightsConfigPage::readLightSettings(int part, int effect)
+{
     // No effect in use: nothing to show, and no setting to invent for it.
     if (effect < 0)
-        return;
+        return false;
     const char* path = m_profile.path();
     const QByteArray index = profileIndexText();
     colorInfoData record{};
@@ -599,6 +612,14 @@ void DLightsConfigPage::loadLightSettings(int part, int effect)
     m_colorInfo = record;
     m_pendingColors
         = {record.topRed, record.topGreen, record.topBlue, record.bottomRed, record.bottomGreen, record.bottomBlue};
+    return true;
+}
+
+void DLightsConfigPage::showLightSettings(int part, int effect)
+{
+    const char* path = m_profile.path();
+    const QByteArray index = profileIndexText();
+    const colorInfoData& record = m_colorInfo;
     m_ui->checkBox_FullColorMode->setChecked(record.fullColor == 1);
     m_colorArea->resetKnob();
     m_currentColour = topColour(record);

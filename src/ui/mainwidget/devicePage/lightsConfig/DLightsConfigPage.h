@@ -161,6 +161,11 @@ private:
     QString shownEffectName(int part, const QString& name) const;
     void loadLightSettings(int part);
     void loadLightSettings(int part, int effect);
+    // An effect's setting from the profile into m_colorInfo (a default one
+    // stored for an effect that has none); false for no effect.
+    bool readLightSettings(int part, int effect);
+    // Shows m_colorInfo on the controls and stores the effect as in use.
+    void showLightSettings(int part, int effect);
     void commitLightChange(int changeCode);
     // The colour shown in the fields, the sample and the checked colour button,
     // which becomes that button's pending colour.
