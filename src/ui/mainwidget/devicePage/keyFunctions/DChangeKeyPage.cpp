@@ -5,13 +5,7 @@
 #include "app/DFixedText.h"
 #include "app/DKeyFunctionDescriber.h"
 #include "profiles/DKeyFunctionType.h"
-#include "ui/mainwidget/devicePage/keyFunctions/DFieldHintColour.h"
-#include "ui/mainwidget/devicePage/keyFunctions/DKeyCapturePopUp.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
-#include "ui/mainwidget/devicePage/keyboardView/DVirtualKeyboardTool.h"
-#include "ui/widgets/ArrowWidget.h"
-
-#include <QButtonGroup>
 
 namespace {
 
@@ -21,74 +15,29 @@ constexpr int kReportOnly = 0;
 } // namespace
 
 DChangeKeyPage::DChangeKeyPage(QWidget* parent)
-    : QWidget(parent)
+    : DKeyCapturePage(parent)
     , m_ui(new Ui::DChangeKeyPage)
 {
     m_ui->setupUi(this);
-    DFieldHintColour::watchFields(m_ui->frame_6);
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-
-    m_capture = new DKeyCapturePopUp(this, m_ui->lineEdit_changForKey, kReportOnly);
-    m_virtualKeyboard = m_capture->keyboard();
-    connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
-            &DChangeKeyPage::onSoftKeyboardClicked_VirtualKB);
-    m_popup = m_capture->popup();
-    connect(m_capture, &DKeyCapturePopUp::sigCaptureAsked, this, [this] { emit sigMesgStartOrStopHook(true); });
-    connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DChangeKeyPage::onArrowWidgetHide);
-
-    retranslate();
-    m_pressModeGroup
-        = DKeyFunctionPages::pressModeGroup(this, m_ui->radioButton_LightPress, m_ui->radioButton_HeavyPress);
-    connect(m_pressModeGroup, &QButtonGroup::idClicked, this, &DChangeKeyPage::onCurIndexChanged_ModeSel);
+    setUpCapture({m_ui->lineEdit_changForKey, m_ui->frame_6, m_ui->frame_Top2, m_ui->radioButton_LightPress,
+                  m_ui->radioButton_HeavyPress},
+                 kReportOnly);
 }
 
 DChangeKeyPage::~DChangeKeyPage()
 {
-    // The page going away hides it: that is no end of a capture to report
-    // to a page half destroyed.
-    delete m_capture;
-    disconnect(m_popup, nullptr, this, nullptr);
     delete m_ui;
 }
 
-void DChangeKeyPage::retranslate()
+void DChangeKeyPage::retranslateForm()
 {
-    const QString shown = m_ui->lineEdit_changForKey->text();
     m_ui->retranslateUi(this);
-    m_ui->lineEdit_changForKey->setText(shown);
-    m_virtualKeyboard->retranslate();
     m_ui->label_44->setText(QObject::tr("Remap Key"));
     m_ui->lineEdit_changForKey->setPlaceholderText(QObject::tr("Remap with key?"));
-    m_ui->radioButton_LightPress->setText(QObject::tr("Light Press"));
-    m_ui->radioButton_HeavyPress->setText(QObject::tr("Heavy Press"));
 }
 
-void DChangeKeyPage::setTheme()
+void DChangeKeyPage::showStored()
 {
-    DKeyFunctionPages::setKeyboardPopupTheme(m_popup);
-    m_virtualKeyboard->setTheme();
-}
-
-void DChangeKeyPage::loadCurrentKeyInfo()
-{
-    m_store.takeSelection();
-    m_keyNames = DDataManager::getInstance()->keyNameMap();
-    m_entryFound = false;
-    m_ui->radioButton_LightPress->setChecked(true);
-    onCurIndexChanged_ModeSel(0);
-    m_ui->frame_Top2->setVisible(DDataManager::getInstance()->isMagneticKeyboard() && m_pressModeSelectable);
-}
-
-void DChangeKeyPage::setPressModeVisible(bool)
-{
-    m_ui->frame_Top2->hide();
-    m_pressModeSelectable = false;
-}
-
-void DChangeKeyPage::onCurIndexChanged_ModeSel(int)
-{
-    // Only the layer shown is offered, so both choices read the same file.
     m_target = -1;
     m_ui->lineEdit_changForKey->clear();
     keyOperateInfo info;
@@ -96,24 +45,16 @@ void DChangeKeyPage::onCurIndexChanged_ModeSel(int)
         return;
     DKeyFunctionPages::showInKeyField(m_ui->lineEdit_changForKey, m_keyNames.value(DKeyFunctionDescriber::leadingNumber(
                                                                       DFixedText::bytes(info.value))));
-    m_entryFound = true;
 }
 
-void DChangeKeyPage::onArrowWidgetHide()
-{
-    emit sigMesgStartOrStopHook(false);
-    m_popup->setPopupOpen(false);
-    m_popup->hide();
-}
-
-void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
+void DChangeKeyPage::keyClicked(int keyDec)
 {
     DKeyFunctionPages::showInKeyField(m_ui->lineEdit_changForKey,
                                       DDataManager::getInstance()->keyNameMap().value(keyDec));
-    setCapturedKey(keyDec);
+    takeKey(keyDec);
 }
 
-void DChangeKeyPage::setCapturedKey(int keyDec)
+void DChangeKeyPage::takeKey(int keyDec)
 {
     if (!m_keyNames.contains(keyDec))
         return;
@@ -121,8 +62,6 @@ void DChangeKeyPage::setCapturedKey(int keyDec)
     m_target = keyDec;
     store();
 }
-
-void DChangeKeyPage::onKeyboardRecviveStream(int, int, int, int) { }
 
 void DChangeKeyPage::store()
 {

@@ -5,13 +5,8 @@
 #include "app/DFixedText.h"
 #include "app/DKeyCombinationText.h"
 #include "profiles/DKeyFunctionType.h"
-#include "ui/mainwidget/devicePage/keyFunctions/DFieldHintColour.h"
-#include "ui/mainwidget/devicePage/keyFunctions/DKeyCapturePopUp.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 #include "ui/mainwidget/devicePage/keyboardView/DVirtualKeyboardTool.h"
-#include "ui/widgets/ArrowWidget.h"
-
-#include <QButtonGroup>
 
 namespace {
 
@@ -30,77 +25,29 @@ int modifierBit(int keyDec)
 } // namespace
 
 DKeyCombinationPage::DKeyCombinationPage(QWidget* parent)
-    : QWidget(parent)
+    : DKeyCapturePage(parent)
     , m_ui(new Ui::DKeyCombinationPage)
 {
     m_ui->setupUi(this);
-    DFieldHintColour::watchFields(m_ui->frame_7);
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-
-    m_capture = new DKeyCapturePopUp(this, m_ui->lineEdit_keyCombination, kMarkChosen);
-    m_virtualKeyboard = m_capture->keyboard();
-    connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
-            &DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB);
-    m_popup = m_capture->popup();
-    connect(m_capture, &DKeyCapturePopUp::sigCaptureAsked, this, [this] {
-        m_virtualKeyboard->setMarkEnabled(true);
-        emit sigMesgStartOrStopHook(true);
-    });
-    connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DKeyCombinationPage::onArrowWidgetHide);
-
-    retranslate();
-    m_pressModeGroup
-        = DKeyFunctionPages::pressModeGroup(this, m_ui->radioButton_LightPress, m_ui->radioButton_HeavyPress);
-    connect(m_pressModeGroup, &QButtonGroup::idClicked, this, &DKeyCombinationPage::onCurIndexChanged_ModeSel);
+    setUpCapture({m_ui->lineEdit_keyCombination, m_ui->frame_7, m_ui->frame_Top2, m_ui->radioButton_LightPress,
+                  m_ui->radioButton_HeavyPress},
+                 kMarkChosen);
 }
 
 DKeyCombinationPage::~DKeyCombinationPage()
 {
-    // The page going away hides it: that is no end of a capture to report
-    // to a page half destroyed.
-    delete m_capture;
-    disconnect(m_popup, nullptr, this, nullptr);
     delete m_ui;
 }
 
-void DKeyCombinationPage::retranslate()
+void DKeyCombinationPage::retranslateForm()
 {
-    const QString shown = m_ui->lineEdit_keyCombination->text();
     m_ui->retranslateUi(this);
-    m_ui->lineEdit_keyCombination->setText(shown);
-    m_virtualKeyboard->retranslate();
     m_ui->label_5->setText(QObject::tr("Key Combination"));
     m_ui->lineEdit_keyCombination->setPlaceholderText(QObject::tr("Enter key?"));
-    m_ui->radioButton_LightPress->setText(QObject::tr("Light Press"));
-    m_ui->radioButton_HeavyPress->setText(QObject::tr("Heavy Press"));
 }
 
-void DKeyCombinationPage::setTheme()
+void DKeyCombinationPage::showStored()
 {
-    DKeyFunctionPages::setKeyboardPopupTheme(m_popup);
-    m_virtualKeyboard->setTheme();
-}
-
-void DKeyCombinationPage::loadCurrentKeyInfo()
-{
-    m_store.takeSelection();
-    m_keyNames = DDataManager::getInstance()->keyNameMap();
-    m_entryFound = false;
-    m_ui->radioButton_LightPress->setChecked(true);
-    onCurIndexChanged_ModeSel(0);
-    m_ui->frame_Top2->setVisible(DDataManager::getInstance()->isMagneticKeyboard() && m_pressModeSelectable);
-}
-
-void DKeyCombinationPage::setPressModeVisible(bool)
-{
-    m_ui->frame_Top2->hide();
-    m_pressModeSelectable = false;
-}
-
-void DKeyCombinationPage::onCurIndexChanged_ModeSel(int)
-{
-    // Only the layer shown is offered, so both choices read the same file.
     m_ui->lineEdit_keyCombination->clear();
     clearChosen();
     keyOperateInfo info;
@@ -111,23 +58,9 @@ void DKeyCombinationPage::onCurIndexChanged_ModeSel(int)
     // into a combination that could be stored.
     DKeyFunctionPages::showInKeyField(m_ui->lineEdit_keyCombination,
                                       DKeyCombinationText::storedText(DFixedText::bytes(info.value), m_keyNames));
-    m_entryFound = true;
 }
 
-void DKeyCombinationPage::onArrowWidgetHide()
-{
-    emit sigMesgStartOrStopHook(false);
-    m_virtualKeyboard->setMarkEnabled(false);
-    m_popup->setPopupOpen(false);
-    m_popup->hide();
-}
-
-void DKeyCombinationPage::setCapturedKey(int keyDec)
-{
-    onSoftKeyboardClicked_VirtualKB(keyDec);
-}
-
-void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
+void DKeyCombinationPage::takeKey(int keyDec)
 {
     if (!m_composing)
         clearChosen();
@@ -159,8 +92,6 @@ void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
         addChosenName(DKeyCombinationText::modifierNames(bit).value(0));
     }
 }
-
-void DKeyCombinationPage::onKeyboardRecviveStream(int, int, int, int) { }
 
 void DKeyCombinationPage::addChosenName(const QString& name)
 {
