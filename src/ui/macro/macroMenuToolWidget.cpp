@@ -2,7 +2,7 @@
 
 #include "ui_macroMenuToolWidget.h"
 
-#include <QEvent>
+#include "ui/widgets/DMenuEntries.h"
 
 macroMenuToolWidget::macroMenuToolWidget(QWidget* parent)
     : QWidget(parent)
@@ -12,27 +12,14 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget* parent)
     m_ui->label_Export->setText(QObject::tr("Export"));
     m_ui->label_Delete->setText(QObject::tr("Delete"));
     m_ui->label_ModifyNanme->setText(QObject::tr("Modify Name"));
-    for (QLabel* label : {m_ui->label_Export, m_ui->label_Delete, m_ui->label_ModifyNanme})
-        label->installEventFilter(this);
+    auto* entries = new DMenuEntries(this);
+    connect(entries, &DMenuEntries::sigCloseMenu, this, &macroMenuToolWidget::sigCloseMenuWidow);
+    entries->add(m_ui->label_Export, [this] { emit sigMacroExport(); });
+    entries->add(m_ui->label_Delete, [this] { emit sigMacroDelete(); });
+    entries->add(m_ui->label_ModifyNanme, [this] { emit sigMacroModifyNanme(); });
 }
 
 macroMenuToolWidget::~macroMenuToolWidget()
 {
     delete m_ui;
-}
-
-bool macroMenuToolWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    // The release goes to the label the button went down on, so pressing on
-    // one entry and releasing over another acts on the first.
-    if (event->type() == QEvent::MouseButtonRelease) {
-        emit sigCloseMenuWidow();
-        if (watched == m_ui->label_Export)
-            emit sigMacroExport();
-        else if (watched == m_ui->label_Delete)
-            emit sigMacroDelete();
-        else if (watched == m_ui->label_ModifyNanme)
-            emit sigMacroModifyNanme();
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -17,8 +17,6 @@ public:
     explicit macroMenuToolWidget(QWidget* parent = nullptr);
     ~macroMenuToolWidget() override;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     void sigCloseMenuWidow();
     void sigMacroExport();

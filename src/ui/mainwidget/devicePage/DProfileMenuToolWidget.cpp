@@ -2,7 +2,7 @@
 
 #include "ui_DProfileMenuToolWidget.h"
 
-#include <QEvent>
+#include "ui/widgets/DMenuEntries.h"
 
 DProfileMenuToolWidget::DProfileMenuToolWidget(QWidget* parent)
     : QWidget(parent)
@@ -14,34 +14,16 @@ DProfileMenuToolWidget::DProfileMenuToolWidget(QWidget* parent)
     m_ui->label_Export->setText(tr("Export"));
     m_ui->label_Import->setText(tr("Import"));
     m_ui->label_ModifyNanme->setText(tr("Modify Name"));
-    for (QLabel* label :
-         {m_ui->label_CreateNew, m_ui->label_Delete, m_ui->label_Export, m_ui->label_Import, m_ui->label_ModifyNanme})
-        label->installEventFilter(this);
+    auto* entries = new DMenuEntries(this);
+    connect(entries, &DMenuEntries::sigCloseMenu, this, &DProfileMenuToolWidget::sigCloseMenuWidow);
+    entries->add(m_ui->label_CreateNew, [this] { emit sigProfileCreate(); });
+    entries->add(m_ui->label_Delete, [this] { emit sigProfileDelete(); });
+    entries->add(m_ui->label_Export, [this] { emit sigProfileExport(); });
+    entries->add(m_ui->label_Import, [this] { emit sigProfileImport(); });
+    entries->add(m_ui->label_ModifyNanme, [this] { emit sigProfileModifyName(); });
 }
 
 DProfileMenuToolWidget::~DProfileMenuToolWidget()
 {
     delete m_ui;
-}
-
-bool DProfileMenuToolWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        using Signal = void (DProfileMenuToolWidget::*)();
-        const std::pair<QObject*, Signal> entries[] = {
-            {m_ui->label_CreateNew, &DProfileMenuToolWidget::sigProfileCreate},
-            {m_ui->label_Delete, &DProfileMenuToolWidget::sigProfileDelete},
-            {m_ui->label_Export, &DProfileMenuToolWidget::sigProfileExport},
-            {m_ui->label_Import, &DProfileMenuToolWidget::sigProfileImport},
-            {m_ui->label_ModifyNanme, &DProfileMenuToolWidget::sigProfileModifyName},
-        };
-        for (const auto& entry : entries) {
-            if (entry.first == watched) {
-                emit sigCloseMenuWidow();
-                emit(this->*entry.second)();
-                break;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

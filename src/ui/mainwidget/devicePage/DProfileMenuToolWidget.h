@@ -17,8 +17,6 @@ public:
     explicit DProfileMenuToolWidget(QWidget* parent = nullptr);
     ~DProfileMenuToolWidget() override;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     void sigCloseMenuWidow();
     void sigProfileCreate();
