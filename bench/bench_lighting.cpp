@@ -42,8 +42,8 @@
 
 #include "app/DDataManager.h"
 #include "app/resourceInit.h"
-#include "hid/DLightEffects.h"
-#include "hid/hidStructInfoAll.h"
+#include "core/DLightEffects.h"
+#include "core/hidStructInfoAll.h"
 #include "hid/reports/DReportNumbers.h"
 #include "platform/fake/SyntheticLoopbackSource.h"
 #include "sdk/hid/HidTransportRegistry.h"

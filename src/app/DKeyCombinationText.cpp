@@ -1,6 +1,6 @@
 #include "app/DKeyCombinationText.h"
 
-#include "app/DKeyFunctionDescriber.h"
+#include "core/DFixedText.h"
 
 #include <iterator>
 
@@ -31,6 +31,6 @@ QString DKeyCombinationText::text(int mask, const int* usage, const QMap<int, QS
 QString DKeyCombinationText::storedText(const QByteArray& value, const QMap<int, QString>& captions)
 {
     const QList<QByteArray> parts = value.split(',');
-    const int usage = parts.size() > 1 ? DKeyFunctionDescriber::leadingNumber(parts.at(1)) : 0;
-    return text(DKeyFunctionDescriber::leadingNumber(parts.at(0)), parts.size() > 1 ? &usage : nullptr, captions);
+    const int usage = parts.size() > 1 ? DFixedText::leadingNumber(parts.at(1)) : 0;
+    return text(DFixedText::leadingNumber(parts.at(0)), parts.size() > 1 ? &usage : nullptr, captions);
 }

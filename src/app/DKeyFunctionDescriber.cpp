@@ -1,8 +1,8 @@
 #include "app/DKeyFunctionDescriber.h"
 
-#include "app/DFixedText.h"
 #include "app/DKeyCombinationText.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <QList>
@@ -212,7 +212,7 @@ int pairNumber(const QList<QByteArray>& parts, int at)
 {
     if (at >= parts.size() || parts.at(at).trimmed().isEmpty())
         return -1;
-    return DKeyFunctionDescriber::leadingNumber(parts.at(at));
+    return DFixedText::leadingNumber(parts.at(at));
 }
 
 QString unknownText()
@@ -231,12 +231,6 @@ DKeyFunctionDescriber::DKeyFunctionDescriber(const QMap<int, QString>& keyNames,
 {
 }
 
-int DKeyFunctionDescriber::leadingNumber(const QByteArray& text)
-{
-    const long number = std::strtol(text.constData(), nullptr, 10);
-    return int(std::clamp<long>(number, INT_MIN, INT_MAX));
-}
-
 DKeyFunctionDescriber::Description DKeyFunctionDescriber::describe(const keyOperateInfo& info) const
 {
     Description description{QObject::tr("Default"), unknownText()};
@@ -249,8 +243,8 @@ DKeyFunctionDescriber::Description DKeyFunctionDescriber::describe(const keyOper
     const QByteArray value = DFixedText::bytes(info.value);
     switch (category->detail) {
     case DetailSource::Listed: {
-        const int sub = leadingNumber(DFixedText::bytes(info.paramB));
-        int first = leadingNumber(value);
+        const int sub = DFixedText::leadingNumber(DFixedText::bytes(info.paramB));
+        int first = DFixedText::leadingNumber(value);
         int second = -1;
         if (isPairValued(code, sub)) {
             const QList<QByteArray> parts = value.split(',');
@@ -262,7 +256,7 @@ DKeyFunctionDescriber::Description DKeyFunctionDescriber::describe(const keyOper
         break;
     }
     case DetailSource::KeyLabel:
-        description.detail = keyLabel(leadingNumber(value));
+        description.detail = keyLabel(DFixedText::leadingNumber(value));
         break;
     case DetailSource::Combination:
         description.detail = combinationText(value);
@@ -271,13 +265,13 @@ DKeyFunctionDescriber::Description DKeyFunctionDescriber::describe(const keyOper
         description.detail = QString::fromUtf8(value);
         break;
     case DetailSource::MacroName:
-        description.detail = macroName(leadingNumber(value));
+        description.detail = macroName(DFixedText::leadingNumber(value));
         break;
     case DetailSource::ProfileName:
         description.detail = profileName(value);
         break;
     case DetailSource::SeniorKeyName:
-        description.detail = seniorKeyName(leadingNumber(value));
+        description.detail = seniorKeyName(DFixedText::leadingNumber(value));
         break;
     }
     return description;

@@ -25,10 +25,6 @@ public:
 
     Description describe(const keyOperateInfo& info) const;
 
-    // The number at the start of a text, as atoi reads it (leading blanks, a
-    // sign, digits; 0 when there is none), clamped to the int range.
-    static int leadingNumber(const QByteArray& text);
-
 private:
     QString keyLabel(int usage) const;
     QString combinationText(const QByteArray& value) const;

@@ -1,6 +1,6 @@
 #include "devices/DDeviceChangeMatcher.h"
 
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
 #include "devices/DBootloaderIdentity.h"
 #include "platform/include/DeviceChangeSource.h"
 

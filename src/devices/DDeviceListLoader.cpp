@@ -1,6 +1,6 @@
 #include "devices/DDeviceListLoader.h"
 
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
 #include "sdk/include/orvanesdk_hid.h"
 
 #include <QtGlobal>

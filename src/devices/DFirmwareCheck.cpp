@@ -1,7 +1,7 @@
 #include "devices/DFirmwareCheck.h"
 
-#include "app/DFixedText.h"
 #include "app/logCategories.h"
+#include "core/DFixedText.h"
 #include "devices/DBootloaderIdentity.h"
 #include "sdk/firmware/BinImage.h"
 #include "sdk/firmware/FirmwareVersion.h"

@@ -1,6 +1,6 @@
 #include "devices/DFirmwareInfoLine.h"
 
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
 #include "sdk/include/orvanesdk_records.h"
 #include "sdk/models/ModelCatalogue.h"
 

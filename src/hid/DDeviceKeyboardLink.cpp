@@ -1,25 +1,25 @@
 #include "hid/DDeviceKeyboardLink.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
 #include "app/logCategories.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
+#include "core/DLightEffects.h"
 #include "hid/DDeviceHidCmdSend.h"
 #include "hid/DInputReportReader.h"
-#include "hid/DLightEffects.h"
 #include "hid/DStoreWriteThrottle.h"
 #include "hid/DXmlLinkProfileStore.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/reports/DReportNumbers.h"
 #include "platform/include/ProgramOpener.h"
 #include "platform/include/TextPaster.h"
-#include "profiles/DKeyFunctionType.h"
 #include "sdk/models/ModelCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 using namespace DReportNumbers;
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/hidStructInfoAll.h"
+#include "core/lightModeListInfo.h"
 #include "hid/DKeyReportEcho.h"
-#include "hid/hidStructInfoAll.h"
-#include "hid/lightModeListInfo.h"
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <QList>

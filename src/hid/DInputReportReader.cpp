@@ -1,6 +1,6 @@
 #include "hid/DInputReportReader.h"
 
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
 
 #include <QByteArray>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hid/DKeyGrid.h"
-#include "hid/lightModeListInfo.h"
+#include "core/DKeyGrid.h"
+#include "core/lightModeListInfo.h"
 #include "hid/reports/DLinkReports.h"
 #include "hid/reports/DReportFrame.h"
 #include "sdk/include/orvanesdk_xml.h"

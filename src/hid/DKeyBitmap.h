@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hid/DKeyGrid.h"
+#include "core/DKeyGrid.h"
 
 #include <array>
 #include <cstdint>

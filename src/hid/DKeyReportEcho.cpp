@@ -1,6 +1,6 @@
 #include "hid/DKeyReportEcho.h"
 
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <QMutexLocker>

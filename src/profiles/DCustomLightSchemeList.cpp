@@ -1,6 +1,6 @@
 #include "profiles/DCustomLightSchemeList.h"
 
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
 #include "sdk/include/StoreWriteBatch.h"
 
 std::optional<DCustomLightSchemeList::Selection>

@@ -1,6 +1,6 @@
 #include "profiles/DDefaultLightRecord.h"
 
-#include "hid/DLightEffects.h"
+#include "core/DLightEffects.h"
 
 colorInfoData DDefaultLightRecord::make(int part, int effect)
 {

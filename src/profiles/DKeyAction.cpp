@@ -1,8 +1,7 @@
 #include "profiles/DKeyAction.h"
 
-#include "app/DFixedText.h"
-#include "app/DKeyFunctionDescriber.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +10,7 @@ namespace {
 
 int numberIn(const QByteArray& field)
 {
-    return DKeyFunctionDescriber::leadingNumber(field);
+    return DFixedText::leadingNumber(field);
 }
 
 } // namespace

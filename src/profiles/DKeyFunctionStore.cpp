@@ -1,10 +1,9 @@
 #include "profiles/DKeyFunctionStore.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
-#include "app/DKeyFunctionDescriber.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "profiles/DBoundMacroRefresh.h"
-#include "profiles/DKeyFunctionType.h"
 #include "sdk/include/StoreWriteBatch.h"
 
 #include <cstring>
@@ -36,7 +35,7 @@ bool DKeyFunctionStore::lookUp(const char* path, int profileIndex, int keyCode, 
     if (!COrvaneXML_SelectProFileKeyOperateInfo(path, QByteArray::number(profileIndex).constData(),
                                                 QByteArray::number(keyCode).constData(), info))
         return false;
-    return DKeyFunctionDescriber::leadingNumber(DFixedText::bytes(info->keyCode)) != -1;
+    return DFixedText::leadingNumber(DFixedText::bytes(info->keyCode)) != -1;
 }
 
 int DKeyFunctionStore::typeOf(const keyOperateInfo& info)
@@ -81,7 +80,7 @@ bool DKeyFunctionStore::reset() const
     StoreWriteBatch batch;
     if (typeOf(info) == DKeyFunctionType::kMacro) {
         const QByteArray value = DFixedText::bytes(info.value);
-        const QByteArray macroIndex = QByteArray::number(DKeyFunctionDescriber::leadingNumber(value));
+        const QByteArray macroIndex = QByteArray::number(DFixedText::leadingNumber(value));
         const int users = COrvaneXML_GetProFileValueNum(path(), profile.constData(), "1", value.constData());
         if (users == 1
             && !COrvaneXML_DeleteProFileBindMacroNode(path(), profile.constData(), macroIndex.constData(),

@@ -1,8 +1,8 @@
 #include "profiles/DMacroBindings.h"
 
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "profiles/DBoundMacroRefresh.h"
-#include "profiles/DKeyFunctionType.h"
 #include "profiles/DMacroFile.h"
 #include "profiles/DProfileFileSet.h"
 

@@ -1,6 +1,6 @@
 #include "profiles/DMacroEvent.h"
 
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 #include "profiles/DMacroKeyBinding.h"
 
+#include "core/DKeyFunctionType.h"
 #include "profiles/DBoundMacroRefresh.h"
 #include "profiles/DKeyFunctionStore.h"
-#include "profiles/DKeyFunctionType.h"
 #include "sdk/include/StoreWriteBatch.h"
 #include "sdk/include/orvanesdk_xml.h"
 

@@ -1,9 +1,9 @@
 #include "profiles/DProfileOperations.h"
 
-#include "app/DFixedText.h"
 #include "app/logCategories.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "profiles/DExportFileName.h"
-#include "profiles/DKeyFunctionType.h"
 #include "profiles/DLaunchTargetText.h"
 #include "sdk/include/StoreFileChecks.h"
 #include "sdk/include/StoreWriteBatch.h"

@@ -1,6 +1,6 @@
 #include "profiles/DSeniorKeyBindings.h"
 
-#include "profiles/DKeyFunctionType.h"
+#include "core/DKeyFunctionType.h"
 #include "profiles/DSeniorKeyRecords.h"
 
 #include "sdk/include/StoreWriteBatch.h"

@@ -1,8 +1,8 @@
 #include "profiles/DSeniorKeyRecords.h"
 
-#include "app/DFixedText.h"
 #include "app/DKeyCombinationText.h"
 #include "app/logCategories.h"
+#include "core/DFixedText.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #include "profiles/DStoredKeyFunctions.h"
 
-#include "app/DFixedText.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // Key-layout descriptions are read from files; any text must parse or be
 // refused without a crash, and the grid must stay 6 x 22.
+#include "devices/DKeyLayoutDescription.h"
 #include "support/FuzzFixture.h"
-#include "ui/mainwidget/devicePage/keyboardView/DKeyLayoutDescription.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include "app/DContrastRatio.h"
 #include "app/DDataManager.h"
 #include "app/DThemeColor.h"
-#include "hid/hidStructInfoAll.h"
+#include "core/hidStructInfoAll.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -183,8 +183,8 @@ private slots:
             QVERIFY2(w->styleSheet().isEmpty(), qPrintable(w->objectName()));
 
         QWidget* listColumn = page.findChild<QWidget*>(QStringLiteral("frame_left"));
-        QWidget* header = listColumn->findChild<QWidget*>(QStringLiteral("frame"))
-                              ->findChild<QWidget*>(QStringLiteral("label"));
+        QWidget* header
+            = listColumn->findChild<QWidget*>(QStringLiteral("frame"))->findChild<QWidget*>(QStringLiteral("label"));
         QWidget* tip = page.findChild<QWidget*>(QStringLiteral("label_Tip"));
         auto* reset = page.findChild<QPushButton*>(QStringLiteral("pushButton_Reset"));
         const struct
@@ -201,11 +201,11 @@ private slots:
         for (const auto& entry : texts)
             QCOMPARE(RenderedLook::text(entry.widget).rgb(), roles.color(entry.text).rgb());
 
-        const QHash<QString, QWidget*> fontTargets{{QStringLiteral("label"), header},
-                                                    {QStringLiteral("label_Tip"), tip},
-                                                    {QStringLiteral("label_Mode"),
-                                                     page.findChild<QWidget*>(QStringLiteral("label_Mode"))},
-                                                    {QStringLiteral("pushButton_Reset"), reset}};
+        const QHash<QString, QWidget*> fontTargets{
+            {QStringLiteral("label"), header},
+            {QStringLiteral("label_Tip"), tip},
+            {QStringLiteral("label_Mode"), page.findChild<QWidget*>(QStringLiteral("label_Mode"))},
+            {QStringLiteral("pushButton_Reset"), reset}};
         for (const DDevicePageTheme::FontRow& row : DDevicePageTheme::fonts()) {
             QWidget* target = fontTargets.value(row.objectName);
             QVERIFY2(target, qPrintable(row.objectName));
@@ -280,9 +280,10 @@ private slots:
 
         // The text buttons' icons are drawn in the accent of each theme.
         const QColor accent = roles.color(DThemeRoles::AccentText);
-        for (QPushButton* button : {performance->findChild<QPushButton*>(QStringLiteral("pushButton_Restore")),
-                                    performance->findChild<QPushButton*>(QStringLiteral("pushButton_keyboardProperties")),
-                                    keys->findChild<QPushButton*>(QStringLiteral("pushButton_Download"))}) {
+        for (QPushButton* button :
+             {performance->findChild<QPushButton*>(QStringLiteral("pushButton_Restore")),
+              performance->findChild<QPushButton*>(QStringLiteral("pushButton_keyboardProperties")),
+              keys->findChild<QPushButton*>(QStringLiteral("pushButton_Download"))}) {
             button->ensurePolished();
             QCOMPARE(inkOf(button->icon(), button->iconSize()).rgb(), accent.rgb());
         }
@@ -291,9 +292,8 @@ private slots:
         // image, over what lies behind the row.
         const QColor rowColour = DDataManager::getInstance()->themeRoles().color(DThemeRoles::DeviceListRow);
         const QColor under = row.palette().color(QPalette::Window);
-        const auto over = [&](int front, int back) {
-            return (front * rowColour.alpha() + back * (255 - rowColour.alpha())) / 255;
-        };
+        const auto over
+            = [&](int front, int back) { return (front * rowColour.alpha() + back * (255 - rowColour.alpha())) / 255; };
         const QColor expectedRow(over(rowColour.red(), under.red()), over(rowColour.green(), under.green()),
                                  over(rowColour.blue(), under.blue()));
         const QColor drawnRow = RenderedLook::background(row.findChild<QWidget*>(QStringLiteral("frame")));

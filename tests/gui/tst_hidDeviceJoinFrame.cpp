@@ -2,8 +2,8 @@
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
-#include "hid/hidStructInfoAll.h"
-#include "ui/mainwidget/devicePage/keyboardView/DKeyLayoutDescription.h"
+#include "core/hidStructInfoAll.h"
+#include "devices/DKeyLayoutDescription.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"

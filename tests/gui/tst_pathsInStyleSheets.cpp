@@ -5,7 +5,7 @@
 #include "support/TestMain.h"
 
 #include "app/DStyleSheetUrl.h"
-#include "hid/hidStructInfoAll.h"
+#include "core/hidStructInfoAll.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/widgets/DThemeIcons.h"

@@ -10,8 +10,8 @@
 
 #include "app/DDataManager.h"
 #include "app/DThemeRoles.h"
+#include "devices/DKeyLayoutDescription.h"
 #include "platform/linux/KeyPositionTable.h"
-#include "ui/mainwidget/devicePage/keyboardView/DKeyLayoutDescription.h"
 #include "ui/mainwidget/devicePage/keyboardView/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"

@@ -12,8 +12,8 @@
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
+#include "core/DLightEffects.h"
 #include "hid/DDeviceKeyboardLink.h"
-#include "hid/DLightEffects.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "support/SimulatorHarness.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"

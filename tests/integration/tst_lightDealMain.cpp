@@ -5,7 +5,7 @@
 // library's effect generator.
 #include "support/TestMain.h"
 
-#include "hid/DLightEffects.h"
+#include "core/DLightEffects.h"
 #include "hid/MainHidInterFace.h"
 #include "sdk/light/LightEffectGenerator.h"
 #include "sdk/models/ModelCatalogue.h"
@@ -468,7 +468,9 @@ private slots:
         QCOMPARE(keyboard.lighting().lastFrameKeys(), expected);
         QCOMPARE(keyboard.lighting().cutFrames(), 0);
         QVERIFY2(keyboard.lighting().wholeFrames() <= frames + changes,
-                 qPrintable(QStringLiteral("%1 frames for %2 changes").arg(keyboard.lighting().wholeFrames() - frames).arg(changes)));
+                 qPrintable(QStringLiteral("%1 frames for %2 changes")
+                                .arg(keyboard.lighting().wholeFrames() - frames)
+                                .arg(changes)));
         QVERIFY(!beat->running());
         rig.engine.setLightSynchronize(false);
     }

@@ -4,9 +4,9 @@
 
 #include "app/DDataManager.h"
 #include "app/DUserSettingsKeys.h"
-#include "hid/hidStructInfoAll.h"
-#include "ui/widgets/DAppStyle.h"
+#include "core/hidStructInfoAll.h"
 #include "sdk/include/orvanesdk_xml.h"
+#include "ui/widgets/DAppStyle.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "support/DevicePageProbe.h"
 
 #include "app/DDataManager.h"
+#include "core/DKeyGrid.h"
 #include "hid/DDeviceKeyboardLink.h"
-#include "hid/DKeyGrid.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"

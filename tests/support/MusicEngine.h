@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hid/lightModeListInfo.h"
+#include "core/lightModeListInfo.h"
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hid/hidStructInfoAll.h"
+#include "core/hidStructInfoAll.h"
 #include "sim/SimulatedBus.h"
 #include "sim/SimulatedDeviceChangeSource.h"
 

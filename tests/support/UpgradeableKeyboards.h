@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hid/hidStructInfoAll.h"
+#include "core/hidStructInfoAll.h"
 
 #include <QList>
 

@@ -3,6 +3,7 @@
 // advanced-key files.
 #include "app/DDataManager.h"
 #include "app/DKeyFunctionDescriber.h"
+#include "core/DFixedText.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
 
@@ -144,7 +145,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(int, number);
-        QCOMPARE(DKeyFunctionDescriber::leadingNumber(text), number);
+        QCOMPARE(DFixedText::leadingNumber(text), number);
     }
 
     void categories()

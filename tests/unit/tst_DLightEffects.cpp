@@ -5,9 +5,8 @@
 #include "support/TestMain.h"
 
 #include "app/QtLinguist.h"
-#include "hid/DLightEffects.h"
+#include "core/DLightEffects.h"
 #include "profiles/DDefaultLightRecord.h"
-#include "ui/mainwidget/devicePage/DKeyPressEffects.h"
 
 #include <QSet>
 #include <QTranslator>
@@ -79,7 +78,7 @@ private slots:
         QCOMPARE(ids.size(), 18);
         QCOMPARE(pressDriven, (QSet<int>{6, 7, 8, 11, 12, 16}));
         for (int id = -2; id <= 130; ++id) {
-            QCOMPARE(DKeyPressEffects::isKeyPressDriven(id), pressDriven.contains(id));
+            QCOMPARE(DLightEffects::isKeyPressDriven(id), pressDriven.contains(id));
             if (ids.contains(id))
                 continue;
             QVERIFY(!DLightEffects::keyboardEffect(id));

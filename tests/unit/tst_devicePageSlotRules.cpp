@@ -4,10 +4,10 @@
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
 
+#include "core/DLightEffects.h"
 #include "profiles/DBoundMacroRefresh.h"
 #include "ui/mainwidget/devicePage/DChargingDisplay.h"
 #include "ui/mainwidget/devicePage/DDragRectangle.h"
-#include "ui/mainwidget/devicePage/DKeyPressEffects.h"
 #include "ui/mainwidget/devicePage/DPictureZoom.h"
 
 #include <QTemporaryDir>
@@ -148,7 +148,7 @@ private slots:
     {
         const QList<int> driven{6, 7, 8, 11, 12, 16};
         for (int id = -1; id <= 20; ++id)
-            QCOMPARE(DKeyPressEffects::isKeyPressDriven(id), driven.contains(id));
+            QCOMPARE(DLightEffects::isKeyPressDriven(id), driven.contains(id));
     }
 
     void boundMacroRefresh()

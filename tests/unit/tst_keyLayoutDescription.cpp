@@ -1,7 +1,7 @@
 #include "support/TestMain.h"
 
+#include "devices/DKeyLayoutDescription.h"
 #include "sdk/models/ModelCatalogue.h"
-#include "ui/mainwidget/devicePage/keyboardView/DKeyLayoutDescription.h"
 
 #include <QImage>
 #include <QRect>

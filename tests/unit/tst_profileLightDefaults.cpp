@@ -3,9 +3,9 @@
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
 
+#include "devices/DKeyLayoutDescription.h"
 #include "profiles/DProfileLightDefaults.h"
 #include "sdk/models/ModelCatalogue.h"
-#include "ui/mainwidget/devicePage/keyboardView/DKeyLayoutDescription.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 
 #include <QFile>

@@ -6,9 +6,9 @@
 #include "profiles/DProfileFileSet.h"
 #include "profiles/DProfileLightDefaults.h"
 #include "profiles/DProfileOperations.h"
+#include "profiles/DStoreRecoveryNotice.h"
 #include "profiles/DStoredKeyFunctions.h"
 #include "sdk/include/StoreFileChecks.h"
-#include "ui/mainwidget/devicePage/DStoreRecoveryNotice.h"
 
 #include <QDir>
 #include <QDirIterator>

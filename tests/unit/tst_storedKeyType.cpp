@@ -7,9 +7,9 @@
 #include "support/TestMain.h"
 
 #include "app/DKeyFunctionDescriber.h"
+#include "core/DKeyFunctionType.h"
 #include "hid/reports/DKeyEntryEncoder.h"
 #include "profiles/DKeyFunctionStore.h"
-#include "profiles/DKeyFunctionType.h"
 
 #include <cstring>
 

@@ -14,9 +14,9 @@
 
 #include "app/DDataManager.h"
 #include "app/WindowsHookInterface.h"
+#include "core/DLightEffects.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "sim/SimulatedKeyboard.h"
-#include "ui/mainwidget/devicePage/DKeyPressEffects.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -177,7 +177,7 @@ private slots:
             keyboard->changeKeyboardLight(setting);
             QTRY_COMPARE_WITH_TIMEOUT(reported.size(), change + 1, 10000);
             QCOMPARE(reported.last().at(0).toInt(), 0);
-            followedKeys[change] = DKeyPressEffects::isKeyPressDriven(reported.last().at(1).toInt());
+            followedKeys[change] = DLightEffects::isKeyPressDriven(reported.last().at(1).toInt());
             QVERIFY(!keys->isKeyboardHookEnabled());
 
             recorded.clear();

@@ -2,7 +2,7 @@
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
-#include "hid/hidStructInfoAll.h"
+#include "core/hidStructInfoAll.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"

@@ -8,7 +8,7 @@
 // With a mode (0, 1, 2) the picture shows that keyboard mode lit on the
 // case's mode indicator.
 
-#include "ui/mainwidget/devicePage/keyboardView/DKeyLayoutDescription.h"
+#include "devices/DKeyLayoutDescription.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "hid/download/DOnboardDownloadPlan.h"
 
-#include "app/DFixedText.h"
 #include "app/logCategories.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "hid/reports/DKeyEntryEncoder.h"
 #include "hid/reports/DKeyMapReport.h"
 #include "hid/reports/DMacroReportEncoder.h"
 #include "hid/reports/DSeniorKeyReportEncoder.h"
-#include "profiles/DKeyFunctionType.h"
 
 #include <QDebug>
 #include <QFile>

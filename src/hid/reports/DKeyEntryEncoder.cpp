@@ -1,8 +1,8 @@
 #include "hid/reports/DKeyEntryEncoder.h"
 
-#include "app/DFixedText.h"
 #include "app/logCategories.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 
 #include <QDebug>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "hid/reports/DMacroReportEncoder.h"
 
-#include "app/DFixedText.h"
 #include "app/logCategories.h"
+#include "core/DFixedText.h"
 #include "hid/reports/DKeyEntryEncoder.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "hid/reports/DSeniorKeyReportEncoder.h"
 
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
 #include "hid/reports/DKeyEntryEncoder.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
 #include "app/DThemeRoles.h"
+#include "core/DFixedText.h"
 #include "devices/DUpgradeRowTargets.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/hidStructInfoAll.h"
 #include "devices/DUpgradeProgressMark.h"
-#include "hid/hidStructInfoAll.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
 #include "app/logCategories.h"
+#include "core/DFixedText.h"
 #include "devices/DBootloaderIdentity.h"
 #include "devices/DDeviceDisplayName.h"
 #include "hid/MainHidInterFace.h"

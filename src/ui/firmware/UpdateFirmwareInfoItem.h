@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/hidStructInfoAll.h"
 #include "hid/MainHidInterFace.h"
-#include "hid/hidStructInfoAll.h"
 
 #include <QPointer>
 #include <QString>

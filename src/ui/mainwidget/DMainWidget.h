@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/hidStructInfoAll.h"
 #include "devices/DVendorUpgradeLibrary.h"
-#include "hid/hidStructInfoAll.h"
 #include "sdk/include/orvanesdk_records.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "ui/seniorKeys/DAllKeysShowPage.h"
 #include "ui_DAllKeysShowPage.h"
 
-#include "ui/mainwidget/devicePage/keyboardView/DKeyLayoutDescription.h"
+#include "devices/DKeyLayoutDescription.h"
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 #include "ui/widgets/FlowLayout.h"
 

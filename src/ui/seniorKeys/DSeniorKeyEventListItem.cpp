@@ -1,8 +1,8 @@
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
 #include "ui_DSeniorKeyEventListItem.h"
 
-#include "app/DFixedText.h"
 #include "app/DKeySlotText.h"
+#include "core/DFixedText.h"
 #include "profiles/DSeniorKeyRecords.h"
 #include "ui/widgets/DAppStyle.h"
 

@@ -1,11 +1,11 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
 #include "app/DKeySlotText.h"
 #include "app/logCategories.h"
+#include "core/DFixedText.h"
 #include "profiles/DSeniorKeyBindings.h"
-#include "ui/mainwidget/devicePage/DStoreRecoveryNotice.h"
+#include "profiles/DStoreRecoveryNotice.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
 #include "ui/seniorKeys/DDksShowWidget.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"

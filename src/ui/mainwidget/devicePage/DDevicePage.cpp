@@ -5,6 +5,7 @@
 #include "app/DDataManager.h"
 #include "app/DEventWait.h"
 #include "app/DUserSettingsKeys.h"
+#include "core/DLightEffects.h"
 #include "devices/DDeviceListLoader.h"
 #include "devices/DHotPlugPlanner.h"
 #include "hid/DDeviceKeyboardLink.h"
@@ -17,7 +18,6 @@
 #include "ui/mainwidget/devicePage/DChargingDisplay.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePageTheme.h"
-#include "ui/mainwidget/devicePage/DKeyPressEffects.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DPictureZoom.h"
 #include "ui/mainwidget/devicePage/DSleepTimeCheck.h"
@@ -221,8 +221,8 @@ void DDevicePage::buildHostedPages()
     // The window tinted the icons of the widgets it had; these come after, in
     // the same roles (a theme file may set them apart from its base colours).
     const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
-    for (QWidget* page : std::initializer_list<QWidget*>{m_customKeysPage, m_lightsConfigPage, m_performancePage,
-                                                         m_triggerSettingPage})
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{m_customKeysPage, m_lightsConfigPage, m_performancePage, m_triggerSettingPage})
         DThemeIcons::applyTo(page, roles.color(DThemeRoles::Text), roles.color(DThemeRoles::AccentText));
 }
 
@@ -1232,12 +1232,11 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 
 void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData info)
 {
-    if (m_currentKeyboardEffect == DKeyPressEffects::kCustomEffect && lightIndex != DKeyPressEffects::kCustomEffect
-        && m_keyboardPicture)
+    if (m_currentKeyboardEffect == DLightEffects::kCustom && lightIndex != DLightEffects::kCustom && m_keyboardPicture)
         m_keyboardPicture->selectKeysInRect(0, 0, 0, 0);
-    customKeysPage()->setKeyboardHookEnabled(DKeyPressEffects::isKeyPressDriven(info.ledType));
+    customKeysPage()->setKeyboardHookEnabled(DLightEffects::isKeyPressDriven(info.ledType));
     // Custom colours are painted by selecting and dragging over the keys.
-    const bool painting = lightIndex == DKeyPressEffects::kCustomEffect;
+    const bool painting = lightIndex == DLightEffects::kCustom;
     if (m_dragShowArea)
         m_dragShowArea->setDragEnabled(painting);
     if (keySelectFrame* frame = DDataManager::getInstance()->keySelectFrame())
@@ -1275,7 +1274,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
     lightsConfigPage()->applyDeviceLightChange(hidType, ledType);
     if (hidType == 0) {
         restartCustomPainting(false);
-        customKeysPage()->setKeyboardHookEnabled(DKeyPressEffects::isKeyPressDriven(ledType));
+        customKeysPage()->setKeyboardHookEnabled(DLightEffects::isKeyPressDriven(ledType));
     }
     keySelectFrame* frame = DDataManager::getInstance()->keySelectFrame();
     if (m_currentPageIndex == KeysPage && frame)
@@ -1312,7 +1311,7 @@ void DDevicePage::restoreKeyPressHook()
     // The effect the lighting engine runs, not the state before the hook
     // was taken: the effect may have changed meanwhile.
     customKeysPage()->setKeyboardHookEnabled(
-        m_currentLink && DKeyPressEffects::isKeyPressDriven(m_lightDeal->keyboardColorInfo().ledType));
+        m_currentLink && DLightEffects::isKeyPressDriven(m_lightDeal->keyboardColorInfo().ledType));
 }
 
 void DDevicePage::on_toolButton_SeniorKey_clicked()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/DKeyGrid.h"
+#include "core/hidStructInfoAll.h"
 #include "devices/DDeviceListLoader.h"
-#include "hid/DKeyGrid.h"
-#include "hid/hidStructInfoAll.h"
 #include "profiles/DProfileOperations.h"
 #include "sdk/include/orvanesdk_xml.h"
 

@@ -6,11 +6,11 @@
 #include "ui_DDevicePage.h"
 
 #include "app/DDataManager.h"
+#include "core/DLightEffects.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/DKeyBitmap.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/reports/DMagneticReports.h"
-#include "ui/mainwidget/devicePage/DKeyPressEffects.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
@@ -72,7 +72,7 @@ DKeyBitmap DDevicePage::selectedKeyBitmap() const
 bool DDevicePage::isDragSelectionOn() const
 {
     return m_currentPageIndex == TriggerPage
-           || (m_currentPageIndex == LightsPage && m_currentKeyboardEffect == DKeyPressEffects::kCustomEffect);
+           || (m_currentPageIndex == LightsPage && m_currentKeyboardEffect == DLightEffects::kCustom);
 }
 
 void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)

@@ -6,7 +6,7 @@
 #include "sdk/include/orvanesdk_xml.h"
 #include "sdk/models/ModelCatalogue.h"
 #include "ui/mainwidget/devicePage/DSleepTimeCheck.h"
-#include "ui/mainwidget/devicePage/DSleepTimeValidator.h"
+#include "ui/widgets/DSleepTimeValidator.h"
 
 #include <cstring>
 
@@ -163,10 +163,10 @@ void DPerformancePage::setTheme()
     const QFont normal = DDataManager::getInstance()->getFont(1);
     QFont labelFont = normal;
     labelFont.setPointSize(11);
-    for (QWidget* widget : {static_cast<QWidget*>(m_ui->label), static_cast<QWidget*>(m_ui->label_2),
-                            static_cast<QWidget*>(m_ui->label_5), static_cast<QWidget*>(m_ui->pushButton_SubmitSleepTime),
-                            static_cast<QWidget*>(m_ui->pushButton_Restore),
-                            static_cast<QWidget*>(m_ui->pushButton_keyboardProperties)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_ui->label), static_cast<QWidget*>(m_ui->label_2),
+          static_cast<QWidget*>(m_ui->label_5), static_cast<QWidget*>(m_ui->pushButton_SubmitSleepTime),
+          static_cast<QWidget*>(m_ui->pushButton_Restore), static_cast<QWidget*>(m_ui->pushButton_keyboardProperties)})
         widget->setFont(labelFont);
     QFont unitFont = normal;
     unitFont.setPointSize(10);

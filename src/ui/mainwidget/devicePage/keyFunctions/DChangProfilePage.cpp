@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DChangProfilePage.h"
 #include "ui_DChangProfilePage.h"
 
-#include "app/DFixedText.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 
 #include <QListView>

@@ -2,9 +2,8 @@
 #include "ui_DChangeKeyPage.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
-#include "app/DKeyFunctionDescriber.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 
 namespace {
@@ -43,8 +42,8 @@ void DChangeKeyPage::showStored()
     keyOperateInfo info;
     if (!m_store.load(&info) || DKeyFunctionStore::typeOf(info) != DKeyFunctionType::kRemap)
         return;
-    DKeyFunctionPages::showInKeyField(m_ui->lineEdit_changForKey, m_keyNames.value(DKeyFunctionDescriber::leadingNumber(
-                                                                      DFixedText::bytes(info.value))));
+    DKeyFunctionPages::showInKeyField(m_ui->lineEdit_changForKey,
+                                      m_keyNames.value(DFixedText::leadingNumber(DFixedText::bytes(info.value))));
 }
 
 void DChangeKeyPage::keyClicked(int keyDec)

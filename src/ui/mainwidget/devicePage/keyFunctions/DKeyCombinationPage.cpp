@@ -2,9 +2,9 @@
 #include "ui_DKeyCombinationPage.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
 #include "app/DKeyCombinationText.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 #include "ui/mainwidget/devicePage/keyboardView/DVirtualKeyboardTool.h"
 

@@ -2,7 +2,7 @@
 #include "ui_DKeyConfigFunctionPage.h"
 
 #include "app/DDataManager.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyActionChoice.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyDisablePage.h"
 #include "ui_DKeyDisablePage.h"
 
-#include "profiles/DKeyFunctionType.h"
+#include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 
 DKeyDisablePage::DKeyDisablePage(QWidget* parent)

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyWithAppPage.h"
 #include "ui_DKeyWithAppPage.h"
 
-#include "app/DFixedText.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DFieldHintColour.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyWithTextPage.h"
 #include "ui_DKeyWithTextPage.h"
 
-#include "app/DFixedText.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "profiles/DKeyTextLimit.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DFieldHintColour.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyboardLightCustomEventPage.h"
 #include "ui_DKeyboardLightCustomEventPage.h"
 
-#include "profiles/DKeyFunctionType.h"
+#include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyActionChoice.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 #include "ui/widgets/GridColumnFit.h"

@@ -2,8 +2,8 @@
 #include "ui_DMacroCmdPage.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "profiles/DMacroKeyBinding.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DFieldHintColour.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"

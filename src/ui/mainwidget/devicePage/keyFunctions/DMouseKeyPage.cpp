@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DMouseKeyPage.h"
 #include "ui_DMouseKeyPage.h"
 
-#include "profiles/DKeyFunctionType.h"
+#include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyActionChoice.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 

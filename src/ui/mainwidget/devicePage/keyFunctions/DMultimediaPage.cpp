@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DMultimediaPage.h"
 #include "ui_DMultimediaPage.h"
 
-#include "profiles/DKeyFunctionType.h"
+#include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyActionChoice.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 

@@ -2,8 +2,8 @@
 #include "ui_DSeniorKeysBindingPage.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
-#include "profiles/DKeyFunctionType.h"
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "profiles/DSeniorKeyRecords.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DSideLightCustomEventPage.h"
 #include "ui_DSideLightCustomEventPage.h"
 
-#include "profiles/DKeyFunctionType.h"
+#include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyActionChoice.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 #include "ui/widgets/GridColumnFit.h"

@@ -4,10 +4,10 @@
 #include "app/DDataManager.h"
 #include "app/DHookKeyUsage.h"
 #include "app/WindowsHookInterface.h"
+#include "core/DKeyFunctionType.h"
 #include "profiles/DKeyFunctionStore.h"
-#include "profiles/DKeyFunctionType.h"
+#include "profiles/DStoreRecoveryNotice.h"
 #include "sdk/include/orvanesdk_light.h"
-#include "ui/mainwidget/devicePage/DStoreRecoveryNotice.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DHotKeyPage.h"
@@ -543,8 +543,7 @@ void DCustomKeysPage::markKey(int keyDec, bool customized)
     keyboardButCustom* cap = data->keyButtonMap().value(keyDec);
     if (!cap)
         return;
-    const QColor colour
-        = heavy ? data->customKeyMarkColor() : data->themeRoles().color(DThemeRoles::KeyMarked);
+    const QColor colour = heavy ? data->customKeyMarkColor() : data->themeRoles().color(DThemeRoles::KeyMarked);
     cap->setCustomizedBackColor(colour);
     cap->setCustomizedBorderColor(colour);
     cap->setCustomizedStatus(customized);

@@ -2,7 +2,7 @@
 #include "ui_DSoftKeyboardPage.h"
 
 #include "app/DDataManager.h"
-#include "ui/mainwidget/devicePage/keyboardView/DKeyLayoutDescription.h"
+#include "devices/DKeyLayoutDescription.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 
 namespace {

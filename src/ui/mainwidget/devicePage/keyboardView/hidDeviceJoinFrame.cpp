@@ -2,10 +2,10 @@
 #include "ui_hidDeviceJoinFrame.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
-#include "hid/hidStructInfoAll.h"
+#include "core/DFixedText.h"
+#include "core/hidStructInfoAll.h"
+#include "devices/DKeyLayoutDescription.h"
 #include "sdk/include/orvanesdk_records.h"
-#include "ui/mainwidget/devicePage/keyboardView/DKeyLayoutDescription.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyColorRgbFrameItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hid/DKeyGrid.h"
+#include "core/DKeyGrid.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyPositionInfo.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 #include "ui_keyboardImageFrameItem.h"
 
 #include "app/DDataManager.h"
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
 #include "sdk/include/orvanesdk_records.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hid/DKeyGrid.h"
+#include "core/DKeyGrid.h"
 #include "sdk/include/orvanesdk_light.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/FrequencySpectrum.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "app/logCategories.h"
-#include "hid/DLightEffects.h"
+#include "core/DLightEffects.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/reports/DCustomLightReport.h"
 #include "hid/reports/DLightStreamReport.h"
@@ -65,7 +65,7 @@ void sideFrameCallback(const lightFrameCell* frame)
 
 namespace {
 // The frames of the steps a beat passes over: only its last is coloured.
-void passedFrame(const lightFrameCell*) {}
+void passedFrame(const lightFrameCell*) { }
 } // namespace
 
 lightDealMain::lightDealMain(QObject* parent)

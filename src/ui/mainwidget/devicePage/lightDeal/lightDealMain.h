@@ -1,9 +1,9 @@
 #pragma once
 
-#include "hid/DKeyGrid.h"
+#include "core/DKeyGrid.h"
+#include "core/hidStructInfoAll.h"
+#include "core/lightModeListInfo.h"
 #include "hid/DLightStepClock.h"
-#include "hid/hidStructInfoAll.h"
-#include "hid/lightModeListInfo.h"
 #include "sdk/include/orvanesdk_light.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/FrequencySpectrum.h"
 #include "ui/mainwidget/devicePage/lightDeal/DMusicBars.h"

@@ -5,7 +5,7 @@
 
 #include "app/DDataManager.h"
 #include "app/logCategories.h"
-#include "hid/DLightEffects.h"
+#include "core/DLightEffects.h"
 #include "sdk/models/ModelCatalogue.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"

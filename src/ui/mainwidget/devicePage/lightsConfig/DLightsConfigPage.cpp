@@ -3,15 +3,15 @@
 #include "app/DColorChannelText.h"
 #include "app/DDataManager.h"
 #include "app/logCategories.h"
-#include "hid/DLightEffectControls.h"
-#include "hid/DLightEffects.h"
+#include "core/DLightEffects.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/reports/DCustomLightReport.h"
 #include "hid/reports/DLightReportBuilder.h"
 #include "profiles/DDefaultLightRecord.h"
-#include "ui/mainwidget/devicePage/DStoreRecoveryNotice.h"
+#include "profiles/DStoreRecoveryNotice.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/lightsConfig/DLightEffectControls.h"
 #include "ui/mainwidget/devicePage/lightsConfig/SVColorArea.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DToolTipExplain.h"
@@ -867,8 +867,7 @@ DCustomLightListItem* DLightsConfigPage::makeCustomRow()
             &DLightsConfigPage::onModifyCustomLightItemNameSuccess);
     connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
             &DLightsConfigPage::onModifyCustomLightItemNameFailed);
-    connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this,
-            &DLightsConfigPage::onCustomLightUsingStatus);
+    connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this, &DLightsConfigPage::onCustomLightUsingStatus);
     return row;
 }
 

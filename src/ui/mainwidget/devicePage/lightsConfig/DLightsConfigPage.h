@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hid/DLightEffects.h"
-#include "hid/lightModeListInfo.h"
+#include "core/DLightEffects.h"
+#include "core/lightModeListInfo.h"
 #include "profiles/DCustomLightSchemeList.h"
 #include "profiles/DProfileSelection.h"
 #include "sdk/include/orvanesdk_xml.h"

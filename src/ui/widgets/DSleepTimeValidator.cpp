@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DSleepTimeValidator.h"
+#include "ui/widgets/DSleepTimeValidator.h"
 
 DSleepTimeValidator::DSleepTimeValidator(int bottom, int top, QObject* parent)
     : QIntValidator(bottom, top, parent)

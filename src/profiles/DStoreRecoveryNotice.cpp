@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DStoreRecoveryNotice.h"
+#include "profiles/DStoreRecoveryNotice.h"
 
 #include "sdk/include/StoreFileChecks.h"
 #include "sdk/include/orvanesdk_xml.h"

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/keyboardView/DKeyLayoutDescription.h"
+#include "devices/DKeyLayoutDescription.h"
 
 #include "app/logCategories.h"
 

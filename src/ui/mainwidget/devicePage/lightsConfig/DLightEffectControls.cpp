@@ -1,6 +1,6 @@
-#include "hid/DLightEffectControls.h"
+#include "ui/mainwidget/devicePage/lightsConfig/DLightEffectControls.h"
 
-#include "hid/DLightEffects.h"
+#include "core/DLightEffects.h"
 
 #include <array>
 

@@ -1,4 +1,8 @@
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 QByteArray DFixedText::bytes(const char* field, int width)
 {
@@ -10,4 +14,10 @@ QByteArray DFixedText::bytes(const char* field, int width)
 int DFixedText::number(const char* field, int width, bool* ok)
 {
     return bytes(field, width).trimmed().toInt(ok);
+}
+
+int DFixedText::leadingNumber(const QByteArray& text)
+{
+    const long number = std::strtol(text.constData(), nullptr, 10);
+    return int(std::clamp<long>(number, INT_MIN, INT_MAX));
 }

@@ -1,6 +1,6 @@
-#include "profiles/DKeyFunctionType.h"
+#include "core/DKeyFunctionType.h"
 
-#include "app/DFixedText.h"
+#include "core/DFixedText.h"
 #include "sdk/include/orvanesdk_xml.h"
 
 int DKeyFunctionType::of(const keyOperateInfo& record)

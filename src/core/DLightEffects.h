@@ -39,7 +39,7 @@ public:
     {
         int id;
         const char* button; // object name of the lighting page's button
-        const char* tip;    // untranslated; where the light runs, "QObject"
+        const char* tip; // untranslated; where the light runs, "QObject"
     };
 
     static const std::array<KeyboardEffect, 18>& keyboardEffects();
@@ -54,6 +54,8 @@ public:
     static QString name(int part, int id);
     // 0 for the side and for unknown effects.
     static int defaultDirection(int part, int id);
+    // While an effect that reacts to key presses runs, the key page's
+    // keyboard hook has to pass key presses on to the lighting.
     static bool isKeyPressDriven(int id);
     static bool hasButton(int id);
 };

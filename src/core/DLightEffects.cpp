@@ -1,4 +1,4 @@
-#include "hid/DLightEffects.h"
+#include "core/DLightEffects.h"
 
 #include <QCoreApplication>
 

@@ -16,6 +16,9 @@ public:
     // The field as a decimal number, spaces around it allowed; 0, and *ok
     // false, for anything else.
     static int number(const char* field, int width, bool* ok = nullptr);
+    // The number at the start of a text, as atoi reads it (leading blanks, a
+    // sign, digits; 0 when there is none), clamped to the int range.
+    static int leadingNumber(const QByteArray& text);
 
     template<std::size_t N>
     static QByteArray bytes(const char (&field)[N])
