@@ -1,41 +1,24 @@
 #include "app/DHookKeyUsage.h"
 
+#include "core/DHookKeyCodes.h"
+#include "platform/include/lowLevelHookRecords.h"
+
 namespace {
 
-constexpr int kVkEnter = 13;
-constexpr int kMainEnter = 999;
-constexpr int kKeypadEnter = 998;
-constexpr int kFlagExtended = 0x01;
-constexpr int kFlagAltDown = 0x20;
-constexpr int kFlagReleased = 0x80;
+using DHookKeyCodes::KeypadKey;
+using DHookKeyCodes::kKeypadEnter;
+using DHookKeyCodes::kKeypadKeys;
+using DHookKeyCodes::kMainEnter;
 
-// Without Num Lock the keypad sends the navigation keys' codes, but never
-// with the extended bit, which the navigation block's own keys carry.
-struct KeypadKey
-{
-    int navigation;
-    int keypad;
-};
-
-constexpr KeypadKey kKeypadKeys[] = {
-    {45, 96}, // Insert: keypad 0
-    {35, 97}, // End: keypad 1
-    {40, 98}, // Down: keypad 2
-    {34, 99}, // Page Down: keypad 3
-    {37, 100}, // Left: keypad 4
-    {12, 101}, // Clear: keypad 5
-    {39, 102}, // Right: keypad 6
-    {36, 103}, // Home: keypad 7
-    {38, 104}, // Up: keypad 8
-    {33, 105}, // Page Up: keypad 9
-    {46, 110}, // Delete: keypad decimal point
-};
+constexpr int kFlagExtended = int(LowLevelHook::kFlagExtended);
+constexpr int kFlagAltDown = int(LowLevelHook::kFlagAltDown);
+constexpr int kFlagReleased = int(LowLevelHook::kFlagReleased);
 
 } // namespace
 
 int DHookKeyUsage::lookupCode(int keyCode, int hookFlag)
 {
-    if (keyCode == kVkEnter) {
+    if (keyCode == DHookKeyCodes::kEnter) {
         // With Alt held the hook cannot tell the two Enter keys apart.
         if (hookFlag == 0)
             return kMainEnter;

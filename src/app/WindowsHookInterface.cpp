@@ -30,7 +30,9 @@ bool s_sourceIsOwn = false;
 // extended, and both with Alt held. Everything else is a release.
 bool isPressFlags(quint32 flags)
 {
-    return flags == 0x00 || flags == 0x01 || flags == 0x11 || flags == 0x20 || flags == 0x21;
+    using namespace LowLevelHook;
+    return flags == 0 || flags == kFlagExtended || flags == (kFlagInjected | kFlagExtended) || flags == kFlagAltDown
+           || flags == (kFlagAltDown | kFlagExtended);
 }
 
 int heldIndexOf(quint32 vkCode)

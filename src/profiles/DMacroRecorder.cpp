@@ -1,18 +1,24 @@
 #include "profiles/DMacroRecorder.h"
 
+#include "core/DHookKeyCodes.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kMainEnter = 999;
-constexpr int kKeypadEnter = 998;
+using DHookKeyCodes::kEnter;
+using DHookKeyCodes::KeypadKey;
+using DHookKeyCodes::kKeypadEnter;
+using DHookKeyCodes::kKeypadKeys;
+using DHookKeyCodes::kMainEnter;
+
 constexpr int kPressFlags = 0x00;
-constexpr int kReleaseFlags = 0x80;
-constexpr int kExtendedPressFlags = 0x01;
-constexpr int kExtendedReleaseFlags = 0x81;
+constexpr int kReleaseFlags = int(LowLevelHook::kFlagReleased);
+constexpr int kExtendedPressFlags = int(LowLevelHook::kFlagExtended);
+constexpr int kExtendedReleaseFlags = kExtendedPressFlags | kReleaseFlags;
+constexpr int kAltDownFlags = int(LowLevelHook::kFlagAltDown);
 
 // Keys the window system reports under codes the key maps keep apart.
 struct SpecialKey
@@ -26,19 +32,9 @@ constexpr SpecialKey kSpecialKeys[] = {
     {255, 0x7D, 981}, {255, 0x79, 987}, {255, 0x70, 988}, {193, -1, 984}, {235, -1, 986},
 };
 
-// With Num Lock off the keypad sends the navigation codes, told apart from
-// the navigation block only by the missing extended bit.
-struct KeypadKey
-{
-    int navigationCode;
-    int keypadCode;
-};
-
-constexpr KeypadKey kKeypadKeys[] = {
-    {45, 96}, {35, 97}, {40, 98}, {34, 99}, {37, 100}, {12, 101}, {39, 102}, {36, 103}, {38, 104}, {33, 105}, {46, 110},
-};
-
-constexpr int kNotExtendedFlags[] = {0x00, 0x80, 0x20, 0xA0};
+// The keypad's flag words: a press or a release, with or without Alt, and
+// never the extended bit.
+constexpr int kNotExtendedFlags[] = {kPressFlags, kReleaseFlags, kAltDownFlags, kAltDownFlags | kReleaseFlags};
 
 struct ButtonMessage
 {
@@ -160,8 +156,8 @@ DMacroRecorder::Key DMacroRecorder::translateKey(int keyCode, int scanCode, int 
     if (std::find(std::begin(kNotExtendedFlags), std::end(kNotExtendedFlags), hookFlag)
         != std::end(kNotExtendedFlags)) {
         for (const KeypadKey& keypad : kKeypadKeys) {
-            if (keypad.navigationCode == keyCode) {
-                key.code = keypad.keypadCode;
+            if (keypad.navigation == keyCode) {
+                key.code = keypad.keypad;
                 break;
             }
         }
