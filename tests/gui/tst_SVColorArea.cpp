@@ -22,6 +22,15 @@ private:
         QTest::mousePress(&picker, Qt::LeftButton, {}, point);
     }
 
+    // The knob's position as the picker reports it to the page, which takes
+    // it as brightness: once on every repaint.
+    static int knob(SVColorArea& picker)
+    {
+        QSignalSpy status(&picker, &SVColorArea::sigMoveingStatus);
+        picker.repaint();
+        return status.isEmpty() ? -1 : status.last().at(0).toInt();
+    }
+
 private slots:
     void pressDistance_data()
     {
@@ -46,7 +55,7 @@ private slots:
         QSignalSpy pressed(&picker, &SVColorArea::sigMouseIsPress);
         press(picker, point);
         QCOMPARE(picked.count(), picks ? 1 : 0);
-        QCOMPARE(picker.knobValue() > 0, !picks);
+        QCOMPARE(knob(picker) > 0, !picks);
         QTest::mouseRelease(&picker, Qt::LeftButton, {}, point);
         QCOMPARE(pressed.count(), 2);
         QCOMPARE(pressed.at(0).at(0).toBool(), true);
@@ -74,7 +83,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         QSignalSpy status(&picker, &SVColorArea::sigMoveingStatus);
         QTest::mousePress(&picker, Qt::LeftButton, {}, point);
-        QCOMPARE(picker.knobValue(), value);
         QTRY_VERIFY(!status.isEmpty());
         QCOMPARE(status.last().at(0).toInt(), int(value));
         QCOMPARE(status.last().at(1).toInt(), int(-3.6 * value));
@@ -93,14 +101,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         QTest::mousePress(&picker, Qt::LeftButton, {}, QPoint(9, 59));
         QTest::mouseRelease(&picker, Qt::LeftButton, {}, QPoint(9, 59));
-        QCOMPARE(picker.knobValue(), 25.0);
+        QCOMPARE(knob(picker), 25);
         press(picker, QPoint(60, 60));
-        QCOMPARE(picker.knobValue(), 0.0);
+        QCOMPARE(knob(picker), 0);
         for (const QPoint& point : {QPoint(60, 20), QPoint(9, 59), QPoint(59, 109)}) {
             QMouseEvent move(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(&picker, &move);
         }
-        QCOMPARE(picker.knobValue(), 0.0);
+        QCOMPARE(knob(picker), 0);
         QTest::mouseRelease(&picker, Qt::LeftButton, {}, QPoint(59, 109));
     }
 
@@ -176,7 +184,8 @@ private slots:
         for (const QColor& grey : {QColor(0, 0, 0), QColor(255, 255, 255), QColor(128, 128, 128)})
             QCOMPARE(SVColorArea::markerPoint(grey), QPointF(60, 60));
         SVColorArea picker;
-        QVERIFY(!picker.markedColor().isValid());
+        // A picker that marked something at first would differ from the
+        // one whose mark is taken away at the end.
         const QImage plain = picker.grab().toImage();
         const QColor blue(0, 0, 255);
         picker.setMarkedColor(blue);

@@ -772,12 +772,26 @@ private slots:
         QVERIFY(rig.page);
         QVERIFY(rig.open(2));
         auto* disc = rig.child<QFrame>("frame_Color")->findChild<SVColorArea*>();
+        // The disc draws the mark of a colour when marking that colour anew
+        // changes nothing on it.
+        const auto marks = [disc](const QColor& colour) {
+            const QImage shown = disc->grab().toImage();
+            disc->setMarkedColor(colour);
+            return disc->grab().toImage() == shown;
+        };
         const colorInfoData stored = rig.stored(0, 2);
-        QCOMPARE(disc->markedColor(), QColor(stored.topRed, stored.topGreen, stored.topBlue));
+        const QColor top(stored.topRed, stored.topGreen, stored.topBlue);
+        const QColor typed(stored.topRed, stored.topGreen, 200);
+        const QColor bottom(stored.bottomRed, stored.bottomGreen, stored.bottomBlue);
+        // Far enough apart on the disc for their marks to differ.
+        QVERIFY(QLineF(SVColorArea::markerPoint(top), SVColorArea::markerPoint(typed)).length() > 3);
+        QVERIFY(QLineF(SVColorArea::markerPoint(typed), SVColorArea::markerPoint(bottom)).length() > 3);
+        QVERIFY(marks(top));
         typeInto(rig.child<QLineEdit>("lineEdit_B"), QStringLiteral("200"));
-        QCOMPARE(disc->markedColor(), QColor(stored.topRed, stored.topGreen, 200));
+        QVERIFY(marks(typed));
         rig.child<QPushButton>("pushButton_BottomColor")->click();
-        QCOMPARE(disc->markedColor(), QColor(stored.bottomRed, stored.bottomGreen, stored.bottomBlue));
+        QVERIFY(marks(bottom));
+        QVERIFY(!marks(QColor()));
     }
 
     void hoverTips()

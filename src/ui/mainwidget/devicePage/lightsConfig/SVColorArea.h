@@ -22,7 +22,6 @@ public:
     // The colour the page edits, marked on the disc where the disc shows it;
     // an invalid colour marks nothing.
     void setMarkedColor(const QColor& color);
-    QColor markedColor() const { return m_markedColor; }
     // Where the disc shows the hue and saturation of a colour.
     static QPointF markerPoint(const QColor& color);
     void setHue(int hue);
@@ -31,8 +30,6 @@ public:
     void setHsv(int hue, int saturation, int value);
     void setColor(QColor color);
     void setKnobColor(QColor color);
-
-    double knobValue() const { return m_knobValue; }
 
     // "#RRGGBB" in upper-case hexadecimal.
     static QString hexText(int r, int g, int b);
