@@ -74,20 +74,38 @@ private slots:
         QCOMPARE(out[5], 0.0f);
     }
 
-    void hannWeights()
+    // The block is weighted by a Hann window: a tone at the centre of bin 44
+    // comes out at half its height there and at a quarter in the bins on
+    // either side, and no farther; unweighted, the whole tone is in its bin.
+    void hannWindow()
     {
         SpectrumAnalyserThread thread;
-        const QVector<float>& w = thread.windowWeights();
-        QCOMPARE(w.size(), kPoints);
-        QCOMPARE(w[0], 0.0f);
-        QCOMPARE(w[kPoints - 1], 0.0f);
-        QVERIFY(std::abs(w[1365] - 0.75f) < 1e-6f);
-        QVERIFY(std::abs(w[2047] - 1.0f) < 1e-6f);
-        for (int i = 0; i < kPoints; ++i)
-            QVERIFY(std::abs(w[i] - w[kPoints - 1 - i]) < 1e-6f);
+        QSignalSpy spectra(&thread, &SpectrumAnalyserThread::calculationComplete);
+        const QByteArray tone = stereoBlock(44 * 44100 / 4096.0, 0.25);
+        // 4096 / 2 * 0.25 = 512 for the whole tone.
+        const auto level = [](double magnitude) { return 0.15 * std::log(magnitude); };
+        const auto levels = [&spectra, &thread, &tone](std::initializer_list<int> bins) {
+            thread.calculateSpectrum(tone, 44100, 4);
+            QVector<double> found;
+            if (spectra.isEmpty())
+                return found;
+            const auto spectrum = spectra.takeLast().at(0).value<FrequencySpectrum>();
+            for (int bin : bins)
+                found << spectrum[bin].amplitude;
+            return found;
+        };
+        const QVector<double> hann = levels({42, 43, 44, 45, 46});
+        QCOMPARE(hann.size(), 5);
+        const QVector<double> expected{0.0, level(128), level(256), level(128), 0.0};
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(std::abs(hann[i] - expected[i]) < 0.005,
+                     qPrintable(QStringLiteral("bin %1: %2").arg(42 + i).arg(hann[i])));
         thread.setWindowFunction(WindowRectangular);
-        QCOMPARE(thread.windowWeights()[0], 1.0f);
-        QCOMPARE(thread.windowWeights()[2047], 1.0f);
+        const QVector<double> plain = levels({43, 44, 45});
+        QCOMPARE(plain.size(), 3);
+        QVERIFY2(std::abs(plain[1] - level(512)) < 0.005, qPrintable(QString::number(plain[1])));
+        QCOMPARE(plain[0], 0.0);
+        QCOMPARE(plain[2], 0.0);
     }
 
     // A tone at the centre of bin 44 at 0.25 of full scale: a magnitude of
@@ -108,7 +126,6 @@ private slots:
         const double frequency = 44 * 44100 / 4096.0;
         analyser.calculate(stereoBlock(frequency, amplitude), analysisAudioFormat());
         QCOMPARE(spectra.count(), 1);
-        QVERIFY(analyser.isIdle());
         const auto spectrum = spectra.at(0).at(0).value<FrequencySpectrum>();
         QCOMPARE(spectrum.count(), kPoints);
         QCOMPARE(spectrum[44].frequency, 44 * 44100 / 4096.0);
@@ -127,11 +144,12 @@ private slots:
     {
         SpectrumAnalyser analyser;
         QSignalSpy spectra(&analyser, &SpectrumAnalyser::spectrumChanged);
-        QVERIFY(analyser.isIdle());
         analyser.cancelPending();
-        QVERIFY(analyser.isIdle());
         analyser.calculate(QByteArray(kPoints * 4, '\0'), analysisAudioFormat());
         QCOMPARE(spectra.count(), 1);
+        // Idle again after each block: the next one is analysed too.
+        analyser.calculate(QByteArray(kPoints * 4, '\0'), analysisAudioFormat());
+        QCOMPARE(spectra.count(), 2);
         const auto silent = spectra.at(0).at(0).value<FrequencySpectrum>();
         for (const FrequencySpectrum::Element& element : silent)
             QCOMPARE(element.amplitude, 0.0);

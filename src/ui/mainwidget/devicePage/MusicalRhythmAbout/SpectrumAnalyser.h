@@ -24,7 +24,6 @@ public:
 
     // Only when idle: the analysis of the block, read in `format`.
     void calculate(QByteArray buffer, const QAudioFormat& format);
-    bool isIdle() const { return m_state == AnalyserIdle; }
     // A calculation under way is not reported when it ends.
     void cancelPending();
     void setWindowFunction(WindowFunction type);

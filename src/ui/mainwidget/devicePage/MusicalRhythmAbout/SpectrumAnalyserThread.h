@@ -32,8 +32,6 @@ public:
     explicit SpectrumAnalyserThread(QObject* parent = nullptr);
     ~SpectrumAnalyserThread() override;
 
-    const QVector<float>& windowWeights() const { return m_windowWeights; }
-
 public slots:
     void setWindowFunction(WindowFunction type);
     void calculateSpectrum(QByteArray buffer, int inputFrequency, int bytesPerSample);
