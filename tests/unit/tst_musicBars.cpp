@@ -1,6 +1,7 @@
 // The music effect's picture: levels, the columns of each band per layout
 // and model, the bar cells, their fall, the colours over the bottom colour,
 // and the frequency range the bands cover.
+#include "app/presetPalettes.h"
 #include "sdk/models/ModelCatalogue.h"
 #include "support/MusicEngine.h"
 #include "support/TestMain.h"
@@ -121,15 +122,18 @@ private slots:
         DMusicBars bars;
         bars.init(layout, kBands, 30.0, 930.0, info);
         QCOMPARE(bars.columnsPerBand(), padded(widths));
-        // Columns go to the bands in order; the rest belong to band 0.
-        QCOMPARE(bars.columnToBand().size(), kColumns);
+        // Columns go to the bands in order and take their band's colour; the
+        // rest belong to band 0. The palettes give every band its own colour.
+        const auto colourOf = [rgbFirst](int band) {
+            return rgbFirst ? presetPalettes::redGreenBlueFirstColor(band) : presetPalettes::rainbowColor(band);
+        };
         int c = 0;
         for (int band = 0; band < kBands; ++band) {
             for (int k = 0; k < widths[band]; ++k)
-                QCOMPARE(bars.columnToBand().value(c++), band);
+                QCOMPARE(bars.bandColour(c++), colourOf(band));
         }
         for (; c < kColumns; ++c)
-            QCOMPARE(bars.columnToBand().value(c), 0);
+            QCOMPARE(bars.bandColour(c), colourOf(0));
         const QColor second = rgbFirst ? QColor(0, 255, 0) : QColor(255, 128, 0);
         if (widths[1] > 0)
             QCOMPARE(bars.bandColour(widths[0]), second);

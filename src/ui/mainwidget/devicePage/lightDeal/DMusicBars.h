@@ -58,7 +58,6 @@ public:
     QColor bandColour(int column) const;
 
     const QList<int>& columnsPerBand() const { return m_columnsPerBand; }
-    const QMap<int, int>& columnToBand() const { return m_columnToBand; }
     const QList<MusicBar>& bars() const { return m_bars; }
 
 private:
