@@ -25,10 +25,12 @@
 #include "ui/mainwidget/devicePage/lightsConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/sliderCustomWidget.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -605,13 +607,20 @@ private slots:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(keysReported(), kLoadTimeoutMs);
-        const colorInfoData shown = lights->currentColorInfo();
         QCOMPARE(lights->keyboardEffect(), 1);
-        QCOMPARE(shown.ledBrightness, 5);
-        QCOMPARE(shown.ledSpeed, 3);
-        QCOMPARE(shown.bottomBlue, 255);
+        // The steppers rest on the keyboard's brightness and speed (counted
+        // from 1).
+        const auto step = [lights](const char* frame) {
+            auto* stepper = lights->findChild<QFrame*>(QLatin1String(frame))->findChild<sliderCustomWidget*>();
+            return stepper->tickPositions().indexOf(stepper->handleX()) + 1;
+        };
+        QCOMPARE(step("frame_SliderBrightness"), 5);
+        QCOMPARE(step("frame_SliderSpeed"), 3);
         QTest::qWait(300);
         QVERIFY(lightReports(*keyboard).isEmpty());
+        // The bottom colour, once picked for editing, fills the fields.
+        lights->findChild<QPushButton*>(QStringLiteral("pushButton_BottomColor"))->click();
+        QCOMPARE(lights->findChild<QLineEdit*>(QStringLiteral("lineEdit_B"))->text(), QStringLiteral("255"));
     }
 
     void paintingStoresTheSchemeAndResendsIt()

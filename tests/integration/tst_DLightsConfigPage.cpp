@@ -494,14 +494,14 @@ private slots:
         QVERIFY(!rig.shown("frame_B"));
         QSignalSpy told(rig.lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
         QSignalSpy changed(rig.lights, &DLightsConfigPage::sigLightConfigHaveChanged);
-        const colorInfoData before = rig.lights->currentColorInfo();
+        const QString effectBefore = rig.child<QLabel>("label_LightMode")->text();
         rig.child<QToolButton>("toolButton_LightSelectTypeChanged")->click();
 
         QCOMPARE(told.count(), 1);
         QCOMPARE(told.first().at(0).toString(), QStringLiteral("The device has no atmosphere lamp"));
         QCOMPARE(rig.child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(),
                  QStringLiteral("page_KeyboardLightMode"));
-        QCOMPARE(rig.lights->currentColorInfo().ledType, before.ledType);
+        QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), effectBefore);
         QCOMPARE(changed.count(), 0);
         QTest::qWait(200);
         QVERIFY(effectReports(*rig.keyboard, 0x07).isEmpty());

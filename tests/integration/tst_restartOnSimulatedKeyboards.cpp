@@ -36,9 +36,11 @@ void typeInto(QWidget* page, const char* name, const QString& text)
     field->insert(text);
 }
 
-QColor topColour(const colorInfoData& info)
+QColor fieldColour(QWidget* page)
 {
-    return QColor(info.topRed, info.topGreen, info.topBlue);
+    const auto channel
+        = [page](const char* name) { return page->findChild<QLineEdit*>(QLatin1String(name))->text().toInt(); };
+    return QColor(channel("lineEdit_R"), channel("lineEdit_G"), channel("lineEdit_B"));
 }
 
 } // namespace
@@ -104,7 +106,8 @@ private slots:
         again.showPage("toolButton_LightConfig");
         DLightsConfigPage* lights = again.probe().lightsConfigPage();
         QTRY_COMPARE_WITH_TIMEOUT(lights->keyboardEffect(), kNeon, TriggerPageSession::kAnswerTimeoutMs);
-        QCOMPARE(topColour(lights->currentColorInfo()), kColour);
+        // The fields show the top colour of the setting loaded.
+        QCOMPARE(fieldColour(lights), kColour);
 
         again.showPage("toolButton_TriggerSetting");
         again.markSent();

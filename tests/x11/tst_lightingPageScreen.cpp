@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -124,7 +125,8 @@ private slots:
         lights->findChild<QToolButton*>(QStringLiteral("toolButton_LightSelectTypeChanged"))->click();
         lights->findChild<QToolButton*>(QStringLiteral("toolButton_SideBreath"))->click();
         QTest::qWait(300);
-        QVERIFY(!lights->isKeyboardShown());
+        QCOMPARE(lights->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+                 QStringLiteral("page_SideLightMode"));
         checkTextsFit(lights);
         const QImage side = page->screen()->grabWindow(page->winId()).toImage();
 

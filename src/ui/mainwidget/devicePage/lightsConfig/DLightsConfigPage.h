@@ -73,8 +73,6 @@ public:
     const char* profilePath() const { return m_profile.path(); }
     int keyboardEffect() const { return m_keyboardEffect; }
     int sideEffect() const { return m_sideEffect; }
-    bool isKeyboardShown() const { return m_keyboardShown; }
-    colorInfoData currentColorInfo() const { return m_colorInfo; }
 
     // The selected scheme's number; -1, which names no scheme, while none is
     // selected, so painted keys are not stored under a scheme nobody chose.
