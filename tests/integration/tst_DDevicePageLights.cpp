@@ -4,6 +4,7 @@
 // light changes and its switch to a custom slot, painting selected keys, a
 // scheme shown on the picture, and marking a scheme "Using".
 #include "support/ApplicationSetUp.h"
+#include "support/CustomSchemeRows.h"
 #include "support/DevicePageProbe.h"
 #include "support/GuiGapProbe.h"
 #include "support/LoadedDevicePage.h"
@@ -142,26 +143,42 @@ QCheckBox* usingBox(DCustomLightListItem* row)
     return row->findChild<QCheckBox*>(QStringLiteral("checkBox"));
 }
 
-// What the rows show, in the same form, with the "Using" box ("[x]") and
-// the selected row ("*").
+// What the rows show, in list order, in the same form: each row as the
+// stored scheme at its place whose name it shows ("?" where it shows
+// another name), its "Using" box ("[x]") and whether it is drawn selected
+// ("*").
 QStringList rowStates(const DLightsConfigPage& lights)
 {
+    std::list<customLightNodeInfo> nodes;
+    COrvaneXML_SelectProFileCustomLightAllNodes(lights.profilePath(), QByteArray::number(lights.profileIndex()),
+                                                &nodes);
+    auto node = nodes.begin();
     QStringList states;
-    for (DCustomLightListItem* row : lights.customLightRows()) {
-        states << QStringLiteral("%1:%2:%3 %4%5")
-                      .arg(row->customLightIndex(), row->usingStatus())
-                      .arg(row->flagIndex())
-                      .arg(QLatin1String(usingBox(row)->isChecked() ? "[x]" : "[ ]"),
-                           QLatin1String(row->selectedLook() ? " *" : ""));
+    for (DCustomLightListItem* row : CustomSchemeRows::rows(lights)) {
+        const bool named = node != nodes.end() && QString::fromUtf8(node->name) == CustomSchemeRows::name(*row);
+        const QString scheme = named ? QStringLiteral("%1:%2:%3")
+                                           .arg(QString::fromUtf8(node->index), QString::fromUtf8(node->status))
+                                           .arg(node->slot)
+                                     : QStringLiteral("?");
+        states << scheme + QLatin1String(CustomSchemeRows::isUsing(*row) ? " [x]" : " [ ]")
+                      + QLatin1String(CustomSchemeRows::isSelected(*row) ? " *" : "");
+        if (node != nodes.end())
+            ++node;
     }
     return states;
 }
 
+// The row at the place of the stored scheme `index`, or null.
 DCustomLightListItem* rowOf(const DLightsConfigPage& lights, const QString& index)
 {
-    for (DCustomLightListItem* row : lights.customLightRows()) {
-        if (row->customLightIndex() == index)
-            return row;
+    std::list<customLightNodeInfo> nodes;
+    COrvaneXML_SelectProFileCustomLightAllNodes(lights.profilePath(), QByteArray::number(lights.profileIndex()),
+                                                &nodes);
+    int place = 0;
+    for (const customLightNodeInfo& node : nodes) {
+        if (QString::fromUtf8(node.index) == index)
+            return CustomSchemeRows::rows(lights).value(place);
+        ++place;
     }
     return nullptr;
 }
@@ -763,8 +780,8 @@ private slots:
         for (const customLightNodeInfo& node : nodes)
             storedNames << QString::fromUtf8(node.name);
         QStringList rowNames;
-        for (const DCustomLightListItem* row : lights->customLightRows())
-            rowNames << row->customLightName();
+        for (const DCustomLightListItem* row : CustomSchemeRows::rows(*lights))
+            rowNames << CustomSchemeRows::name(*row);
         QCOMPARE(rowNames, storedNames);
 
         keyboard->showCustomSlot(1);
@@ -902,14 +919,13 @@ private slots:
         QCOMPARE(tips.first().first().toString(), tip);
         const bool saved = typed != QLatin1String("");
         QCOMPARE(edit->isVisible(), !saved);
-        QCOMPARE(row->customLightName(), stored);
-        QCOMPARE(row->findChild<QLabel*>(QStringLiteral("label_CustomItemName"))->text(), stored);
+        QCOMPARE(CustomSchemeRows::name(*row), stored);
         std::list<customLightNodeInfo> nodes;
         COrvaneXML_SelectProFileCustomLightAllNodes(rig.page->profilePath(), indexText(*rig.page), &nodes);
         QCOMPARE(QString::fromUtf8(std::next(nodes.begin())->name), stored);
         // The rebuilt list reads the same name.
         lights->loadCustomLightList();
-        QCOMPARE(rowOf(*lights, "1")->customLightName(), stored);
+        QCOMPARE(CustomSchemeRows::name(*rowOf(*lights, "1")), stored);
     }
 
     // Cancel keeps the name; a name the file did not take keeps the old one,
@@ -937,7 +953,7 @@ private slots:
         QCOMPARE(tips.count(), 0);
 
         // A scheme the file does not hold (gone meanwhile) cannot be renamed.
-        row->setItemInfo(QStringLiteral("99"), QStringLiteral("WASD+Arrows"), QStringLiteral("Using"), 0);
+        row->setItemInfo(QStringLiteral("99"), QStringLiteral("WASD+Arrows"), QStringLiteral("Using"));
         QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
         clicked.clear();
         edit->setText(QStringLiteral("Other"));
@@ -945,7 +961,6 @@ private slots:
         QCOMPARE(tips.count(), 1);
         QCOMPARE(tips.first().first().toString(), QStringLiteral("Modify custom light name failed"));
         QVERIFY(edit->isVisible());
-        QCOMPARE(row->customLightName(), QStringLiteral("WASD+Arrows"));
         QCOMPARE(label->text(), QStringLiteral("WASD+Arrows"));
         QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("pushButton_Cancel")), Qt::LeftButton);
 
@@ -1035,11 +1050,12 @@ private slots:
         rig.page->setTheme();
         const themeColorData colours = data->themeColors();
         const DThemeRoles roles = data->themeRoles();
-        QVERIFY(lights->customLightRows().size() > 1);
+        const QList<DCustomLightListItem*> rows = CustomSchemeRows::rows(*lights);
+        QVERIFY(rows.size() > 1);
         QList<QColor> names;
         QList<QColor> backgrounds;
-        for (DCustomLightListItem* row : lights->customLightRows()) {
-            const bool selected = row->selectedLook();
+        for (DCustomLightListItem* row : rows) {
+            const bool selected = CustomSchemeRows::isSelected(*row);
             QCOMPARE(selected, row == rowOf(*lights, "0"));
             auto* name = row->findChild<QLabel*>(QStringLiteral("label_CustomItemName"));
             names << RenderedLook::text(name);
@@ -1050,7 +1066,7 @@ private slots:
         data->loadTheme(0);
         DAppStyle::apply(0);
         for (int i = 0; i < names.size(); ++i) {
-            const bool selected = lights->customLightRows().at(i)->selectedLook();
+            const bool selected = CustomSchemeRows::isSelected(*rows.at(i));
             QCOMPARE(names.at(i).rgb(), roles.color(selected ? DThemeRoles::AccentText : DThemeRoles::Text).rgb());
             QCOMPARE(backgrounds.at(i).rgb(),
                      roles.color(selected ? DThemeRoles::MacroRowSelected : DThemeRoles::DevicePanel).rgb());
@@ -1064,7 +1080,7 @@ private slots:
         QVERIFY(rig.page);
         DLightsConfigPage* lights = chooseCustom(*rig.page);
         const auto rowCount = [lights] { return lights->findChildren<DCustomLightListItem*>().size(); };
-        const int rows = lights->customLightRows().size();
+        const int rows = CustomSchemeRows::rows(*lights).size();
         QVERIFY(rows > 0);
         for (int round = 0; round < 200; ++round)
             lights->loadCustomLightList();

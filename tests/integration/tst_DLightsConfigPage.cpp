@@ -3,6 +3,7 @@
 // choosing and tuning effects, the colours, the part switch, what the
 // keyboard reports itself, texts, theme and hover tips.
 #include "support/ApplicationSetUp.h"
+#include "support/CustomSchemeRows.h"
 #include "support/DevicePageProbe.h"
 #include "support/LightsPageWatch.h"
 #include "support/LoadedDevicePage.h"
@@ -741,8 +742,8 @@ private slots:
         auto* hint = rig.child<QLabel>("label_CustomHint");
         QVERIFY(hint->isVisibleTo(rig.lights));
         QCOMPARE(hint->text(), QStringLiteral("Select keys on the picture, then pick a color."));
-        QTRY_VERIFY(!rig.lights->customLightRows().isEmpty());
-        DCustomLightListItem* row = rig.lights->customLightRows().first();
+        QTRY_VERIFY(!CustomSchemeRows::rows(*rig.lights).isEmpty());
+        DCustomLightListItem* row = CustomSchemeRows::rows(*rig.lights).first();
         QCOMPARE(row->findChild<QCheckBox*>(QStringLiteral("checkBox"))->toolTip(),
                  QStringLiteral("Use this scheme on the keyboard"));
 
@@ -753,15 +754,13 @@ private slots:
         edit->setText(QStringLiteral("Evening"));
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(renamed.count(), 1);
-        QCOMPARE(row->customLightName(), QStringLiteral("Evening"));
+        QCOMPARE(CustomSchemeRows::name(*row), QStringLiteral("Evening"));
         QVERIFY(!edit->isVisibleTo(row));
+        // The first row stands for the first stored scheme.
         std::list<customLightNodeInfo> nodes;
         COrvaneXML_SelectProFileCustomLightAllNodes(rig.page->profilePath(), rig.index(), &nodes);
-        bool stored = false;
-        for (const customLightNodeInfo& node : nodes)
-            stored = stored || (QString::fromUtf8(node.index) == row->customLightIndex()
-                                && QString::fromUtf8(node.name) == QStringLiteral("Evening"));
-        QVERIFY(stored);
+        QVERIFY(!nodes.empty());
+        QCOMPARE(QString::fromUtf8(nodes.front().name), QStringLiteral("Evening"));
     }
 
     // The disc marks the colour being edited: the loaded top colour, a typed

@@ -1,4 +1,5 @@
 #include "support/ApplicationSetUp.h"
+#include "support/CustomSchemeRows.h"
 #include "support/DevicePageProbe.h"
 #include "support/LightsPageWatch.h"
 #include "support/LoadedDevicePage.h"
@@ -160,8 +161,8 @@ private slots:
         DLightsConfigPage* lights = DevicePageProbe(*page).lightsConfigPage();
         lights->findChild<QToolButton*>(QStringLiteral("toolButton_CustomLed"))->click();
         QTest::qWait(300);
-        QVERIFY(lights->customLightRows().size() > 1);
-        DCustomLightListItem* row = lights->customLightRows().at(1);
+        QVERIFY(CustomSchemeRows::rows(*lights).size() > 1);
+        DCustomLightListItem* row = CustomSchemeRows::rows(*lights).at(1);
         QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
         QTest::qWait(100);
         const QImage renaming = page->screen()->grabWindow(page->winId()).toImage();

@@ -32,7 +32,7 @@ DCustomLightListItem::~DCustomLightListItem()
     delete m_ui;
 }
 
-void DCustomLightListItem::setItemInfo(QString index, QString name, QString status, int slot)
+void DCustomLightListItem::setItemInfo(QString index, QString name, QString status)
 {
     // The page reuses its rows: a rename begun on one scheme must not be
     // saved under the next one the row shows.
@@ -40,15 +40,12 @@ void DCustomLightListItem::setItemInfo(QString index, QString name, QString stat
         m_ui->stackedWidget->setCurrentWidget(m_ui->page_Default);
     m_customLightIndex = index;
     m_customLightName = name;
-    m_usingStatus = status;
-    m_flagIndex = slot;
     m_ui->checkBox->setChecked(status == QLatin1String(DCustomLightSchemeList::kUsingStatus));
     m_ui->label_CustomItemName->setText(name);
 }
 
 void DCustomLightListItem::setSelectedLook(bool selected)
 {
-    m_selectedLook = selected;
     DAppStyle::setState(m_ui->frame_5, "selected", selected);
     DAppStyle::setState(m_ui->label_CustomItemName, "selected", selected);
 }

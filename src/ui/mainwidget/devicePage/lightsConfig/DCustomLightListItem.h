@@ -19,19 +19,11 @@ public:
     explicit DCustomLightListItem(QWidget* parent = nullptr);
     ~DCustomLightListItem() override;
 
-    void setItemInfo(QString index, QString name, QString status, int slot);
+    void setItemInfo(QString index, QString name, QString status);
     void setSelectedLook(bool selected);
     void setUsingChecked(bool checked);
     // The hover text of the "Using" box in the language now chosen.
     void retranslate();
-
-    QString customLightIndex() const { return m_customLightIndex; }
-    QString customLightName() const { return m_customLightName; }
-    QString usingStatus() const { return m_usingStatus; }
-    int flagIndex() const { return m_flagIndex; }
-    bool selectedLook() const { return m_selectedLook; }
-    void setUsingStatus(QString status) { m_usingStatus = status; }
-    void setFlagIndex(int slot) { m_flagIndex = slot; }
 
 signals:
     void sigCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
@@ -53,9 +45,6 @@ private slots:
 
 private:
     Ui::DCustomLightListItem* m_ui;
-    bool m_selectedLook = false;
     QString m_customLightIndex = QStringLiteral("-1");
     QString m_customLightName;
-    QString m_usingStatus;
-    int m_flagIndex = -1;
 };

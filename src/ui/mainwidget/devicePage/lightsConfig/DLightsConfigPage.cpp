@@ -851,7 +851,7 @@ void DLightsConfigPage::rebuildCustomRows()
     }
     for (int row = 0; row < schemes.size(); ++row) {
         const DCustomLightSchemeList::Scheme& scheme = schemes[row];
-        m_customRows[row]->setItemInfo(scheme.index, scheme.name, scheme.status, scheme.slot);
+        m_customRows[row]->setItemInfo(scheme.index, scheme.name, scheme.status);
     }
     showCustomRowStates();
 }
@@ -887,8 +887,6 @@ void DLightsConfigPage::showCustomRowStates()
     const QVector<DCustomLightSchemeList::Scheme>& schemes = m_customSchemes.schemes();
     for (int row = 0; row < m_customRows.size() && row < schemes.size(); ++row) {
         DCustomLightListItem* item = m_customRows[row];
-        item->setUsingStatus(schemes[row].status);
-        item->setFlagIndex(schemes[row].slot);
         item->setUsingChecked(schemes[row].isUsing());
         item->setSelectedLook(row == m_customSchemes.selectedRow());
     }

@@ -91,8 +91,6 @@ public:
     // False when the keyboard's queue refused a report of the upload.
     bool uploadCustomLightForItem(QString index, int slot);
     bool uploadCustomLightColors(int slot);
-    // The scheme rows in list order.
-    const QList<DCustomLightListItem*>& customLightRows() const { return m_customRows; }
 
     void sendKeyboardLightReport(colorInfoData info);
     void sendSideLightReport(colorInfoData info);
