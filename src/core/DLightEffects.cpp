@@ -61,16 +61,6 @@ const Row* findRow(const std::array<Row, N>& rows, int id)
 
 } // namespace
 
-const std::array<KeyboardEffect, 18>& DLightEffects::keyboardEffects()
-{
-    return kKeyboardEffects;
-}
-
-const std::array<SideEffect, 6>& DLightEffects::sideEffects()
-{
-    return kSideEffects;
-}
-
 const std::array<Direction, 8>& DLightEffects::directions()
 {
     return kDirections;

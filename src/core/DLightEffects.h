@@ -42,8 +42,6 @@ public:
         const char* tip; // untranslated; where the light runs, "QObject"
     };
 
-    static const std::array<KeyboardEffect, 18>& keyboardEffects();
-    static const std::array<SideEffect, 6>& sideEffects();
     static const std::array<Direction, 8>& directions();
 
     // Null for an id the table does not have.

@@ -67,13 +67,17 @@ private slots:
     // and the hook follows exactly the key-press-driven ones.
     void readersKnowOnlyTheTable()
     {
-        QCOMPARE(int(DLightEffects::keyboardEffects().size()), 18);
+        // A report carries the effect in one byte.
         QSet<int> ids;
         QSet<int> pressDriven;
-        for (const DLightEffects::KeyboardEffect& row : DLightEffects::keyboardEffects()) {
-            ids.insert(row.id);
-            if (row.keyPressDriven)
-                pressDriven.insert(row.id);
+        for (int id = 0; id < 256; ++id) {
+            const DLightEffects::KeyboardEffect* row = DLightEffects::keyboardEffect(id);
+            if (!row)
+                continue;
+            QCOMPARE(row->id, id);
+            ids.insert(id);
+            if (row->keyPressDriven)
+                pressDriven.insert(id);
         }
         QCOMPARE(ids.size(), 18);
         QCOMPARE(pressDriven, (QSet<int>{6, 7, 8, 11, 12, 16}));
@@ -91,7 +95,10 @@ private slots:
     void sideEffectsAndDirections()
     {
         const QStringList sideNames{"Static", "Breath", "Wave", "Collision", "Neon", "Close"};
-        QCOMPARE(int(DLightEffects::sideEffects().size()), sideNames.size());
+        int sideIds = 0;
+        for (int id = 0; id < 256; ++id)
+            sideIds += DLightEffects::sideEffect(id) ? 1 : 0;
+        QCOMPARE(sideIds, sideNames.size());
         for (int id = 0; id < sideNames.size(); ++id) {
             QCOMPARE(DLightEffects::name(DLightEffects::kSidePart, id), sideNames[id]);
             QCOMPARE(DLightEffects::defaultDirection(DLightEffects::kSidePart, id), 0);
@@ -119,10 +126,13 @@ private slots:
             QTranslator translator;
             QVERIFY2(translator.load(file), qPrintable(file));
             QStringList names;
-            for (const DLightEffects::KeyboardEffect& row : DLightEffects::keyboardEffects())
-                names << QString::fromLatin1(row.name);
-            for (const DLightEffects::SideEffect& row : DLightEffects::sideEffects())
-                names << QString::fromLatin1(row.name);
+            for (int id = 0; id < 256; ++id) {
+                if (const DLightEffects::KeyboardEffect* row = DLightEffects::keyboardEffect(id))
+                    names << QString::fromLatin1(row->name);
+                if (const DLightEffects::SideEffect* row = DLightEffects::sideEffect(id))
+                    names << QString::fromLatin1(row->name);
+            }
+            QCOMPARE(names.size(), 18 + 6);
             for (const QString& name : names) {
                 const QString text = translator.translate("QObject", name.toLatin1().constData());
                 QVERIFY2(!text.isEmpty(), qPrintable(file + QStringLiteral(": ") + name));
