@@ -224,7 +224,6 @@ void tst_DOnboardDownloadPlan::macroKeysTakeSlotsInKeyOrder()
         usages << 4 + i; // 4..23: key 20 is in the second packet
     const DOnboardDownloadPlan plan(m_folder, usages, false, {});
     QCOMPARE(int(plan.status()), int(DOnboardDownloadPlan::Status::Ready));
-    QCOMPARE(plan.macroKeys(), 4);
 
     // Each macro goes out when its key is met, before the key's packet;
     // two keys with the same macro take a slot each.

@@ -55,7 +55,6 @@ public:
     Status status() const { return m_status; }
     QString refusal() const { return m_refusal; }
     const QVector<Step>& steps() const { return m_steps; }
-    int macroKeys() const { return m_macroKeys; }
     int seniorKeys() const { return m_seniorKeyCount; }
 
 private:
