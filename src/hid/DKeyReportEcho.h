@@ -43,9 +43,7 @@ public:
     // Takes the locked combinations out of the echo report.
     void applyLocks(const functionLockInfo& locks);
 
-    KeyReport lastReport() const { return m_lastKeyReport; }
     KeyReport echoReport() const { return m_echoReport; }
-    int echoLength() const { return m_echoLen; }
 
 private:
     KeyReport m_lastKeyReport{};

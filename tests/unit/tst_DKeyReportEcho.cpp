@@ -104,41 +104,42 @@ private slots:
         QStringList seen;
         for (const KeyReport& r : reports) {
             seen << describe(echo.takeReport(r));
-            QCOMPARE(echo.lastReport(), r);
+            // The report became the previous one: given again, nothing changed.
+            QCOMPARE(describe(echo.takeReport(r)), QString());
         }
         QCOMPARE(seen, changes);
     }
 
     void setKeyState()
     {
+        // Each pressed key takes the next free slot, so where a key lands
+        // shows how many slots the echo holds.
         DKeyReportEcho echo;
         for (int usage : {4, 0x2B, 5})
             echo.setKeyState(usage, true);
         echo.setKeyState(226, true);
         QCOMPARE(describe(echo.echoReport()), QStringLiteral("4 0 4 2b 5 0 0 0"));
-        QCOMPARE(echo.echoLength(), 5);
 
         echo.setKeyState(0x2B, false);
         QCOMPARE(describe(echo.echoReport()), QStringLiteral("4 0 4 5 0 0 0 0"));
-        QCOMPARE(echo.echoLength(), 4);
 
-        // A release of a key that is not there changes nothing.
+        // A release of a key that is not there changes nothing, nor does usage 0.
         echo.setKeyState(0x2B, false);
-        QCOMPARE(echo.echoLength(), 4);
-
         echo.setKeyState(0, true);
-        QCOMPARE(echo.echoLength(), 4);
+        QCOMPARE(describe(echo.echoReport()), QStringLiteral("4 0 4 5 0 0 0 0"));
 
-        for (int usage : {6, 7, 8, 9})
+        echo.setKeyState(6, true);
+        QCOMPARE(describe(echo.echoReport()), QStringLiteral("4 0 4 5 6 0 0 0"));
+        for (int usage : {7, 8, 9})
             echo.setKeyState(usage, true);
-        QCOMPARE(echo.echoLength(), 8);
         echo.setKeyState(10, true);
         QCOMPARE(describe(echo.echoReport()), QStringLiteral("4 0 4 5 6 7 8 9"));
 
         echo.setKeyState(226, false);
         echo.setKeyState(4, false);
         QCOMPARE(describe(echo.echoReport()), QStringLiteral("0 0 5 6 7 8 9 0"));
-        QCOMPARE(echo.echoLength(), 7);
+        echo.setKeyState(10, true);
+        QCOMPARE(describe(echo.echoReport()), QStringLiteral("0 0 5 6 7 8 9 a"));
     }
 
     void locks_data()
@@ -200,7 +201,9 @@ private slots:
         QCOMPARE(describe(e.echoReport()), QStringLiteral("4 0 5 0 0 0 0 0"));
         follow(e, {0, 0, 0, 0, 0, 0, 0, 0});
         QCOMPARE(describe(e.echoReport()), QStringLiteral("0 0 0 0 0 0 0 0"));
-        QCOMPARE(e.echoLength(), 2);
+        // The freed slots are free again: the next key takes the first one.
+        follow(e, {0, 0, 6, 0, 0, 0, 0, 0});
+        QCOMPARE(describe(e.echoReport()), QStringLiteral("0 0 6 0 0 0 0 0"));
     }
 };
 
