@@ -324,7 +324,6 @@ void MainHidInterFace::writeStep()
         if (m_isOpen && COrvaneHid_HidWriteBuff(m_hidHandle, report.data(), m_hidPathLatin1.constData()) == -1) {
             ++m_writeFailures;
             if (command) {
-                ++m_commandWriteFailures;
                 // The keyboard did not get it: it stays in its normal mode.
                 if (report.command() == DReportNumbers::kEnterBootloader)
                     m_leavingNormalMode = false;

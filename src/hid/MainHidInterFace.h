@@ -48,7 +48,6 @@ public:
     // reads it so that it never reports success for reports that did not
     // reach the keyboard.
     int writeFailureCount() const { return m_writeFailures; }
-    int commandWriteFailureCount() const { return m_commandWriteFailures; }
     // Command reports queued and not yet through their write: the download
     // waits for none before it trusts writeFailureCount().
     int pendingCmdReports() const { return m_cmdPending; }
@@ -97,7 +96,6 @@ private:
     QList<DReportFrame> m_heldFrame;
     int m_batchLimit;
     std::atomic<int> m_writeFailures{0};
-    std::atomic<int> m_commandWriteFailures{0};
     std::atomic<int> m_cmdPending{0};
     // Set when the enter-bootloader report is queued: the keyboard leaves
     // its normal mode with it, so nothing queued later is for it.

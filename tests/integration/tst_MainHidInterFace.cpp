@@ -483,7 +483,6 @@ private slots:
         o.hid()->queueCmdReport(command(0x16));
         QTRY_COMPARE(countCommand(*o.keyboard(), 0x16), 1);
         QCOMPARE(o.hid()->writeFailureCount(), 3);
-        QCOMPARE(o.hid()->commandWriteFailureCount(), 3);
         QCOMPARE(countCommand(*o.keyboard(), 0x18), 0); // dropped, not resent
         close(o);
     }
@@ -505,9 +504,13 @@ private slots:
         OpenedKeyboard o = open("OV61M");
         settle(o);
         o.keyboard()->unplugAfterWrites(3);
+        // Each command the keyboard did not get is reported once, and dropped.
+        for (int i = 0; i < 7; ++i)
+            QTest::ignoreMessage(QtDebugMsg,
+                                 "-----------------------------------------****************** Send error, Cmd: 23");
         for (int i = 0; i < 10; ++i)
             o.hid()->queueCmdReport(command(0x17, uchar(i)));
-        QTRY_COMPARE(o.hid()->commandWriteFailureCount(), 7);
+        QTRY_COMPARE(o.hid()->pendingCmdReports(), 0);
         QCOMPARE(countCommand(*o.keyboard(), 0x17), 3);
         QVERIFY(m_sim->bus().keyboards().empty());
         close(o);
@@ -539,7 +542,6 @@ private slots:
         }
         QTRY_VERIFY(!m_sim->bus().bootloaders().empty());
         QTRY_COMPARE(o.hid()->pendingCmdReports(), 0);
-        QCOMPARE(o.hid()->commandWriteFailureCount(), 0);
         QCOMPARE(o.hid()->writeFailureCount(), 0);
         QVERIFY(m_sim->bus().bootloaders().front()->receivedReports().empty());
         close(o);
