@@ -35,7 +35,6 @@ public:
     MainHidInterFace* hidInterface() const { return m_hidInterface; }
     bool isReady() const { return m_linkReady; }
     QString currentSN() const { return m_strCurrentSN; }
-    hidStructInfoAll hidInfo() const { return m_hidInfo; }
 
     void setProfileIndex(int index) { m_linkProfileIndex = index; }
     void setProfilePath(const char* path);
@@ -60,10 +59,8 @@ public:
     lightModeListInfo sideModes() const { return m_sideModes; }
     QList<QPair<int, int>> customizableKeys() const { return m_customizableKeys; }
     // Column to row bits of the keys the last all-keys calibration answer
-    // named; the device page knows it by its second name.
-    QMap<int, int> calibrationResult() const { return m_calibrationMap; }
-    QMap<int, int> allKeysCalibrationMap() const { return calibrationResult(); }
-    bool isLockArmed() const { return m_lockArmed; }
+    // named.
+    QMap<int, int> allKeysCalibrationMap() const { return m_calibrationMap; }
     // This keyboard's magnetic-switch settings as it answered the start-up
     // queries (0 until it has), and as the user set them since.
     struct MagneticSettings

@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QCoreApplication::processEvents();
 
     if (f.link->customizableKeys().size() > DKeyGrid::kKeyCount
-        || f.link->calibrationResult().size() > DKeyGrid::kColumns
+        || f.link->allKeysCalibrationMap().size() > DKeyGrid::kColumns
         || f.link->keyboardModes().lightTypeList.size() > kReportSize - 6
         || f.link->sideModes().lightTypeList.size() > kReportSize - 6)
         f.fail("a kept list outgrew its report");

@@ -175,6 +175,19 @@ private:
         return receivedWhere(*m_keyboard, [command](const auto& r) { return r[1] == command && !isHandshake(r); });
     }
 
+    // Whether the keyboard armed the link's lock filter, as the keyboard
+    // sees it: with the Windows key locked in the profile, a report with
+    // the Windows key comes back without it only while the filter is armed.
+    void windowsKeyFiltered(bool armed)
+    {
+        useProfile();
+        QVERIFY(COrvaneXML_AddProFileFunctionInfo(m_profilePath, "1", "0", "0", "0", "1"));
+        const int before = received(0x03).size();
+        m_keyboard->sendKeyReport({0x08, 0, 5, 0, 0, 0, 0, 0});
+        QTRY_COMPARE_WITH_TIMEOUT(received(0x03).size(), before + 1, 5000);
+        QCOMPARE(bytesOf(received(0x03).last()).mid(6, 3), QByteArray(armed ? "\0\0\x05" : "\x08\0\x05", 3));
+    }
+
     static void addKeyFunction(const char* path, const char* usage, const char* type, const QByteArray& value)
     {
         QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(path, "1", usage, "Key", type, "0", "0", value));
@@ -237,7 +250,7 @@ private slots:
 
         // What the device page hands the lighting engine when it selects the keyboard.
         lightDealMain engine;
-        engine.setHidDeviceInfo(m_link->hidInfo());
+        engine.setHidDeviceInfo(m_sim->deviceRecord(m_keyboard));
         engine.setHidInterface(m_link->hidInterface());
         engine.setLightCapability(m_link->keyboardModes(), m_link->sideModes());
         QCOMPARE(QByteArray(engine.hidDeviceInfo().modelName), model.toLatin1());
@@ -465,7 +478,7 @@ private slots:
         m_link->setDongleStatusEnabled(dongleStatus);
         deliver(reports);
         QCOMPARE(m_log, emitted);
-        QCOMPARE(m_link->isLockArmed(), lockArmed);
+        windowsKeyFiltered(lockArmed);
     }
 
     void customLightSlotStored()
@@ -609,7 +622,7 @@ private slots:
                 [&](int s) { seen << QStringLiteral("calibration %1").arg(s); });
         connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, &context, [&](int s) {
             QStringList entries;
-            const QMap<int, int> map = m_link->calibrationResult();
+            const QMap<int, int> map = m_link->allKeysCalibrationMap();
             for (auto it = map.cbegin(); it != map.cend(); ++it)
                 entries << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
             seen << QStringLiteral("all %1 {%2}").arg(s).arg(entries.join(','));
@@ -686,7 +699,6 @@ private slots:
         const auto flag = [&](int i) { return QByteArray(1, locks[i]); };
         QVERIFY(COrvaneXML_AddProFileFunctionInfo(m_profilePath, "1", flag(0), flag(1), flag(2), flag(3)));
         deliver({{0x01, 5, 1, 6, armed ? 1 : 0}});
-        QCOMPARE(m_link->isLockArmed(), armed);
         m_keyboard->clearLog();
         for (const Bytes& k : keys) {
             std::array<uint8_t, 8> report{};

@@ -272,7 +272,6 @@ private slots:
         connect(DDataManager::getInstance(), &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, &context,
                 [&](int status) {
                     const QMap<int, int> map = link.allKeysCalibrationMap();
-                    QCOMPARE(map, link.calibrationResult());
                     relayed << QStringLiteral("%1: %2 columns").arg(status).arg(map.size());
                 });
         QCOMPARE(link.hidInterface()->queueCmdReport(DMagneticReports::allKeysCalibration(true)), 0);
