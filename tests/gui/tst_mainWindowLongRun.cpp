@@ -5,6 +5,7 @@
 #include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
 
+#include "hid/DDeviceKeyboardLink.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -63,7 +64,7 @@ struct LoadedWindow
         window = std::make_unique<DMainWidget>(sim.newDeviceChangeSource());
         QSignalSpy loaded(window->devicePage(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         window->show();
-        return (!loaded.isEmpty() || loaded.wait(kLoadTimeoutMs)) && window->devicePage()->linkCount() == 1;
+        return (!loaded.isEmpty() || loaded.wait(kLoadTimeoutMs)) && window->devicePage()->deviceLinkMap().size() == 1;
     }
 };
 
@@ -116,11 +117,13 @@ private slots:
         for (int round = 0; round < kRounds; ++round) {
             const auto keyboard = loaded.sim.plug("OV84W");
             QTRY_COMPARE_WITH_TIMEOUT(page.deviceLinkMap().size(), 2, kLoadTimeoutMs);
-            QCOMPARE(page.linkCount(), 2);
+            const QPointer<DDeviceKeyboardLink> link = page.deviceLinkMap().value(
+                QString::fromStdString(loaded.sim.pathOf(keyboard)));
+            QVERIFY(link);
             loaded.sim.bus().unplug(keyboard);
             QTRY_COMPARE_WITH_TIMEOUT(page.deviceLinkMap().size(), 1, kLoadTimeoutMs);
             // The gone keyboard's link ends once the page is back in the event loop.
-            QTRY_COMPARE(page.linkCount(), 1);
+            QTRY_VERIFY(link.isNull());
         }
         QCOMPARE(window.children().size(), children);
     }

@@ -224,6 +224,8 @@ private slots:
         QPointer<MainHidInterFace> io = DevicePageProbe(*page).selectedInterface();
         QVERIFY(io && io->isRunning());
         const MainHidInterFace* const gone = io.data();
+        const QPointer<DDeviceKeyboardLink> goneLink = page->deviceLinkMap().value(selectedPath);
+        QVERIFY(goneLink);
         QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
         QSignalSpy removalOver(page.get(), &DDevicePage::sigIntoOrRemoveHidOver);
         DevicePageProbe(*page).customKeysPage()->setKeyboardHookEnabled(true);
@@ -236,7 +238,7 @@ private slots:
         QVERIFY(!io->isOpen());
         // The gone keyboard's link ends, and its I/O thread with it.
         QTRY_VERIFY(io.isNull());
-        QCOMPARE(page->linkCount(), page->deviceLinkMap().size());
+        QTRY_VERIFY(goneLink.isNull());
         QVERIFY(DevicePageProbe(*page).rowOf(QStringLiteral("OV82M")));
         QCOMPARE(QString::fromLatin1(DevicePageProbe(*page).rowOf("OV82M")->deviceInfo().hidPath),
                  QStringLiteral("OV82M"));
@@ -320,7 +322,8 @@ private slots:
         const QString selectedPath = pathOf(sim, selected);
         const QString otherPath = pathOf(sim, other);
         QCOMPARE(selectedKey(*page), selectedPath);
-        DDeviceKeyboardLink* otherLink = page->deviceLinkMap().value(otherPath);
+        const QPointer<DDeviceKeyboardLink> otherLink = page->deviceLinkMap().value(otherPath);
+        QVERIFY(otherLink);
         QPointer<MainHidInterFace> io = otherLink->hidInterface();
         QSignalSpy removalOver(page.get(), &DDevicePage::sigIntoOrRemoveHidOver);
 
@@ -332,7 +335,7 @@ private slots:
         QVERIFY(!io->isOpen());
         // The gone keyboard's link ends, and its I/O thread with it.
         QTRY_VERIFY(io.isNull());
-        QCOMPARE(page->linkCount(), page->deviceLinkMap().size());
+        QTRY_VERIFY(otherLink.isNull());
         QVERIFY(DevicePageProbe(*page).selectedRow()->onlineState() == 1);
         const QStringList rows = layoutRows(*page);
         // The gone keyboard's row joins the offline rows, in model order.

@@ -69,9 +69,6 @@ public:
     // Copies, for the firmware upgrade, which works on every keyboard present.
     QMap<QString, DDeviceKeyboardLink*> deviceLinkMap() const { return m_deviceLinkMap; }
     QMap<QString, hidStructInfoAll> deviceInfoMap() const { return m_deviceInfoMap; }
-    // The links the page keeps: those of the keyboards present and those of
-    // pulled-out ones not yet ended.
-    int linkCount() const { return m_deviceLinkMap.size() + m_removedLinks.size(); }
     void showToolButtonTip(unsigned index);
     // Hands the current profile to the hosted pages and the selected
     // keyboard's link.
