@@ -114,7 +114,6 @@ QString DKeyLayoutDescription::labelFromPrinted(const QByteArray& printedUtf8, i
 void DKeyLayoutDescription::clear()
 {
     m_header = Header();
-    m_rowPresent.fill(false);
     for (auto& row : m_rows)
         row.clear();
 }
@@ -153,7 +152,6 @@ bool DKeyLayoutDescription::parse(const QByteArray& text, int firstRow, int last
         const cJSON* array = cJSON_GetObjectItemCaseSensitive(root.get(), name.constData());
         if (!cJSON_IsArray(array))
             continue;
-        m_rowPresent[r] = true;
         const bool sideLights = (r == 0 && sideLightsInRow0);
         const cJSON* element = nullptr;
         cJSON_ArrayForEach(element, array)
@@ -162,11 +160,6 @@ bool DKeyLayoutDescription::parse(const QByteArray& text, int firstRow, int last
         }
     }
     return true;
-}
-
-bool DKeyLayoutDescription::hasRow(int row) const
-{
-    return row >= 0 && row <= kLastRow && m_rowPresent[row];
 }
 
 const QVector<DKeyLayoutEntry>& DKeyLayoutDescription::row(int row) const

@@ -71,7 +71,6 @@ public:
     bool parse(const QByteArray& text, int firstRow, int lastRow, bool sideLightsInRow0 = false);
 
     const Header& header() const { return m_header; }
-    bool hasRow(int row) const;
     const QVector<DKeyLayoutEntry>& row(int row) const;
 
     // Rows 01..06 as the 6 x 22 key grid: a column beyond 21 is dropped and a
@@ -84,6 +83,5 @@ private:
     void clear();
 
     Header m_header;
-    std::array<bool, kLastRow + 1> m_rowPresent{};
     std::array<QVector<DKeyLayoutEntry>, kLastRow + 1> m_rows;
 };

@@ -118,7 +118,7 @@ private slots:
         DKeyLayoutDescription description;
         QVERIFY(description.parse(DKeyLayoutDescription::readResource(QStringLiteral("softKeyInfoNormalUS.config"), ""),
                                   0, 7));
-        QVERIFY(!description.hasRow(0) && !description.hasRow(7));
+        QVERIFY(description.row(0).isEmpty() && description.row(7).isEmpty());
         for (int row = 1; row <= 6; ++row) {
             QVERIFY(description.row(row).size() >= 16 && description.row(row).size() <= 22);
             for (const DKeyLayoutEntry& entry : description.row(row))

@@ -126,7 +126,7 @@ private slots:
                 QVERIFY(vertical ? led.height > led.width : led.width > led.height);
             }
         } else {
-            QVERIFY(!layout.hasRow(0));
+            QVERIFY(layout.row(0).isEmpty());
         }
     }
 
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(!layout.parse(text, 0, 7, true));
         QVERIFY(!layout.header().present);
         for (int r = 0; r <= 7; ++r)
-            QVERIFY(!layout.hasRow(r));
+            QVERIFY(layout.row(r).isEmpty());
     }
 
     void gridStaysSixByTwentyTwo_data()
@@ -313,7 +313,7 @@ private slots:
         DKeyLayoutDescription b;
         QVERIFY(a.parse(base + "}", 1, 6));
         QVERIFY(b.parse(withExtras, 1, 6));
-        QVERIFY(!b.hasRow(7));
+        QVERIFY(b.row(7).isEmpty());
         const auto ga = a.keyGrid();
         const auto gb = b.keyGrid();
         for (int r = 0; r < 6; ++r) {
