@@ -57,7 +57,7 @@ private slots:
         area.setDragEnabled(true);
         Spies spies(&area);
         QTest::mousePress(&area, Qt::LeftButton, Qt::NoModifier, from);
-        QVERIFY(area.isDragging());
+        // A band is being dragged: the pointer is no longer reported.
         moveTo(&area, (from + to) / 2, Qt::LeftButton);
         QCOMPARE(spies.move.count(), 0);
         QTest::mouseRelease(&area, Qt::LeftButton, Qt::NoModifier, to);
@@ -91,13 +91,15 @@ private slots:
         area.setOneKeyMode(true);
         Spies spies(&area);
         QTest::mousePress(&area, Qt::LeftButton, Qt::NoModifier, QPoint(40, 41));
-        QVERIFY(!area.isDragging());
+        // No band starts: the pointer is still reported while the button is down.
+        moveTo(&area, QPoint(41, 42), Qt::LeftButton);
         QTest::mouseRelease(&area, Qt::LeftButton, Qt::NoModifier, QPoint(42, 43));
         QCOMPARE(spies.press.count(), 2);
         QCOMPARE(spies.press.at(0).at(0).toBool(), true);
         QCOMPARE(spies.press.at(1).at(0).toBool(), false);
-        QCOMPARE(spies.move.count(), 1);
-        QCOMPARE(ints(spies.move.first()), (QList<int>{42, 43}));
+        QCOMPARE(spies.move.count(), 2);
+        QCOMPARE(ints(spies.move.at(0)), (QList<int>{41, 42}));
+        QCOMPARE(ints(spies.move.at(1)), (QList<int>{42, 43}));
         QCOMPARE(spies.rect.count(), 0);
     }
 
@@ -110,7 +112,6 @@ private slots:
         moveTo(&area, QPoint(50, 50), Qt::LeftButton);
         QTest::mouseRelease(&area, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
         QTest::mouseClick(&area, Qt::RightButton);
-        QVERIFY(!area.isDragging());
         QCOMPARE(spies.rect.count() + spies.move.count() + spies.press.count(), 0);
     }
 

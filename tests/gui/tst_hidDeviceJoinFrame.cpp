@@ -399,8 +399,8 @@ private slots:
         const keyPositionInfo e = placeOf(8);
         const QPoint from = origin + QPoint(q.posX - 3, q.posY - 3);
         const QPoint to = origin + QPoint(e.posX + 3, e.posY + 3);
+        // Off the keys the overlay drags bands: the press starts one.
         send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-        QVERIFY(!overlay->isOneKeyMode());
         send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
@@ -409,10 +409,10 @@ private slots:
             selected << cap->keyCode();
         QCOMPARE(selected, (QList<int>{20, 26, 8}));
 
-        // Over a key the overlay switches to one-key mode and a click toggles it.
+        // Over a key the overlay switches to one-key mode and a click toggles
+        // it (a band that small would hold no corner of it).
         const QPoint onA = origin + QPoint(placeOf(4).posX + 12, placeOf(4).posY + 12);
         send(QEvent::MouseMove, onA, Qt::NoButton, Qt::NoButton);
-        QVERIFY(overlay->isOneKeyMode());
         send(QEvent::MouseButtonPress, onA, Qt::LeftButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, onA, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(view->selectedKeys().size(), 4);

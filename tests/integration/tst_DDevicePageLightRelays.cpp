@@ -67,14 +67,14 @@ private slots:
 
         const colorInfoData custom = record(0, 10);
         emit lights->sigSelectCurrentLightTypeIndex_KB(10, custom);
-        QVERIFY(DevicePageProbe(*page).dragOverlay()->isDragEnabled());
+        QVERIFY(DevicePageProbe(*page).overlayFollowsTheMouse());
         lightDealMain* engine = DevicePageProbe(*page).lightingEngine();
         QVERIFY(sameRecord(engine->keyboardColorInfo(), custom));
         QVERIFY(sameRecord(LightEffectGenerator::instance().keyboardRecord(), custom));
 
         const colorInfoData breath = record(0, 1);
         emit lights->sigSelectCurrentLightTypeIndex_KB(1, breath);
-        QVERIFY(!DevicePageProbe(*page).dragOverlay()->isDragEnabled());
+        QVERIFY(!DevicePageProbe(*page).overlayFollowsTheMouse());
         // Breath is what the page now holds as chosen: no longer Custom, so
         // leaving it keeps the keys selected.
         QVERIFY(DevicePageProbe(*page).nextEffectKeepsSelection());

@@ -425,7 +425,7 @@ private slots:
             QVERIFY(otherSwitched.wait(kLoadTimeoutMs));
             QCoreApplication::processEvents();
             QCOMPARE(lights->usingCustomIndex(), -1);
-            QVERIFY(!DevicePageProbe(*page).dragOverlay()->isDragEnabled());
+            QVERIFY(!DevicePageProbe(*page).overlayFollowsTheMouse());
         }
 
         {
@@ -436,7 +436,7 @@ private slots:
             QVERIFY(switched.wait(kLoadTimeoutMs));
             QCoreApplication::processEvents();
             QCOMPARE(lights->usingCustomIndex(), -1);
-            QVERIFY(!DevicePageProbe(*page).dragOverlay()->isDragEnabled());
+            QVERIFY(!DevicePageProbe(*page).overlayFollowsTheMouse());
         }
 
         const Colours scheme1 = storedScheme(*page, "1");
@@ -454,7 +454,7 @@ private slots:
         compareCaps(*page, scheme1);
         // The engine took the scheme over as the one in use.
         QCOMPARE(engineBytes(*page), capBytes(*page));
-        QVERIFY(DevicePageProbe(*page).dragOverlay()->isDragEnabled());
+        QVERIFY(DevicePageProbe(*page).overlayFollowsTheMouse());
         QVERIFY(DevicePageProbe(*page).keyCapAt(0, 0)->isSelectEnabled());
         QCOMPARE(reported.count(), 1);
         QCOMPARE(reported.first().at(0).toInt(), -1);

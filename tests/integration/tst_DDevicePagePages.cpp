@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(DevicePageProbe(*page).triggerSettingPage()->loadCount(), triggerLoads + 1);
         QCOMPARE(modeLabel->text(), QStringLiteral("Trigger"));
         QVERIFY(DevicePageProbe(*page).overlayTakesTheMouse());
-        QVERIFY(overlay->isDragEnabled());
+        QVERIFY(DevicePageProbe(*page).overlayFollowsTheMouse());
 
         DevicePageProbe(*page).customKeysPage()->initPageState(1);
         child<QToolButton>(*page, "toolButton_CustomKey")->click();

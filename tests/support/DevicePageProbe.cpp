@@ -20,6 +20,8 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 DevicePageProbe::DevicePageProbe(const DDevicePage& page)
@@ -81,6 +83,18 @@ bool DevicePageProbe::overlayTakesTheMouse() const
     if (!container || !shown || !overlay)
         return false;
     return container->childAt(shown->geometry().center()) == overlay;
+}
+
+bool DevicePageProbe::overlayFollowsTheMouse() const
+{
+    dragShowArea* overlay = dragOverlay();
+    if (!overlay)
+        return false;
+    QSignalSpy moved(overlay, &dragShowArea::sigDragShowAreaMouseMovePoint);
+    QMouseEvent move(QEvent::MouseMove, QPoint(0, 0), overlay->mapToGlobal(QPoint(0, 0)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(overlay, &move);
+    return !moved.isEmpty();
 }
 
 CbNotice* DevicePageProbe::toast() const

@@ -38,6 +38,9 @@ public:
     // Whether a press in the middle of the picture reaches the drag overlay
     // (so that bands select keys) rather than the picture's caps.
     bool overlayTakesTheMouse() const;
+    // Whether the drag overlay answers the mouse (pointer positions, bands,
+    // one-key clicks): a pointer move over its corner is reported.
+    bool overlayFollowsTheMouse() const;
     CbNotice* toast() const;
     // The cap the picture shows at a cell of the key grid, or null.
     keyboardButCustom* keyCapAt(int row, int column) const;

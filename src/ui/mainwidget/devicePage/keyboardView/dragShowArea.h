@@ -16,9 +16,6 @@ public:
     void setRectColor(int r, int g, int b);
     void setOneKeyMode(bool on);
     void setDragEnabled(bool enabled);
-    bool isOneKeyMode() const { return m_oneKeyMode; }
-    bool isDragEnabled() const { return m_dragEnabled; }
-    bool isDragging() const { return m_dragging; }
     // Takes the mouse over `picture`, a sibling of the same size, while
     // staying beneath it: any widget above the picture, even one that draws
     // nothing there, makes every cap that changes colour repaint the layers
