@@ -353,7 +353,7 @@ private slots:
             return w ? shot.pixelColor(w->mapTo(&page, p)) : QColor();
         };
 
-        QVERIFY(!view->keyboardSpace()->geometry().contains(QPoint(4, 4)));
+        QVERIFY(!view->findChild<QWidget*>(QStringLiteral("frame_hidSpace"))->geometry().contains(QPoint(4, 4)));
         const QColor aroundKeyboard = shot.pixelColor(view->mapTo(&page, QPoint(4, 4)));
         // frame_9 lies below the view and draws nothing left of Reset.
         QCOMPARE(aroundKeyboard, at("frame_9", QPoint(20, 16), &page));

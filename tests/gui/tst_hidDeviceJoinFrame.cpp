@@ -12,6 +12,8 @@
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
 #include <QFrame>
+#include <QImage>
+#include <QSignalSpy>
 #include <QStackedLayout>
 
 #include <cstring>
@@ -53,18 +55,51 @@ public:
         view.resize(1104, 477);
         view.loadKeyboard(recordFor(model));
         if (!layout.isEmpty())
-            view.keyFrame()->parseKeyboardInfo(layout.constData());
+            keyFrame()->parseKeyboardInfo(layout.constData());
         view.show();
         QTest::qWaitForWindowExposed(&view);
-        origin = view.keyboardSpace()->mapTo(&view, QPoint(0, 0));
+        origin = space()->mapTo(&view, QPoint(0, 0));
     }
+
+    // The view's layers, as it shows them.
+    keySelectFrame* keyFrame() const { return view.findChild<keySelectFrame*>(); }
+    keyboardImageFrameItem* pictureLayer() const { return view.findChild<keyboardImageFrameItem*>(); }
+    QWidget* space() const { return view.findChild<QWidget*>(QStringLiteral("frame_hidSpace")); }
 
     // A point of the picture at zoom 1.0, in view coordinates.
     QPoint at(int x, int y) const { return origin + QPoint(x + 10, y + 10); }
-    keyboardButCustom* cap(int usage) const { return view.keyFrame()->keyButtonMap().value(usage); }
+    keyboardButCustom* cap(int usage) const { return keyFrame()->keyButtonMap().value(usage); }
+    // Whether the picture layer shows that file, pixel for pixel at its own size.
+    bool shows(const QString& file) const
+    {
+        const QImage expected = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return !expected.isNull()
+               && pictureLayer()->shownPicture(expected.size()).toImage().convertToFormat(
+                      QImage::Format_ARGB32_Premultiplied)
+                      == expected;
+    }
+    QPoint cellOf(int usage) const
+    {
+        const keyboardButCustom* c = cap(usage);
+        return c ? QPoint(c->getRowIndex(), c->getColumnIndex()) : QPoint(-1, -1);
+    }
+    // The grid cell of the key a click toggles now, as the view reports the
+    // click; a second click toggles it back. (-1, -1) when a click toggles
+    // nothing.
+    QPoint clickedCell()
+    {
+        QSignalSpy changed(&view, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged);
+        view.setMousePressed(true);
+        view.setMousePressed(false);
+        if (changed.isEmpty())
+            return QPoint(-1, -1);
+        view.setMousePressed(true);
+        view.setMousePressed(false);
+        return QPoint(changed.first().at(2).toInt(), changed.first().at(3).toInt());
+    }
     keyPositionInfo place(int usage) const
     {
-        for (const keyPositionInfo& p : view.keyFrame()->keyPositionList())
+        for (const keyPositionInfo& p : keyFrame()->keyPositionList())
             if (p.code == usage)
                 return p;
         return keyPositionInfo();
@@ -86,28 +121,27 @@ private slots:
         ViewFixture f("OV68M");
         const QSize picture = hidDeviceJoinFrame::pictureSize(QStringLiteral("OV68M"));
         QVERIFY(picture.width() > 0);
-        QCOMPARE(f.view.keyboardSpace()->size(), picture + QSize(20, 20));
-        QCOMPARE(f.view.pictureLayer()->picturePath(),
-                 DDataManager::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_OV68M.png"));
-        QCOMPARE(DDataManager::getInstance()->keySelectFrame(), f.view.keyFrame());
+        QCOMPARE(f.space()->size(), picture + QSize(20, 20));
+        QVERIFY(f.shows(DDataManager::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_OV68M.png")));
+        QCOMPARE(DDataManager::getInstance()->keySelectFrame(), f.keyFrame());
         // Caps line up with the picture: both sit 10 px inside the frame.
-        const QPoint escPicture = f.view.pictureLayer()
+        const QPoint escPicture = f.pictureLayer()
                                       ->findChild<QFrame*>(QStringLiteral("frame"))
-                                      ->mapTo(f.view.keyboardSpace(), QPoint(0, 0));
+                                      ->mapTo(f.space(), QPoint(0, 0));
         QCOMPARE(escPicture, QPoint(10, 10));
         const keyPositionInfo esc = f.place(41);
         QVERIFY(esc.width > 0);
-        QCOMPARE(f.cap(41)->mapTo(f.view.keyboardSpace(), QPoint(0, 0)), QPoint(esc.posX + 10, esc.posY + 10));
+        QCOMPARE(f.cap(41)->mapTo(f.space(), QPoint(0, 0)), QPoint(esc.posX + 10, esc.posY + 10));
         // The keyboard sits centred in the view.
-        const QRect space(f.origin, f.view.keyboardSpace()->size());
+        const QRect space(f.origin, f.space()->size());
         QVERIFY(std::abs(space.center().x() - f.view.width() / 2) <= 12);
     }
 
     void unknownModelGivesAnEmptyFrame()
     {
         ViewFixture f("NO_SUCH_MODEL");
-        QCOMPARE(f.view.keyboardSpace()->size(), QSize(20, 20));
-        QVERIFY(f.view.keyFrame()->keyButtonList().isEmpty());
+        QCOMPARE(f.space()->size(), QSize(20, 20));
+        QVERIFY(f.keyFrame()->keyButtonList().isEmpty());
     }
 
     void keyboardModePictures_data()
@@ -125,10 +159,9 @@ private slots:
         QFETCH(QString, suffix);
         ViewFixture f("OV98M");
         f.view.setKeyboardImageMode(mode);
-        const QString path = f.view.pictureLayer()->picturePath();
-        QCOMPARE(path, DDataManager::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_OV98M") + suffix
-                           + QStringLiteral(".png"));
-        QCOMPARE(f.view.pictureLayer()->modelName(), QStringLiteral("OV98M"));
+        QVERIFY(f.shows(DDataManager::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_OV98M") + suffix
+                        + QStringLiteral(".png")));
+        QCOMPARE(f.pictureLayer()->modelName(), QStringLiteral("OV98M"));
     }
 
     void zoomRule_data()
@@ -151,9 +184,9 @@ private slots:
     void zoomMovesCapsAndSideBars()
     {
         ViewFixture f("OV68M");
-        const QSize base = f.view.keyboardSpace()->size() - QSize(20, 20);
+        const QSize base = f.space()->size() - QSize(20, 20);
         f.view.setScale(1.5f, true);
-        QCOMPARE(f.view.keyboardSpace()->size(), QSize(hidDeviceJoinFrame::scaled(base.width() * 1.5f) + 20,
+        QCOMPARE(f.space()->size(), QSize(hidDeviceJoinFrame::scaled(base.width() * 1.5f) + 20,
                                                        hidDeviceJoinFrame::scaled(base.height() * 1.5f) + 20));
         const keyPositionInfo esc = f.place(41);
         QCOMPARE(f.cap(41)->geometry(),
@@ -161,9 +194,9 @@ private slots:
                        hidDeviceJoinFrame::scaled(esc.posY * 1.5f) + 10, hidDeviceJoinFrame::scaled(esc.width * 1.5f),
                        hidDeviceJoinFrame::scaled(esc.height * 1.5f)));
         // Right-hand bars keep to the frame's right edge at every zoom.
-        const int frameWidth = f.view.keyboardSpace()->width();
-        for (const keyPositionInfo& led : f.view.keyFrame()->sideLightPositionList()) {
-            sideLightButtonCustom* bar = f.view.keyFrame()->sideLightButtonMap().value(led.code);
+        const int frameWidth = f.space()->width();
+        for (const keyPositionInfo& led : f.keyFrame()->sideLightPositionList()) {
+            sideLightButtonCustom* bar = f.keyFrame()->sideLightButtonMap().value(led.code);
             if (led.sidePosition == 2)
                 QCOMPARE(bar->geometry().left(), frameWidth - 10);
             if (led.sidePosition == 1)
@@ -175,11 +208,11 @@ private slots:
                          hidDeviceJoinFrame::scaled(base.height() * factor) + 20);
         };
         f.view.setScale(9.0f, true);
-        QCOMPARE(f.view.keyboardSpace()->size(), spaceAt(2.0f));
+        QCOMPARE(f.space()->size(), spaceAt(2.0f));
         QCOMPARE(f.cap(41)->geometry().topLeft(), QPoint(hidDeviceJoinFrame::scaled(esc.posX * 2.0f) + 10,
                                                          hidDeviceJoinFrame::scaled(esc.posY * 2.0f) + 10));
         f.view.setScale(0.0f, true);
-        QCOMPARE(f.view.keyboardSpace()->size(), spaceAt(1.0f));
+        QCOMPARE(f.space()->size(), spaceAt(1.0f));
         QCOMPARE(f.cap(41)->geometry().topLeft(), QPoint(hidDeviceJoinFrame::scaled(esc.posX * 1.0f) + 10,
                                                          hidDeviceJoinFrame::scaled(esc.posY * 1.0f) + 10));
     }
@@ -199,9 +232,9 @@ private slots:
         QFETCH(float, zoom);
         ViewFixture f("OV68M");
         f.view.setScale(zoom, true);
-        auto* frame = f.view.pictureLayer()->findChild<QFrame*>(QStringLiteral("frame"));
+        auto* frame = f.pictureLayer()->findChild<QFrame*>(QStringLiteral("frame"));
         QVERIFY(frame);
-        QTRY_COMPARE(frame->size(), f.view.keyboardSpace()->size() - QSize(20, 20));
+        QTRY_COMPARE(frame->size(), f.space()->size() - QSize(20, 20));
         const QImage picture = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (int usage : {4, 41, 44}) {
             keyboardButCustom* cap = f.cap(usage);
@@ -283,16 +316,17 @@ private slots:
 
         const QPoint esc = f.at(20, 20);
         f.view.onMouseMovePoint(esc.x(), esc.y(), 4);
-        QCOMPARE(f.view.hoveredKey(), f.cap(41));
+        QCOMPARE(f.clickedCell(), f.cellOf(41));
         QVERIFY(f.cap(41)->isHovered());
         QCOMPARE(onKey.last().at(0).toBool(), true);
 
         const QPoint f1 = f.at(70, 20);
         f.view.onMouseMovePoint(f1.x(), f1.y(), 4);
-        QCOMPARE(f.view.hoveredKey(), f.cap(58));
+        QCOMPARE(f.clickedCell(), f.cellOf(58));
         QVERIFY(!f.cap(41)->isHovered());
         QCOMPARE(onKey.last().at(0).toBool(), true);
 
+        changed.clear();
         f.view.setMousePressed(true);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.last(), (QList<QVariant>{1, 1, 0, 1}));
@@ -300,9 +334,9 @@ private slots:
         const int reports = onKey.count();
         f.view.onMouseMovePoint(esc.x(), esc.y(), 4);
         QCOMPARE(onKey.count(), reports);
-        QCOMPARE(f.view.hoveredKey(), f.cap(58));
         f.view.setMousePressed(false);
 
+        // F1 stayed the key under the pointer: the next click takes it off again.
         f.view.setMousePressed(true);
         QCOMPARE(changed.last(), (QList<QVariant>{1, -1, 0, 1}));
         f.view.setMousePressed(false);
@@ -311,7 +345,7 @@ private slots:
         const QPoint gap = f.at(45, 20); // between the two caps
         f.view.onMouseMovePoint(gap.x(), gap.y(), 4);
         QCOMPARE(onKey.last().at(0).toBool(), false);
-        QVERIFY(!f.view.hoveredKey());
+        QCOMPARE(f.clickedCell(), QPoint(-1, -1));
         QVERIFY(!f.cap(58)->isHovered());
     }
 
@@ -320,7 +354,7 @@ private slots:
         ViewFixture f("OV68M", kBoard);
         const QPoint one = f.at(40, 70);
         f.view.onMouseMovePoint(one.x(), one.y(), 1);
-        QCOMPARE(f.view.hoveredKey(), f.cap(30));
+        QCOMPARE(f.clickedCell(), f.cellOf(30));
         f.view.setMousePressed(true);
         f.view.setMousePressed(false);
         QCOMPARE(f.view.selectedKeys(), (QList<keyboardButCustom*>{f.cap(30)}));
@@ -330,12 +364,12 @@ private slots:
     {
         ViewFixture f("OV84");
         int found = 0;
-        for (const keyPositionInfo& place : f.view.keyFrame()->keyPositionList()) {
+        for (const keyPositionInfo& place : f.keyFrame()->keyPositionList()) {
             if (place.code == 0)
                 continue;
             const QPoint centre = f.at(place.posX + place.width - 8, place.posY + 8);
             f.view.onMouseMovePoint(centre.x(), centre.y(), 1);
-            QCOMPARE(f.view.hoveredKey(), f.cap(place.code));
+            QCOMPARE(f.clickedCell(), f.cellOf(place.code));
             ++found;
         }
         QCOMPARE(found, 85);
@@ -381,9 +415,9 @@ private slots:
         holder.show();
         QVERIFY(QTest::qWaitForWindowExposed(&holder));
 
-        const QPoint origin = view->keyboardSpace()->mapTo(&holder, QPoint(10, 10));
+        const QPoint origin = view->findChild<QWidget*>(QStringLiteral("frame_hidSpace"))->mapTo(&holder, QPoint(10, 10));
         auto placeOf = [view](int usage) {
-            for (const keyPositionInfo& p : view->keyFrame()->keyPositionList())
+            for (const keyPositionInfo& p : view->findChild<keySelectFrame*>()->keyPositionList())
                 if (p.code == usage)
                     return p;
             return keyPositionInfo();

@@ -139,11 +139,11 @@ private slots:
         view.loadKeyboard(record);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        const QString picturePath = view.pictureLayer()->picturePath();
+        const QString picturePath = keyboardImageFrameItem::picturePathFor(QStringLiteral("OV68M"));
         QVERIFY2(picturePath.startsWith(QCoreApplication::applicationDirPath()), qPrintable(picturePath));
         const QImage picture(picturePath);
         QVERIFY2(!picture.isNull(), qPrintable(picturePath));
-        auto* frame = view.pictureLayer()->findChild<QFrame*>(QStringLiteral("frame"));
+        auto* frame = view.findChild<keyboardImageFrameItem*>()->findChild<QFrame*>(QStringLiteral("frame"));
         QVERIFY(frame);
         const QImage shown = frame->grab().toImage();
         // Against an empty frame the picture differs a lot; shown, it

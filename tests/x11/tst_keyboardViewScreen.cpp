@@ -56,7 +56,7 @@ private slots:
         view->loadKeyboard(record);
         view->raise();
 
-        keySelectFrame* frame = view->keyFrame();
+        keySelectFrame* frame = view->findChild<keySelectFrame*>();
         frame->setSideLightVisible(true);
         const QList<sideLightButtonCustom*> bars = frame->sideLightButtons();
         for (int i = 0; i < bars.size(); ++i)
@@ -75,9 +75,9 @@ private slots:
         QVERIFY(shot.save(dir + QStringLiteral("/keyboard-view-%1.png").arg(QString::fromLatin1(model))));
 
         // Where no marking lies over it, the screen shows the model's picture.
-        const QImage picture(view->pictureLayer()->picturePath());
+        const QImage picture(keyboardImageFrameItem::picturePathFor(QString::fromLatin1(model)));
         QVERIFY(!picture.isNull());
-        const QPoint pictureOrigin = view->keyboardSpace()->mapTo(&holder, QPoint(0, 0))
+        const QPoint pictureOrigin = view->findChild<QWidget*>(QStringLiteral("frame_hidSpace"))->mapTo(&holder, QPoint(0, 0))
                                      + QPoint(keySelectFrame::kMargin, keySelectFrame::kMargin);
         int same = 0;
         int probes = 0;
@@ -110,7 +110,7 @@ private slots:
         QTest::qWait(200);
         const QImage zoomed = holder.screen()->grabWindow(holder.winId()).toImage();
         QVERIFY(zoomed.save(dir + QStringLiteral("/keyboard-view-%1-zoom.png").arg(QString::fromLatin1(model))));
-        const QPoint zoomOrigin = view->keyboardSpace()->mapTo(&holder, QPoint(0, 0))
+        const QPoint zoomOrigin = view->findChild<QWidget*>(QStringLiteral("frame_hidSpace"))->mapTo(&holder, QPoint(0, 0))
                                   + QPoint(keySelectFrame::kMargin, keySelectFrame::kMargin);
         same = 0;
         for (const keyPositionInfo& place : frame->keyPositionList()) {
@@ -124,7 +124,7 @@ private slots:
         }
         QVERIFY2(same >= probes * 9 / 10,
                  qPrintable(QStringLiteral("zoomed: %1 of %2 keys match").arg(same).arg(probes)));
-        const QRect space(view->keyboardSpace()->mapTo(&holder, QPoint(0, 0)), view->keyboardSpace()->size());
+        const QRect space(view->findChild<QWidget*>(QStringLiteral("frame_hidSpace"))->mapTo(&holder, QPoint(0, 0)), view->findChild<QWidget*>(QStringLiteral("frame_hidSpace"))->size());
         for (sideLightButtonCustom* segment : bars) {
             const QRect r(segment->mapTo(&holder, QPoint(0, 0)), segment->size());
             QVERIFY(space.contains(r));

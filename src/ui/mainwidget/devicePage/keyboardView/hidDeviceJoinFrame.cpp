@@ -55,11 +55,6 @@ hidDeviceJoinFrame::~hidDeviceJoinFrame()
     delete m_ui;
 }
 
-QWidget* hidDeviceJoinFrame::keyboardSpace() const
-{
-    return m_ui->frame_hidSpace;
-}
-
 int hidDeviceJoinFrame::scaled(float value)
 {
     const int whole = static_cast<int>(value);

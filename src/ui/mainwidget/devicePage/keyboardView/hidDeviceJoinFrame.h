@@ -51,10 +51,6 @@ public:
     // description; 0 x 0 for a model without one.
     static QSize pictureSize(const QString& model);
 
-    keySelectFrame* keyFrame() const { return m_keyFrame; }
-    keyboardImageFrameItem* pictureLayer() const { return m_pictureLayer; }
-    keyboardButCustom* hoveredKey() const { return m_currentKey; }
-    QWidget* keyboardSpace() const;
     QString modelName() const { return m_modelName; }
 
 public slots:

@@ -27,7 +27,6 @@ public:
     void setDeviceInfo(hidInfoStu info);
     void setKeyboardMode(int mode);
     QString modelName() const { return m_modelName; }
-    QString picturePath() const { return m_picturePath; }
 
     // The picture at `size`; null when the file could not be read.
     QPixmap shownPicture(const QSize& size);
