@@ -9,14 +9,27 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/DCustomEventTipExplain.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace {
+
+// The bubble over a hovered cap: the shown window that holds the key tip.
+QWidget* shownKeyTip()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->findChild<DCustomEventTipExplain*>())
+            return window;
+    }
+    return nullptr;
+}
 
 hidInfoStu recordFor(const char* model)
 {
@@ -86,9 +99,7 @@ private slots:
         QCOMPARE(frame.keyPositionList().size(), 132);
         for (int r = 0; r < 6; ++r) {
             for (int c = 0; c < 22; ++c) {
-                keyboardButCustom* cap = frame.capAt(r, c);
-                QVERIFY(cap);
-                QCOMPARE(caps.at(r * 22 + c), cap);
+                keyboardButCustom* cap = caps.at(r * 22 + c);
                 QCOMPARE(cap->getRowIndex(), r);
                 QCOMPARE(cap->getColumnIndex(), c);
                 const keyPositionInfo& place = frame.keyPositionList().at(r * 22 + c);
@@ -133,12 +144,7 @@ private slots:
             QCOMPARE(caps.at(i)->getRowIndex(), places.at(i).first);
             QCOMPARE(caps.at(i)->getColumnIndex(), places.at(i).second);
             QCOMPARE(caps.at(i)->keyCode(), usages.at(i));
-            QCOMPARE(frame.capAt(places.at(i).first, places.at(i).second), caps.at(i));
         }
-        QVERIFY(!frame.capAt(0, 4));
-        QVERIFY(!frame.capAt(1, 0));
-        QVERIFY(!frame.capAt(2, 2));
-        QVERIFY(!frame.capAt(5, 21));
         QCOMPARE(DDataManager::getInstance()->keyButtonList(), caps);
     }
 
@@ -213,7 +219,7 @@ private slots:
 
         keyboardButCustom* esc = frame.keyButtonMap().value(41);
         QTest::mouseClick(esc, Qt::LeftButton);
-        QCOMPARE(frame.clickedKey(), esc);
+        QVERIFY(esc->isClicked());
 
         QSignalSpy selected(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
         QSignalSpy calibration(data, &DDataManager::sigTheMagneticKeyboardCalibrationPoint);
@@ -224,14 +230,12 @@ private slots:
         QTest::mouseClick(cap, Qt::LeftButton);
 
         if (!becomesCurrent) {
-            QCOMPARE(frame.clickedKey(), esc);
             QVERIFY(esc->isClicked());
             QVERIFY(!cap->isClicked());
             QCOMPARE(selected.count(), 0);
             QCOMPARE(calibration.count(), 0);
             return;
         }
-        QCOMPARE(frame.clickedKey(), cap);
         QVERIFY(cap->isClicked());
         QVERIFY(!esc->isClicked());
         if (calibrating) {
@@ -280,7 +284,7 @@ private slots:
 
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(cap, &enter);
-        QWidget* popup = frame.hoverPopup();
+        QPointer<QWidget> popup = shownKeyTip();
         QVERIFY(popup);
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->width(), 260);
@@ -303,15 +307,18 @@ private slots:
 
         // Entering another cap without leaving replaces the tip.
         QApplication::sendEvent(frame.keyButtonMap().value(5), &enter);
-        QVERIFY(frame.hoverPopup());
+        QVERIFY(shownKeyTip());
         const QWidgetList windows = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(windows.begin(), windows.end(),
                                [](QWidget* w) { return w->isVisible() && w->inherits("ArrowWidget"); }),
                  1);
         QEvent leave(QEvent::Leave);
+        QPointer<QWidget> last = shownKeyTip();
+        QVERIFY(last);
         QApplication::sendEvent(frame.keyButtonMap().value(5), &leave);
-        QVERIFY(!frame.hoverPopup());
-        QVERIFY(!frame.hoverTip());
+        // Leaving the cap takes the bubble and its tip away, not only out of sight.
+        QVERIFY(!shownKeyTip());
+        QVERIFY(last.isNull());
     }
 
     void hoverTipShowsTheStoredFunction()
@@ -332,7 +339,10 @@ private slots:
             QEvent enter(QEvent::Enter);
             QApplication::sendEvent(frame.keyButtonMap().value(usage), &enter);
             QStringList shown;
-            for (QLabel* label : frame.hoverPopup()->findChildren<QLabel*>())
+            QWidget* popup = shownKeyTip();
+            if (!popup)
+                return shown;
+            for (QLabel* label : popup->findChildren<QLabel*>())
                 shown << label->text();
             return shown;
         };
@@ -359,8 +369,8 @@ private slots:
         frame.setKeysColorShowMode(true);
         QVERIFY(a->isColorShowMode());
         QVERIFY(!a->isSelected());
-        QVERIFY(!a->isClicked());
-        QVERIFY(!frame.clickedKey());
+        for (keyboardButCustom* cap : frame.keyButtonList())
+            QVERIFY(!cap->isClicked());
         frame.setKeysState(false, false);
         QVERIFY(!a->isColorShowMode());
         QVERIFY(!a->isSelectEnabled());

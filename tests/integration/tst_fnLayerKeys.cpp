@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/DCustomEventTipExplain.h"
 
 #include <QApplication>
 #include <QHash>
@@ -44,8 +45,11 @@ QStringList hoverTexts(keyboardButCustom* cap)
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(cap, &enter);
     QStringList texts;
-    if (QWidget* popup = DDataManager::getInstance()->keySelectFrame()->hoverPopup()) {
-        for (QLabel* label : popup->findChildren<QLabel*>())
+    // The bubble over the cap is the shown window that holds the key tip.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->findChild<DCustomEventTipExplain*>())
+            continue;
+        for (QLabel* label : window->findChildren<QLabel*>())
             texts << label->text();
     }
     QEvent leave(QEvent::Leave);

@@ -238,13 +238,6 @@ void keySelectFrame::giveCapsTheirBackdrop()
     }
 }
 
-keyboardButCustom* keySelectFrame::capAt(int row, int column) const
-{
-    if (row < 0 || row >= DKeyGrid::kRows || column < 0 || column >= DKeyGrid::kColumns)
-        return nullptr;
-    return m_capGrid[row][column];
-}
-
 void keySelectFrame::releaseClickedKey()
 {
     if (!m_clickedKey)

@@ -58,14 +58,10 @@ public:
     QMap<int, sideLightButtonCustom*> sideLightButtonMap() const { return m_sideLightButtonMap; }
     QList<sideLightButtonCustom*> sideLightButtons() const { return m_sideLightList; }
     QList<keyboardButCustom*> keyButtonList() const { return m_keyButtonList; }
-    keyboardButCustom* capAt(int row, int column) const;
-    keyboardButCustom* clickedKey() const { return m_clickedKey; }
     bool hasSideLight() const { return m_hasSideLight; }
     bool hasSpecialEnterKey() const { return m_specialEnterKey; }
     int hidDeviceType() const { return m_hidDeviceType; }
     QString modelName() const { return m_modelName; }
-    ArrowWidget* hoverPopup() const { return m_arrowPopup; }
-    DCustomEventTipExplain* hoverTip() const { return m_tipWidget; }
 
     void clearHoverKey();
     // No key is the current one any more; the next click on any key makes
