@@ -67,11 +67,11 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
     for (DStoreWriteThrottle* throttle : m_saveThrottles)
         throttle->flush();
     if (m_hidInterface) {
-        // Nothing more reaches this link; reports already read are on their
-        // way as queued calls that own their copies: let them arrive so the
-        // copies are freed.
-        disconnect(m_hidInterface, nullptr, this, nullptr);
+        // Once closed, nothing more is read for this link; reports already
+        // read are on their way as queued calls that own their copies: let
+        // them arrive so the copies are freed.
         m_hidInterface->closeDevice();
+        disconnect(m_hidInterface, nullptr, this, nullptr);
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
     delete m_cmdSend;

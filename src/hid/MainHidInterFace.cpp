@@ -217,7 +217,10 @@ int MainHidInterFace::closeDevice()
 {
     if (!m_isOpen)
         return 0;
-    m_isOpen = false;
+    {
+        QMutexLocker lock(&m_deliveryMutex);
+        m_isOpen = false;
+    }
     // The library lets go of the keyboard at once, also under a read or a
     // write of the I/O thread: a write to a keyboard that stopped taking
     // reports can last the system's whole USB time-out, which the window's
@@ -343,7 +346,13 @@ void MainHidInterFace::readStep()
     const int n = m_isOpen ? COrvaneHid_HidReadBuff(m_hidHandle, buffer) : 0;
     if (n > 0) {
         // The receiving slot frees the copy; with nobody listening there
-        // would be no one to free it.
+        // would be no one to free it. Closing waits for a copy on its way,
+        // so a link that closes, then disconnects, finds every copy posted.
+        QMutexLocker lock(&m_deliveryMutex);
+        if (!m_isOpen) {
+            m_readTurn = false;
+            return;
+        }
         if (buffer[1] == DReportNumbers::kSerialNumberAnswer) {
             if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
                 emit sigHidSnGetOver(copyReport(buffer), m_strHidName);

@@ -87,6 +87,8 @@ private:
     bool m_writeSlotOwed = false;
     QMutex m_streamMutex;
     QMutex m_cmdMutex;
+    // Held while a report read is handed over, and by closing.
+    QMutex m_deliveryMutex;
     DCommandQueue m_cmdQueue;
     // Guarded by m_streamMutex: the frame draining, the frame being
     // gathered, and a whole frame waiting for the draining one.

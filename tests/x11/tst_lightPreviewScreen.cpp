@@ -57,23 +57,27 @@ private slots:
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         page->onCurIndexChangedMainPage(kLightsPage);
+        const lightDealMain* engine = DevicePageProbe(*page).lightingEngine();
+        const auto visible = [](const auto& widgets) {
+            QList<QWidget*> shown;
+            for (QWidget* widget : widgets)
+                if (widget && widget->isVisible())
+                    shown.append(widget);
+            return shown;
+        };
+        QList<QWidget*> caps;
+        for (const auto& row : engine->keyCapGrid())
+            caps += visible(row);
+        QVERIFY(!caps.isEmpty());
+        // The side bar shows once the keyboard has told its side effects,
+        // which may come after the keys' list.
+        QTRY_VERIFY_WITH_TIMEOUT(!visible(engine->sideLightButtons()).isEmpty(), kLoadTimeoutMs);
+        const QList<QWidget*> segments = visible(engine->sideLightButtons());
+
         DLightsConfigPage* lights = DevicePageProbe(*page).lightsConfigPage();
         emit lights->sigSelectCurrentLightTypeIndex_KB(2, fastestWaveSetting(0));
         emit lights->sigSelectCurrentLightTypeIndex_Side(2, fastestWaveSetting(1));
         QTest::qWait(500);
-
-        const lightDealMain* engine = DevicePageProbe(*page).lightingEngine();
-        QList<QWidget*> caps;
-        for (const auto& row : engine->keyCapGrid())
-            for (keyboardButCustom* cap : row)
-                if (cap && cap->isVisible())
-                    caps.append(cap);
-        QList<QWidget*> segments;
-        for (sideLightButtonCustom* segment : engine->sideLightButtons())
-            if (segment->isVisible())
-                segments.append(segment);
-        QVERIFY(!caps.isEmpty());
-        QVERIFY(!segments.isEmpty());
 
         const QString dir = QStringLiteral(ORVANE_TEST_BIN_DIR "/../screenshots");
         QDir().mkpath(dir);
