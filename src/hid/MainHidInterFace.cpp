@@ -109,12 +109,16 @@ int MainHidInterFace::queueCmdReport(const DReportFrame& report, DCommandQueue::
         m_gathered.clear();
         m_heldFrame.clear();
     }
-    QMutexLocker lock(&m_cmdMutex);
-    // A repeated inquiry is not queued, and a dropped one never reaches
-    // the write step that would count it off.
-    const int before = m_cmdQueue.size();
-    m_cmdQueue.append(report, kind);
-    m_cmdPending += m_cmdQueue.size() - before;
+    {
+        QMutexLocker lock(&m_cmdMutex);
+        // A repeated inquiry is not queued, and a dropped one never reaches
+        // the write step that would count it off.
+        const int before = m_cmdQueue.size();
+        m_cmdQueue.append(report, kind);
+        m_cmdPending += m_cmdQueue.size() - before;
+    }
+    // Woken with the queue unlocked: woken under the lock, the I/O thread
+    // would go to sleep on it at once and cost one more wake-up.
     COrvaneHid_Wake(m_hidHandle);
     return 0;
 }
@@ -123,9 +127,16 @@ int MainHidInterFace::queueStreamReport(const DReportFrame& report)
 {
     if (!m_isOpen)
         return -1;
+    if (releaseStreamReport(report))
+        COrvaneHid_Wake(m_hidHandle); // with the queue unlocked, as for a command
+    return 0;
+}
+
+bool MainHidInterFace::releaseStreamReport(const DReportFrame& report)
+{
     QMutexLocker lock(&m_streamMutex);
     if (!m_streamEnabled || m_leavingNormalMode)
-        return 0;
+        return false;
     // The keyboard takes a light frame only whole: a frame is gathered from
     // its first key packet on, and a frame that begins over an unfinished one
     // replaces it. A whole frame goes at once when the stream is idle; one
@@ -136,19 +147,18 @@ int MainHidInterFace::queueStreamReport(const DReportFrame& report)
         m_gathering = true;
     }
     if (!m_gathering)
-        return 0;
+        return false;
     m_gathered.append(report);
-    if (m_gathered.size() > m_batchLimit) {
-        m_gathering = false;
-        if (m_streamQueue.isEmpty()) {
-            m_streamQueue.swap(m_gathered);
-            COrvaneHid_Wake(m_hidHandle);
-        } else {
-            m_heldFrame.swap(m_gathered);
-        }
-        m_gathered.clear();
-    }
-    return 0;
+    if (m_gathered.size() <= m_batchLimit)
+        return false;
+    m_gathering = false;
+    const bool idle = m_streamQueue.isEmpty();
+    if (idle)
+        m_streamQueue.swap(m_gathered);
+    else
+        m_heldFrame.swap(m_gathered);
+    m_gathered.clear();
+    return idle;
 }
 
 void MainHidInterFace::setStreamEnabled(bool enabled)

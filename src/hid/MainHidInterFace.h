@@ -68,6 +68,9 @@ protected:
     void run() override;
 
 private:
+    // The gathering of light frames; true when the report made a frame whole
+    // and the stream was idle, so the frame is queued to be written.
+    bool releaseStreamReport(const DReportFrame& report);
     bool hasReportToWrite();
     bool inputWaiting();
     void sleepUntilWork();
