@@ -16,7 +16,7 @@ public:
     // One output report, unchanged; returns the bytes written or -1.
     virtual int write(const uint8_t* data, size_t size) = 0;
     // Sleeps until a read would not come back empty (a report waits, or the
-    // device failed), or until `wakeFd` becomes readable, at most
+    // device failed), or until `wakeFd` (-1: none) becomes readable, at most
     // `timeoutMs` (-1: no limit). Returns 1 when a read would not come back
     // empty, 0 otherwise. `wakeFd` is left as it is.
     virtual int waitForInput(int wakeFd, int timeoutMs) = 0;

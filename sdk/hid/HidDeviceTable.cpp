@@ -104,6 +104,11 @@ int HidDeviceTable::write(int handle, const uint8_t* report)
 int HidDeviceTable::waitForInput(int handle, int timeoutMs)
 {
     return withConnection(handle, [timeoutMs](Device& device) {
+        // A look that does not sleep leaves a wake for the next wait: the
+        // caller looks after every paced write, and taking the wake each
+        // time would cost a system call per report for nothing.
+        if (timeoutMs == 0)
+            return device.connection->waitForInput(-1, 0);
         // Without an eventfd nothing could wake the wait: do not sleep.
         if (device.wakeFd < 0)
             return 1;

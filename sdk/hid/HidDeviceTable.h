@@ -32,7 +32,8 @@ public:
     // Sleeps until a report waits to be read, wake() is called or
     // `timeoutMs` pass (-1: no limit). 1 when a read would not come back
     // empty, 0 when woken or timed out, -1 for a closed handle. A wake that
-    // comes while nobody waits ends the next wait at once.
+    // comes while nobody waits ends the next wait at once; a look with a
+    // timeout of 0 is no wait and leaves it.
     int waitForInput(int handle, int timeoutMs);
     void wake(int handle);
     void close(int handle);

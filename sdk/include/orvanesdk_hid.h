@@ -47,7 +47,8 @@ int COrvaneHid_HidWriteBuff(int handle, const unsigned char* report, const char*
 // for the handle, or timeoutMs pass (-1: no limit). Returns 1 when a read
 // would not come back empty (a report, or the device's failure), 0 when
 // woken or timed out, -1 for a closed handle. A wake that comes while
-// nobody waits ends the next wait at once, so none is lost.
+// nobody waits ends the next wait at once, so none is lost; a timeout of 0
+// only looks and leaves the wake for that wait.
 int COrvaneHid_WaitForInput(int handle, int timeoutMs);
 void COrvaneHid_Wake(int handle);
 void COrvaneHid_Close(int handle);

@@ -7,6 +7,7 @@
 #include "sdk/models/ModelCatalogue.h"
 #include "support/SimulatorHarness.h"
 
+#include <QScopeGuard>
 #include <QThread>
 #include <atomic>
 #include <cstring>
@@ -223,6 +224,26 @@ private slots:
         COrvaneHid_Wake(handle);
         QCOMPARE(COrvaneHid_WaitForInput(handle, -1), 0);
         QCOMPARE(COrvaneHid_WaitForInput(handle, 30), 0); // that wake is used up
+
+        // A look (no timeout) sees input but leaves a wake for the wait
+        // after it, which a look that took the wake would leave asleep.
+        keyboard->injectInput(SimulatedKeyboard::Report{});
+        QCOMPARE(COrvaneHid_WaitForInput(handle, 0), 1);
+        QCOMPARE(COrvaneHid_HidReadBuff(handle, in), 64);
+        QCOMPARE(COrvaneHid_WaitForInput(handle, 0), 0);
+        COrvaneHid_Wake(handle);
+        QCOMPARE(COrvaneHid_WaitForInput(handle, 0), 0);
+        {
+            std::atomic<int> afterLook{-2};
+            std::thread wait([&] { afterLook = COrvaneHid_WaitForInput(handle, -1); });
+            // On a failure the wait still sleeps: it is woken to be joined.
+            const auto joined = qScopeGuard([&] {
+                if (afterLook.load() == -2)
+                    COrvaneHid_Wake(handle);
+                wait.join();
+            });
+            QTRY_COMPARE(afterLook.load(), 0);
+        }
 
         // An answer that is late wakes the wait when it is due.
         keyboard->setAnswerDelayMs(40);
