@@ -13,7 +13,10 @@
 //    way with fresh settings folders. The program's CPU time is split by
 //    thread (GUI thread, I/O threads, lighting tickers, others) with each
 //    kind's wake-ups a second (the times it went to sleep; a thread put off
-//    a CPU for another is not counted).
+//    a CPU for another is not counted). The simulated keyboards have no
+//    threads of their own: they answer inside the I/O threads' reads and
+//    writes, so their work counts as the program's here and the figure errs
+//    high; bench_lighting meters the keyboard's share and takes it out.
 //
 // Needs an X server; without DISPLAY it runs itself again under xvfb-run.
 // Usage: bench_idle [seconds of the CPU window (default 60) [program]]
