@@ -31,8 +31,7 @@ namespace {
 
 QByteArray readFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFileBytes(QFile::encodeName(path));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

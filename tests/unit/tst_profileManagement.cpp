@@ -39,8 +39,7 @@ hidStructInfoAll record(const char* model, int layout, const char* type = "keybo
 
 QByteArray readFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFileBytes(QFile::encodeName(path));
 }
 
 QStringList filesUnder(const QString& folder)

@@ -39,8 +39,7 @@ QByteArray fileIn(const QString& folder, const char* name)
 
 QByteArray readFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFileBytes(QFile::encodeName(path));
 }
 
 // Every store file under folder (backups not counted) with its bytes.
