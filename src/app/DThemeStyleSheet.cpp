@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+
+#include <array>
 
 namespace DThemeStyleSheet {
 
@@ -22,29 +23,49 @@ QString templates()
     return kAll;
 }
 
+static bool isNameStart(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+static bool isNamePart(QChar c)
+{
+    return isNameStart(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
 QString fill(const QString& text, const DThemeRoles& roles, const QHash<QString, QString>& extras, QStringList* unknown)
 {
-    static const QRegularExpression kName(QStringLiteral("@([A-Za-z][A-Za-z0-9]*)"));
+    // A first start fills the whole sheet before its window shows: a plain
+    // scan and each role's colour written once cost a fraction of a pattern
+    // match and a formatted colour for each of several hundred names.
+    std::array<QString, DThemeRoles::RoleCount> css;
     QString out;
     out.reserve(text.size() + text.size() / 4);
+    const int size = text.size();
     int last = 0;
-    QRegularExpressionMatchIterator it = kName.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += text.midRef(last, m.capturedStart() - last);
-        const QString name = m.captured(1);
+    for (int at = text.indexOf(QLatin1Char('@')); at >= 0; at = text.indexOf(QLatin1Char('@'), at + 1)) {
+        if (at + 1 >= size || !isNameStart(text.at(at + 1)))
+            continue;
+        int end = at + 2;
+        while (end < size && isNamePart(text.at(end)))
+            ++end;
+        out += text.midRef(last, at - last);
+        const QString name = text.mid(at + 1, end - at - 1);
         const DThemeRoles::Role role = DThemeRoles::byName(name);
-        const auto extra = extras.constFind(name);
         if (role != DThemeRoles::RoleCount) {
-            out += roles.css(role);
-        } else if (extra != extras.constEnd()) {
+            QString& colour = css[role];
+            if (colour.isNull())
+                colour = roles.css(role);
+            out += colour;
+        } else if (const auto extra = extras.constFind(name); extra != extras.constEnd()) {
             out += *extra;
         } else {
-            out += m.captured(0);
+            out += text.midRef(at, end - at);
             if (unknown)
                 *unknown << name;
         }
-        last = m.capturedEnd();
+        last = end;
+        at = end - 1;
     }
     out += text.midRef(last);
     return out;

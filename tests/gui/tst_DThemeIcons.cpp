@@ -228,6 +228,42 @@ private slots:
         QVERIFY(!sheet.contains(QLatin1String(":/images/")));
         QCOMPARE(sheet.count(QStringLiteral("url(")), 2);
     }
+
+    // Only a plain "url(:/images/...Def.png)" or "...Sel.png)" outside the
+    // advanced-key folder is a tinted icon; everything else stays as written.
+    void restyleLeavesWhatIsNoIcon_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("advanced-key folder") << QStringLiteral("a{image: url(:/images/DKS/listCtrlHideDef.png);}");
+        QTest::newRow("other ending") << QStringLiteral("a{image: url(:/images/listCtrlHide.png);}");
+        QTest::newRow("ending not at the close") << QStringLiteral("a{image: url(:/images/listCtrlHideDef.png.x);}");
+        QTest::newRow("bracket inside") << QStringLiteral("a{image: url(:/images/(listCtrlHideDef.png);}");
+        QTest::newRow("never closed") << QStringLiteral("a{image: url(:/images/listCtrlHideDef.png");
+        QTest::newRow("file on the disk") << QStringLiteral("a{image: url(/tmp/images/listCtrlHideDef.png);}");
+        QTest::newRow("quoted") << QStringLiteral("a{image: url(\":/images/listCtrlHideDef.png\");}");
+    }
+
+    void restyleLeavesWhatIsNoIcon()
+    {
+        QFETCH(QString, text);
+        bool builtIn = false;
+        QCOMPARE(DThemeIcons::restyle(text, Qt::red, Qt::blue, &builtIn), text);
+        QVERIFY(builtIn);
+    }
+
+    // An icon next to text that is none: each is judged on its own, and the
+    // text around the icon is kept as it was.
+    void restyleTintsOnlyTheIcon()
+    {
+        const QString before
+            = QStringLiteral("a{image: url(:/images/DKS/xDef.png);} b{image: url(:/images/(Def.png);}");
+        const QString icon = QStringLiteral("c{image: url(:/images/listCtrlHideSel.png);}");
+        const QString sheet = DThemeIcons::restyle(before + icon + QStringLiteral(" d{}"), Qt::red, Qt::blue);
+        QVERIFY(sheet.startsWith(before + QStringLiteral("c{image: url(")));
+        QVERIFY(sheet.endsWith(QStringLiteral(");} d{}")));
+        QVERIFY(!sheet.contains(QLatin1String(":/images/listCtrlHideSel.png")));
+        QCOMPARE(sheet.count(QStringLiteral("url(")), 3);
+    }
 };
 
 ORVANE_TEST_MAIN(tst_DThemeIcons)

@@ -120,6 +120,42 @@ private slots:
         QCOMPARE(unknown, QStringList{QStringLiteral("nope")});
     }
 
+    // What counts as a name: "@" and a letter, then letters and digits.
+    void fillReadsNamesAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QStringList>("unknown");
+        const QString text = QStringLiteral("rgba(1, 2, 3, 255)");
+        QTest::newRow("at the end") << QStringLiteral("a@") << QStringLiteral("a@") << QStringList();
+        QTest::newRow("digit first") << QStringLiteral("@2x") << QStringLiteral("@2x") << QStringList();
+        QTest::newRow("doubled") << QStringLiteral("@@text;") << QStringLiteral("@") + text + QLatin1Char(';')
+                                 << QStringList();
+        QTest::newRow("name runs on") << QStringLiteral("@textHover2;@text") << QStringLiteral("@textHover2;") + text
+                                      << QStringList{QStringLiteral("textHover2")};
+        QTest::newRow("back to back") << QStringLiteral("@text@theme") << text + QStringLiteral("Black")
+                                      << QStringList();
+        QTest::newRow("after a word") << QStringLiteral("x@theme-y") << QStringLiteral("xBlack-y") << QStringList();
+        QTest::newRow("not ASCII") << QStringLiteral("@\u00e9t @t\u00e9") << QStringLiteral("@\u00e9t @t\u00e9")
+                                   << QStringList{QStringLiteral("t")};
+        QTest::newRow("same role twice") << QStringLiteral("@text @text") << text + QLatin1Char(' ') + text
+                                         << QStringList();
+    }
+
+    void fillReadsNamesAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, filled);
+        QFETCH(QStringList, unknown);
+        themeColorData theme;
+        theme.textDefaultColor = QStringLiteral("1,2,3");
+        QStringList found;
+        QCOMPARE(DThemeStyleSheet::fill(text, DThemeRoles::fromTheme(theme),
+                                        {{QStringLiteral("theme"), QStringLiteral("Black")}}, &found),
+                 filled);
+        QCOMPARE(found, unknown);
+    }
+
     void theTemplatesNameOnlyWhatExists()
     {
         const QString templates = DThemeStyleSheet::templates();

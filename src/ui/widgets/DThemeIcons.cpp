@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QRegularExpression>
 #include <QResource>
 #include <QSet>
 #include <QStandardPaths>
@@ -120,21 +119,37 @@ QString restyle(const QString& styleSheet, const QColor& rest, const QColor& acc
 {
     if (builtIn)
         *builtIn = true;
-    // The advanced-key icons carry a second colour inside; they keep theirs.
-    static const QRegularExpression kIcon(QStringLiteral("url\\((:/images/(?!DKS/)[^()]*(Def|Sel)\\.png)\\)"));
+    // What is tinted is "url(:/images/...Def.png)" or "...Sel.png)"; the
+    // advanced-key icons carry a second colour inside and keep theirs. Found
+    // by a plain scan: a pattern over the whole sheet cost a first start as
+    // much as tinting the icons it names.
+    static const QLatin1String kOpen("url(:/images/");
+    static const QLatin1String kKeepFolder("DKS/");
     QString out;
     int last = 0;
-    QRegularExpressionMatchIterator it = kIcon.globalMatch(styleSheet);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += styleSheet.midRef(last, m.capturedStart() - last);
-        const QColor& colour = m.captured(2) == QLatin1String("Sel") ? accent : rest;
-        const QString copy = tinted(m.captured(1), colour);
+    for (int at = styleSheet.indexOf(kOpen); at >= 0; at = styleSheet.indexOf(kOpen, at + 1)) {
+        const int pathStart = at + 4;
+        const int nameStart = at + kOpen.size();
+        if (styleSheet.midRef(nameStart, kKeepFolder.size()) == kKeepFolder)
+            continue;
+        int close = nameStart;
+        while (close < styleSheet.size() && styleSheet.at(close) != QLatin1Char(')')
+               && styleSheet.at(close) != QLatin1Char('('))
+            ++close;
+        if (close >= styleSheet.size() || styleSheet.at(close) != QLatin1Char(')'))
+            continue;
+        const QStringRef path = styleSheet.midRef(pathStart, close - pathStart);
+        const bool selected = path.endsWith(QLatin1String("Sel.png"));
+        if (!selected && !path.endsWith(QLatin1String("Def.png")))
+            continue;
+        out += styleSheet.midRef(last, at - last);
+        const QString copy = tinted(path.toString(), selected ? accent : rest);
         if (builtIn && !copy.startsWith(QLatin1Char(':')))
             *builtIn = false;
         // The copy lies under the user's home, whose name may hold anything.
         out += DStyleSheetUrl::of(copy);
-        last = m.capturedEnd();
+        last = close + 1;
+        at = close;
     }
     out += styleSheet.midRef(last);
     return out;
