@@ -23,14 +23,6 @@ bool COrvaneXML_LastWriteTooLarge();
 // only refused when they were never store files.
 void COrvaneXML_SetOwnFolder(const char* folder);
 
-// Changes reach their files on the store's writer thread, mostly before the
-// call that made them returns. Code that reads a store file from disk rather
-// than through the store (copying, exporting, importing it) calls this first:
-// it waits until every change handed over for path (for every file when path
-// is null or empty) has been written, and is true when all of them were; a
-// change that could not be written is told as storeRecoveryInfo::NotSaved.
-bool COrvaneXML_WaitForWrites(const char* path);
-
 // Whether the store can read a file now and, when not, why.
 enum storeFileState {
     StoreFileReadable = 0,

@@ -18,8 +18,7 @@
 //
 // Nested batches are allowed; only the outermost one writes. GUI thread only,
 // like every store function. Code that reads a store file itself, not through
-// the store, must run outside a batch, after COrvaneXML_WaitForWrites: the
-// file does not hold the changes before.
+// the store, must run outside a batch: the file does not hold the changes yet.
 class StoreWriteBatch
 {
 public:
@@ -31,10 +30,8 @@ public:
     StoreWriteBatch& operator=(const StoreWriteBatch&) = delete;
 
     // Ends the batch now. The outermost batch writes the changed files and is
-    // true only when every one of them was written, or is still being written
-    // when the store's short wait ends (a later failure is told as the store's
-    // other late failures are); a file that could not be written is left as
-    // it was, and the store forgets its held-back changes.
+    // true only when every one of them was written; a file that could not be
+    // written is left as it was, and the store forgets its held-back changes.
     // An inner batch writes nothing and is true: the outermost one reports.
     // Later calls return the first result.
     bool commit();

@@ -10,11 +10,7 @@
 // something absent is true, nothing needed writing); false means nothing was
 // changed, on disk or in memory. Inside a StoreWriteBatch (StoreWriteBatch.h)
 // true means the store holds the change and writes it when the batch ends;
-// the batch's commit() says whether it reached the file. A change whose write
-// is still under way when the GUI thread's short wait for it ends is true
-// too; should that write fail after all, the store drops the change and
-// tells it through COrvaneXML_TakeRecoveryNotes (see
-// COrvaneXML_WaitForWrites in StoreFileChecks.h). Functions that read
+// the batch's commit() says whether it reached the file. Functions that read
 // return true when the file could be read and held what was asked, and leave
 // the caller's record untouched otherwise. Index texts and key codes must be
 // decimal numbers and paths at most 255 bytes; anything else is refused. The
@@ -151,10 +147,7 @@ struct storeRecoveryInfo
     enum Outcome {
         RestoredFromBackup = 0, // the broken file was moved aside, "<file>.bak" took its place
         FreshFile = 1, // moved aside; no usable backup, an empty file took its place
-        LeftInPlace = 2, // could not be moved aside; calls on it fail until it is fixed
-        // Changes the store took could not be written after all; the file and
-        // the store hold its previous version (movedAsidePath and reason are empty).
-        NotSaved = 3
+        LeftInPlace = 2 // could not be moved aside; calls on it fail until it is fixed
     };
     std::string path; // the file, 8-bit
     std::string movedAsidePath; // "<file>.corrupt-<yyyyMMdd-hhmmss>", empty for LeftInPlace

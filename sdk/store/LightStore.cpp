@@ -251,7 +251,7 @@ bool LightStore::defaultSchemeColours(const char* defaultFile, const char* schem
     const std::optional<int> index = StoreText::decimal(schemeIndex);
     if (!index || !items || !StoreText::isValidPath(defaultFile))
         return false;
-    const std::optional<StoreDocument> doc = m_cache.readOnly(QFile::decodeName(defaultFile));
+    const std::optional<StoreDocument> doc = StoreFileCache::readOnly(QFile::decodeName(defaultFile));
     if (!doc)
         return false;
     const StoreCustomScheme* scheme = findScheme(doc->defaultSchemes, *index);

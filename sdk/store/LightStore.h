@@ -36,7 +36,7 @@ public:
     bool renameScheme(const char* path, const char* profileIndex, const char* schemeIndex, const char* name);
 
     // Key colours of one scheme of a shipped default scheme file (read only).
-    bool defaultSchemeColours(const char* defaultFile, const char* schemeIndex,
+    static bool defaultSchemeColours(const char* defaultFile, const char* schemeIndex,
                                      std::list<customLightDataItem>* items);
 
 private:

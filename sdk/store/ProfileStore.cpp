@@ -119,12 +119,12 @@ bool ProfileStore::exportProfile(const char* layerPath, const char* targetPath, 
         StoreFileCache::OnCorrupt::Fail);
 }
 
-std::optional<StoreProfile> ProfileStore::importSource(const char* chosenPath, const char* sourceIndex) const
+std::optional<StoreProfile> ProfileStore::importSource(const char* chosenPath, const char* sourceIndex)
 {
     const std::optional<int> index = StoreText::decimal(sourceIndex);
     if (!index || !StoreText::isValidPath(chosenPath))
         return std::nullopt;
-    const std::optional<StoreDocument> chosen = m_cache.readOnly(filePath(chosenPath));
+    const std::optional<StoreDocument> chosen = StoreFileCache::readOnly(filePath(chosenPath));
     const StoreProfile* source = chosen ? chosen->profile(*index) : nullptr;
     if (!source)
         return std::nullopt;

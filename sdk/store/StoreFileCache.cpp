@@ -5,14 +5,13 @@
 #include "sdk/store/StoreXmlReader.h"
 #include "sdk/store/StoreXmlWriter.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
-#include <QThread>
 
 #include <algorithm>
 #include <iterator>
@@ -58,9 +57,9 @@ bool openRegular(const QString& path, QFile* file)
     return true;
 }
 
-} // namespace
-
-bool StoreFileCache::readAll(const QString& path, QByteArray* bytes, bool* tooLarge)
+// Reads at most kMaxFileBytes of a regular file; a larger file is refused
+// as a whole.
+bool readAll(const QString& path, QByteArray* bytes, bool* tooLarge = nullptr)
 {
     if (tooLarge)
         *tooLarge = false;
@@ -85,8 +84,6 @@ bool StoreFileCache::readAll(const QString& path, QByteArray* bytes, bool* tooLa
     *bytes = all;
     return n == 0 && file.error() == QFileDevice::NoError;
 }
-
-namespace {
 
 QString asidePath(const QString& path)
 {
@@ -209,11 +206,8 @@ const StoreDocument* StoreFileCache::document(const QString& path, Status* statu
 {
     Status ignored;
     Status& result = status ? *status : ignored;
-    // Only this file's: a document of another file the caller still holds
-    // stays where it is.
-    takeFinished(path);
     const std::string key = keyOf(path);
-    if (auto it = m_entries.find(key); it != m_entries.end() && (it->second.pending || it->second.writeId)) {
+    if (auto it = m_entries.find(key); it != m_entries.end() && it->second.pending) {
         result = Status::Ok;
         return &it->second.document;
     }
@@ -305,12 +299,8 @@ bool StoreFileCache::modify(const QString& path, const std::function<Edit(StoreD
     if (m_batchDepth == 0 || m_writeThrough)
         return commit(path, std::move(changed));
     Entry& entry = m_entries[keyOf(path)];
-    if (!entry.pending) {
+    if (!entry.pending)
         m_pending.push_back(path);
-        // Given up, the batch leaves the version on its way to the disk.
-        if (entry.writeId)
-            entry.beforeBatch = entry.document;
-    }
     entry.pending = true;
     entry.document = std::move(changed);
     return true;
@@ -318,169 +308,19 @@ bool StoreFileCache::modify(const QString& path, const std::function<Edit(StoreD
 
 bool StoreFileCache::commit(const QString& path, StoreDocument document)
 {
-    const bool writerIdle = !m_writer.busyWith(QString());
-    std::vector<Handed> handed;
-    if (!hand(path, std::move(document), &handed))
+    if (!write(path, StoreXmlWriter::write(document), true))
         return false;
-    return settle(std::move(handed), writerIdle);
-}
-
-bool StoreFileCache::writable(const QString& path, const QByteArray& bytes)
-{
-    m_lastWriteTooLarge = false;
-    // The store reads no file above the limit, so it writes none: a file it
-    // could not read back would take every profile of it out of reach.
-    if (bytes.size() > kMaxFileBytes) {
-        qCWarning(sdkLcStore) << "profile store: not written, would be larger than" << kMaxFileBytes
-                              << "bytes:" << path;
-        m_lastWriteTooLarge = true;
-        return false;
-    }
-    if (irregularAt(path)) {
-        qCWarning(sdkLcStore) << "profile store: not written, not a regular file:" << path;
-        return false;
-    }
-    return true;
-}
-
-bool StoreFileCache::writeNow(const QString& path, const QByteArray& bytes)
-{
-    m_writer.waitIdle(path);
-    return writable(path, bytes) && StoreFileWriter::writeFile(path, bytes, false, m_failCommits);
-}
-
-bool StoreFileCache::hand(const QString& path, StoreDocument document, std::vector<Handed>* handed)
-{
-    const QByteArray bytes = StoreXmlWriter::write(document);
-    if (!writable(path, bytes))
-        return false;
-    if (!m_quitHooked && QCoreApplication::instance()) {
-        m_quitHooked = true;
-        // Nothing handed over is lost when the program ends, whether the
-        // user quit or the session ended.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
-                         [this] { flush(); });
-    }
-    Handed one;
-    one.path = path;
-    one.document = std::move(document);
-    one.id = m_writer.submit(path, bytes, true, m_failCommits, &one.tookOver);
-    handed->push_back(std::move(one));
-    return true;
-}
-
-StoreFileWriter::Clock::time_point StoreFileCache::waitDeadline()
-{
-    using Clock = StoreFileWriter::Clock;
-    const QCoreApplication* app = QCoreApplication::instance();
-    // Without an event loop to keep answering, or where every read goes to
-    // the disk, the write is simply waited for.
-    if (m_reparse || !app || QThread::currentThread() != app->thread())
-        return Clock::time_point::max();
-    return Clock::now() + kWaitLimit;
-}
-
-bool StoreFileCache::settle(std::vector<Handed> handed, bool writerWasIdle)
-{
-    std::vector<quint64> ids;
-    for (const Handed& one : handed)
-        ids.push_back(one.id);
-    std::vector<StoreFileWriter::Result> finished;
-    // Behind a write still under way (a slow or stalled disk) the wait would
-    // be spent on that one: then nothing is waited for.
-    m_writer.waitFor(ids, writerWasIdle || m_reparse ? waitDeadline() : StoreFileWriter::Clock::now(), &finished);
-    bool written = true;
-    for (Handed& one : handed) {
-        const auto result = std::find_if(finished.begin(), finished.end(),
-                                         [&](const StoreFileWriter::Result& r) { return r.id == one.id; });
-        if (result == finished.end()) {
-            // Still under way: the document is the newer truth until it ends.
-            Entry& entry = m_entries[keyOf(one.path)];
-            entry.document = std::move(one.document);
-            entry.broken = false;
-            entry.pending = false;
-            entry.writeId = one.id;
-            entry.beforeBatch.reset();
-            continue;
-        }
-        if (result->written) {
-            cacheWritten(one.path, std::move(one.document), *result);
-            continue;
-        }
-        written = false;
-        // A version still counted as under way went with this one: what it
-        // promised did not reach the file either.
-        if (one.tookOver) {
-            forgetUnsaved(one.path);
-            continue;
-        }
-        dropHeldBack(one.path);
-    }
-    return written;
-}
-
-void StoreFileCache::cacheWritten(const QString& path, StoreDocument document, const StoreFileWriter::Result& result)
-{
-    if (m_reparse || result.stamp.size < 0) {
+    const std::optional<Stamp> stamp = stampOf(path);
+    if (m_reparse || !stamp) {
         m_entries.erase(keyOf(path));
-        return;
+        return true;
     }
     Entry& entry = m_entries[keyOf(path)];
-    entry.stamp.device = result.stamp.device;
-    entry.stamp.inode = result.stamp.inode;
-    entry.stamp.size = result.stamp.size;
-    entry.stamp.seconds = result.stamp.seconds;
-    entry.stamp.nanoseconds = result.stamp.nanoseconds;
+    entry.stamp = *stamp;
     entry.document = std::move(document);
     entry.broken = false;
     entry.pending = false;
-    entry.writeId = 0;
-    entry.beforeBatch.reset();
-}
-
-std::vector<QString> StoreFileCache::takeFinished(const QString& path)
-{
-    std::vector<QString> failed;
-    for (const StoreFileWriter::Result& result : m_writer.takeFinished(path)) {
-        auto it = m_entries.find(keyOf(result.path));
-        // Only the latest version handed over for the file counts: an older
-        // one that failed is carried by the newer write.
-        if (it == m_entries.end() || it->second.writeId != result.id)
-            continue;
-        if (it->second.pending) {
-            // A batch holds a newer document of the file, which carries this
-            // version's changes too and is written when the batch ends.
-            it->second.writeId = 0;
-            it->second.beforeBatch.reset();
-            continue;
-        }
-        if (result.written) {
-            cacheWritten(result.path, std::move(it->second.document), result);
-        } else {
-            failed.push_back(result.path);
-            forgetUnsaved(result.path);
-        }
-    }
-    return failed;
-}
-
-void StoreFileCache::forgetUnsaved(const QString& path)
-{
-    m_entries.erase(keyOf(path));
-    qCWarning(sdkLcStore) << "profile store: changes to" << path
-                          << "could not be written; it holds its previous version";
-    storeRecoveryInfo note;
-    note.path = QFile::encodeName(path).toStdString();
-    note.outcome = storeRecoveryInfo::NotSaved;
-    m_notes.push_back(note);
-}
-
-bool StoreFileCache::flush(const QString& path)
-{
-    m_writer.waitIdle(path);
-    const std::vector<QString> failed = takeFinished();
-    return std::none_of(failed.begin(), failed.end(),
-                        [&](const QString& one) { return path.isEmpty() || keyOf(one) == keyOf(path); });
+    return true;
 }
 
 void StoreFileCache::beginBatch()
@@ -502,22 +342,18 @@ bool StoreFileCache::endBatch()
     bool written = true;
     std::vector<QString> pending;
     pending.swap(m_pending);
-    const bool writerIdle = !m_writer.busyWith(QString());
-    std::vector<Handed> handed;
     for (const QString& path : pending) {
         auto it = m_entries.find(keyOf(path));
         if (it == m_entries.end() || !it->second.pending)
             continue;
-        // Memory keeps the held-back document until its write ends, and
-        // reads as the file does again when it fails.
-        if (!stampOf(path) || !hand(path, it->second.document, &handed)) {
-            m_entries.erase(it);
+        StoreDocument document = std::move(it->second.document);
+        // Erased first, so a failed write leaves memory as the file is.
+        m_entries.erase(it);
+        if (!stampOf(path) || !commit(path, std::move(document))) {
             qCWarning(sdkLcStore) << "profile store: the changes held back for" << path << "could not be written";
             written = false;
         }
     }
-    if (!settle(std::move(handed), writerIdle))
-        written = false;
     return written;
 }
 
@@ -536,23 +372,11 @@ void StoreFileCache::dropPending()
     m_batchAbandoned = false;
     std::vector<QString> pending;
     pending.swap(m_pending);
-    for (const QString& path : pending)
-        dropHeldBack(path);
-}
-
-void StoreFileCache::dropHeldBack(const QString& path)
-{
-    auto it = m_entries.find(keyOf(path));
-    if (it == m_entries.end() || !it->second.pending)
-        return;
-    if (it->second.beforeBatch) {
-        // The version from before the batch is still on its way to the disk.
-        it->second.document = std::move(*it->second.beforeBatch);
-        it->second.beforeBatch.reset();
-        it->second.pending = false;
-    } else {
+    for (const QString& path : pending) {
+        auto it = m_entries.find(keyOf(path));
         // Read again from the file on next use, which never saw the changes.
-        m_entries.erase(it);
+        if (it != m_entries.end() && it->second.pending)
+            m_entries.erase(it);
     }
 }
 
@@ -574,16 +398,13 @@ bool StoreFileCache::create(const QString& path, const std::function<void(StoreD
     StoreDocument fresh;
     if (init)
         init(fresh);
-    if (!writeNow(path, StoreXmlWriter::write(fresh)))
+    if (!write(path, StoreXmlWriter::write(fresh), false))
         return false;
     return document(path) != nullptr;
 }
 
 std::optional<StoreDocument> StoreFileCache::readOnly(const QString& path, QString* error, Status* status)
 {
-    // One of the store's own files may be the source: it is read as the
-    // store last changed it.
-    flush(path);
     Status ignored;
     Status& result = status ? *status : ignored;
     QByteArray bytes;
@@ -602,6 +423,62 @@ std::optional<StoreDocument> StoreFileCache::readOnly(const QString& path, QStri
         return std::nullopt;
     result = Status::Ok;
     return parsed;
+}
+
+bool StoreFileCache::write(const QString& path, const QByteArray& bytes, bool keepBackup)
+{
+    m_lastWriteTooLarge = false;
+    // The store reads no file above the limit, so it writes none: a file it
+    // could not read back would take every profile of it out of reach.
+    if (bytes.size() > kMaxFileBytes) {
+        qCWarning(sdkLcStore) << "profile store: not written, would be larger than" << kMaxFileBytes << "bytes:" << path;
+        m_lastWriteTooLarge = true;
+        return false;
+    }
+    // A link would carry the write out of the folder, and anything else
+    // that is not a regular file is not ours to replace.
+    if (irregularAt(path)) {
+        qCWarning(sdkLcStore) << "profile store: not written, not a regular file:" << path;
+        return false;
+    }
+    if (keepBackup && stampOf(path)) {
+        // A hard link keeps the previous version without copying it; the
+        // commit below replaces the name, not the linked inode.
+        const QByteArray from = QFile::encodeName(path);
+        const QByteArray backup = QFile::encodeName(path + QStringLiteral(".bak"));
+        const QByteArray staging = backup + ".new";
+        ::unlink(staging.constData());
+        bool kept = ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, staging.constData(), AT_SYMLINK_FOLLOW) == 0
+                    && ::rename(staging.constData(), backup.constData()) == 0;
+        // rename() leaves both names when the backup already is that same file.
+        ::unlink(staging.constData());
+        if (!kept) {
+            QByteArray previous;
+            QSaveFile copy(QFile::decodeName(backup));
+            kept = readAll(path, &previous) && copy.open(QIODevice::WriteOnly)
+                   && copy.write(previous) == previous.size() && copy.commit();
+        }
+        if (!kept) {
+            qCWarning(sdkLcStore) << "profile store: cannot keep a backup of" << path;
+            return false;
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(sdkLcStore) << "profile store: cannot write" << path << file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        qCWarning(sdkLcStore) << "profile store: cannot write" << path << file.errorString();
+        file.cancelWriting();
+    }
+    if (m_failCommits)
+        file.cancelWriting();
+    if (!file.commit()) {
+        qCWarning(sdkLcStore) << "profile store: cannot write" << path << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void StoreFileCache::recover(const QString& path, const QString& reason, bool noteLeftInPlace)
@@ -633,9 +510,9 @@ void StoreFileCache::recover(const QString& path, const QString& reason, bool no
     StoreDocument parsed;
     const bool backupUsable
         = readAll(path + QStringLiteral(".bak"), &backup) && StoreXmlReader::read(backup, &parsed, nullptr);
-    if (backupUsable && writeNow(path, backup)) {
+    if (backupUsable && write(path, backup, false)) {
         note.outcome = storeRecoveryInfo::RestoredFromBackup;
-    } else if (writeNow(path, StoreXmlWriter::write(StoreDocument()))) {
+    } else if (write(path, StoreXmlWriter::write(StoreDocument()), false)) {
         note.outcome = storeRecoveryInfo::FreshFile;
     } else {
         // The folder took the rename but no new file: put the original back.
@@ -649,7 +526,6 @@ void StoreFileCache::recover(const QString& path, const QString& reason, bool no
 
 void StoreFileCache::takeRecoveryNotes(std::list<storeRecoveryInfo>* notes)
 {
-    takeFinished();
     if (notes)
         notes->splice(notes->end(), m_notes);
     else
@@ -674,7 +550,6 @@ void StoreFileCache::setWriteThrough(bool writeThrough)
 
 void StoreFileCache::clear()
 {
-    flush();
     for (auto it = m_entries.begin(); it != m_entries.end();)
         it = it->second.pending ? std::next(it) : m_entries.erase(it);
 }

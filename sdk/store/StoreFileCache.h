@@ -2,7 +2,6 @@
 
 #include "sdk/include/StoreFileChecks.h"
 #include "sdk/store/StoreDocument.h"
-#include "sdk/store/StoreFileWriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,18 +16,10 @@
 // Keeps every store file parsed in memory and writes changes through.
 //
 // A file is parsed on first use and again only when it changed on disk (a
-// stat per call). A change is applied to a copy of the document and handed,
-// serialised, to the store's writer thread, which keeps the previous version
-// as "<file>.bak" and replaces the file through QSaveFile. The GUI thread
-// waits for that write only when the writer had nothing else under way, and
-// then at most kWaitLimit: a write that finishes in time (any healthy disk)
-// takes the cached document's place when it is on disk, and a failed one
-// leaves file and memory as they were and makes the call false, as a write on
-// the GUI thread would. A write still under way when the wait ends makes the
-// call true; its document is then the newer truth (reads are served from it,
-// the file is not read again) until the write ends. Should it fail then, the
-// cached document is dropped, so memory reads as the file does again, and a
-// note (storeRecoveryInfo::NotSaved) waits for takeRecoveryNotes.
+// stat per call). A change is applied to a copy of the document, written with
+// QSaveFile after the previous version has been kept as "<file>.bak", and
+// takes the cached document's place only once it is on disk; a failed write
+// leaves file and memory as they were.
 //
 // Inside a write batch (beginBatch() .. endBatch(), nested as deep as the
 // callers like) a change only replaces the cached document and marks it
@@ -87,7 +78,8 @@ public:
     int batchDepth() const { return m_batchDepth; }
 
     // A file the store reads but does not keep: no cache, never moved aside.
-    std::optional<StoreDocument> readOnly(const QString& path, QString* error = nullptr, Status* status = nullptr);
+    static std::optional<StoreDocument> readOnly(const QString& path, QString* error = nullptr,
+                                                 Status* status = nullptr);
 
     // Store files and import sources above this size are refused: no
     // keyboard's profiles come near it, and reading and rewriting a file of
@@ -100,23 +92,6 @@ public:
     bool isOwnFile(const QString& path) const;
 
     void takeRecoveryNotes(std::list<storeRecoveryInfo>* notes);
-
-    // Waits until every write handed over for path (for every file when
-    // empty) has ended; true when all of them reached the file. For code
-    // that reads a store file from disk rather than through the store, and
-    // for the end of the program (also done on QCoreApplication::aboutToQuit
-    // and when the store goes).
-    bool flush(const QString& path = QString());
-
-    // How long the GUI thread waits for the writes one call hands over.
-    static constexpr std::chrono::milliseconds kWaitLimit{50};
-
-    // Whether something other than a regular file stands at path itself (a
-    // link, folder, FIFO or device).
-    static bool irregularAt(const QString& path);
-    // Reads at most kMaxFileBytes of a regular file; a larger file is refused
-    // as a whole.
-    static bool readAll(const QString& path, QByteArray* bytes, bool* tooLarge = nullptr);
 
     // Whether the latest write was refused because the file would have
     // grown above kMaxFileBytes (and so could not have been read back).
@@ -146,9 +121,6 @@ private:
         StoreDocument document;
         bool broken = false; // could not be moved aside; left in place
         bool pending = false; // changed inside a batch, not yet written
-        quint64 writeId = 0; // the writer's write of this document while it is under way
-        // The document on its way to the disk when a batch began to change it.
-        std::optional<StoreDocument> beforeBatch;
         QString reason;
     };
 
@@ -157,39 +129,10 @@ private:
     // short by a kill left beside the store's own files in path's folder.
     void sweepFolderOf(const QString& path);
     void dropPending();
-    // Forgets the batch's held-back changes to path.
-    void dropHeldBack(const QString& path);
-    // A document handed to the writer as its file's new version.
-    struct Handed
-    {
-        QString path;
-        StoreDocument document;
-        quint64 id = 0;
-        quint64 tookOver = 0; // an earlier write of the file this one replaced before it began
-    };
-    // Whether bytes may replace path: not larger than the store reads, and a
-    // regular file (or none) at its name.
-    bool writable(const QString& path, const QByteArray& bytes);
-    // Writes bytes on this thread, for a file no write of the writer is
-    // under way for (creating a file, recovering a damaged one).
-    bool writeNow(const QString& path, const QByteArray& bytes);
-    // Hands document to the writer as path's new version; false (nothing
-    // handed) when it may not be written.
-    bool hand(const QString& path, StoreDocument document, std::vector<Handed>* handed);
-    // Waits (at most kWaitLimit, and only when the writer had nothing else
-    // under way) for the writes handed, and caches each document as its
-    // write ended or stays under way. False when one of them failed: its
-    // file and cache entry are as they were before.
-    bool settle(std::vector<Handed> handed, bool writerWasIdle);
-    // Takes in the writes of path (of every file when empty) that ended
-    // since the last look. Returns the files of those that failed.
-    std::vector<QString> takeFinished(const QString& path = QString());
-    // Caches document as what path holds after a write that ended.
-    void cacheWritten(const QString& path, StoreDocument document, const StoreFileWriter::Result& result);
-    // Drops what memory holds of path that the disk does not, and tells
-    // the user.
-    void forgetUnsaved(const QString& path);
-    StoreFileWriter::Clock::time_point waitDeadline();
+    // Something other than a regular file stands at path itself (a link,
+    // folder, FIFO or device).
+    static bool irregularAt(const QString& path);
+    bool write(const QString& path, const QByteArray& bytes, bool keepBackup);
     // Writes document as path's new version and caches it; false leaves the
     // file and the cache entry as they were.
     bool commit(const QString& path, StoreDocument document);
@@ -208,7 +151,4 @@ private:
     bool m_failCommits = false;
     bool m_writeThrough = false;
     bool m_lastWriteTooLarge = false;
-    bool m_quitHooked = false;
-    // Joined when the store goes, once everything handed over is written.
-    StoreFileWriter m_writer;
 };

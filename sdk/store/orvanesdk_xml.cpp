@@ -183,7 +183,7 @@ bool COrvaneXML_XmlCustomLightInfoSelectAll(const char* defaultFile, const char*
                                             std::list<customLightDataItem>* items)
 {
     XmlStore::checkThread();
-    return store().lights.defaultSchemeColours(defaultFile, schemeIndex, items);
+    return LightStore::defaultSchemeColours(defaultFile, schemeIndex, items);
 }
 
 bool COrvaneXML_AddProFileCustomLightDataInfo(const char* path, const char* profileIndex, const char* schemeIndex,
@@ -343,11 +343,6 @@ void COrvaneXML_TakeRecoveryNotes(std::list<storeRecoveryInfo>* notes)
 void COrvaneXML_SetOwnFolder(const char* folder)
 {
     store().cache.setOwnFolder(folder ? QFile::decodeName(folder) : QString());
-}
-
-bool COrvaneXML_WaitForWrites(const char* path)
-{
-    return store().cache.flush(path ? QFile::decodeName(path) : QString());
 }
 
 bool COrvaneXML_LastWriteTooLarge()

@@ -2,7 +2,6 @@
 
 #include "app/logCategories.h"
 #include "profiles/DExportFileName.h"
-#include "sdk/include/StoreFileChecks.h"
 #include "sdk/include/StoreWriteBatch.h"
 
 #include <QDebug>
@@ -67,8 +66,6 @@ DMacroTransfer::Result DMacroTransfer::importFrom(const QString& chosenFile)
         return refuse(DMacroExportFile::Refusal::CannotOpen);
     if (info.size() > DMacroExportFile::kMaxFileBytes)
         return refuse(DMacroExportFile::Refusal::TooLarge);
-    // The chosen file may be one the store writes: read as last changed.
-    COrvaneXML_WaitForWrites(nullptr);
     QFile file(chosenFile);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(DMacroExportFile::Refusal::CannotOpen);

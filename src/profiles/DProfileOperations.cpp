@@ -288,8 +288,7 @@ DProfileOperations::Result DProfileOperations::exportTo(int profileIndex, const 
     const QString stagingFile = staging.filePath(QStringLiteral("export.xml"));
     const QByteArray stagingPath = QFile::encodeName(stagingFile);
     if (!COrvaneXML_CreateXMLFile(stagingPath.constData())
-        || !COrvaneXML_ProFileExport(path(), stagingPath.constData(), indexText(profileIndex).constData(), 0)
-        || !COrvaneXML_WaitForWrites(stagingPath.constData()))
+        || !COrvaneXML_ProFileExport(path(), stagingPath.constData(), indexText(profileIndex).constData(), 0))
         return Result::ExportFailed;
     QFile built(stagingFile);
     if (!built.open(QIODevice::ReadOnly))
@@ -317,9 +316,6 @@ DProfileOperations::Result DProfileOperations::importFrom(const QString& chosenF
         return Result::ImportFailed;
     if (chosenInfo.size() > qint64(kStoreMaxFileMegabytes) * 1024 * 1024)
         return Result::ImportTooLarge;
-    // The chosen file may be one of the store's own: copied as the store
-    // last changed it.
-    COrvaneXML_WaitForWrites(nullptr);
     // One private copy is both what the user is asked about and what is
     // imported.
     QTemporaryDir snapshotDir;

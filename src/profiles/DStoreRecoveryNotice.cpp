@@ -27,10 +27,6 @@ QStringList DStoreRecoveryNotice::takeMessages()
             messages << QObject::tr("%1 was damaged and has been started again empty; the damaged file was moved to %2")
                             .arg(file, aside);
             break;
-        case storeRecoveryInfo::NotSaved:
-            messages << QObject::tr("%1 cannot be read or written")
-                            .arg(QFile::decodeName(QByteArray::fromStdString(note.path)));
-            break;
         default:
             messages << QObject::tr("%1 is damaged and could not be moved aside; its settings cannot be used")
                             .arg(QFile::decodeName(QByteArray::fromStdString(note.path)));

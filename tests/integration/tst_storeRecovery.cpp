@@ -31,7 +31,8 @@ namespace {
 
 QByteArray readFile(const QString& path)
 {
-    return readFileBytes(QFile::encodeName(path));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

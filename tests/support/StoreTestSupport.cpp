@@ -1,7 +1,5 @@
 #include "support/StoreTestSupport.h"
 
-#include "sdk/include/StoreFileChecks.h"
-
 #include <algorithm>
 
 namespace StoreTestSupport {
@@ -122,7 +120,6 @@ customLightDataItem keyColour(const QByteArray& keyCode, const QByteArray& label
 
 QByteArray readFileBytes(const QByteArray& path)
 {
-    COrvaneXML_WaitForWrites(nullptr);
     QFile file(QFile::decodeName(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -46,8 +46,7 @@ QString describe(const colorInfoData& info);
 QString describe(const customLightDataItem& item);
 QString describe(const customLightNodeInfo& node);
 
-// A file's bytes as they are on disk once the store's writes have ended;
-// empty when it cannot be read.
+// A file's bytes as they are on disk; empty when it cannot be read.
 QByteArray readFileBytes(const QByteArray& path);
 // The key's entry in a profile as "type/paramA/paramB/value" (the value
 // read as UTF-8), or "none".

@@ -39,7 +39,8 @@ hidStructInfoAll record(const char* model, int layout, const char* type = "keybo
 
 QByteArray readFile(const QString& path)
 {
-    return readFileBytes(QFile::encodeName(path));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList filesUnder(const QString& folder)

@@ -107,10 +107,8 @@ private slots:
 
         // How much one entry adds, to come close to the limit in one write.
         QVERIFY(grow(path, 1, 1));
-        QVERIFY(COrvaneXML_WaitForWrites(path));
         const qint64 one = QFileInfo(QFile::decodeName(path)).size();
         QVERIFY(grow(path, 2, 1));
-        QVERIFY(COrvaneXML_WaitForWrites(path));
         const qint64 step = QFileInfo(QFile::decodeName(path)).size() - one;
         QVERIFY(step > 0);
         const int fits = int((kLimit - one - step) / step) - 1;

@@ -39,7 +39,8 @@ QByteArray fileIn(const QString& folder, const char* name)
 
 QByteArray readFile(const QString& path)
 {
-    return readFileBytes(QFile::encodeName(path));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every store file under folder (backups not counted) with its bytes.
