@@ -158,7 +158,10 @@ private slots:
         QCOMPARE(args.at(1).toString().size(), 32);
         QCOMPARE(args.at(2).toString(), QStringLiteral("OV84W"));
         QCOMPARE(args.at(3).toInt(), 0);
-        QCOMPARE(window.activeRow(), row);
+        // Only the row that started shows the upgrade's progress.
+        window.reportProgress(100, 30);
+        for (UpdateFirmwareInfoItem* each : window.rows())
+            QCOMPARE(text(each, "label_ProgressNum"), each == row ? QStringLiteral("30%") : QStringLiteral("0%"));
         QVERIFY(button(row)->isEnabled());
         QVERIFY(!button(other)->isEnabled());
 

@@ -46,7 +46,6 @@ public:
     void reportFailure();
 
     QList<UpdateFirmwareInfoItem*> rows() const { return m_rows; }
-    UpdateFirmwareInfoItem* activeRow() const { return m_activeRow; }
     CbNotice* toast() const { return m_notice; }
 
 signals:
