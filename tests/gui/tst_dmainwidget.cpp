@@ -1,6 +1,7 @@
 #include "support/ApplicationRun.h"
 #include "support/ApplicationSetUp.h"
 #include "support/ContrastRatio.h"
+#include "support/DevicePageProbe.h"
 #include "support/RenderedLook.h"
 #include "support/ShownMainWindow.h"
 #include "support/TestMain.h"
@@ -62,6 +63,21 @@ void sendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::Mou
 {
     QMouseEvent event(type, target->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
+}
+
+// Presses in the middle of the window, away from its borders and title
+// bar, and pulls out past its top-left corner: the window's geometry
+// changes only when a resize edge was left taken from before the press.
+// Whichever edge that is, the pull moves it: a top or left edge follows
+// the cursor out, a bottom or right one shrinks the window to its minimum.
+QRect pullFromTheMiddle(QWidget* window)
+{
+    const QPoint inside = window->mapToGlobal(window->rect().center());
+    const QPoint pulled = window->mapToGlobal(QPoint(-40, -30));
+    sendMouse(window, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseMove, pulled, Qt::NoButton, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseButtonRelease, pulled, Qt::LeftButton, Qt::NoButton);
+    return window->geometry();
 }
 
 // A window placed where the tests can reason about its global corners, its
@@ -220,7 +236,7 @@ private slots:
         resetUserSettings({{DUserSettingsKeys::kCloseToTray, true}});
         ShownWindow shown;
         DMainWidget& window = shown.window;
-        QVERIFY(!window.hasTrayIcon());
+        QVERIFY(!window.findChild<QSystemTrayIcon*>());
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("pushButton_Close")), Qt::LeftButton);
         QTRY_VERIFY(window.isMinimized());
         QVERIFY(window.isVisible());
@@ -305,13 +321,13 @@ private slots:
         QVERIFY(toggle);
         const int y = (window.contentsRect().height() - 300) / 2;
         // The simple device-list mode starts collapsed.
-        QVERIFY(!window.isDeviceListShown());
+        QVERIFY(!DevicePageProbe(*window.devicePage()).deviceListShown());
         QCOMPARE(toggle->geometry(), QRect(5, y, 10, 100));
         const QImage collapsed = toggle->grab().toImage();
 
         // The tab turns to show which way it moves the list.
         QTest::mouseClick(toggle, Qt::LeftButton);
-        QVERIFY(window.isDeviceListShown());
+        QVERIFY(DevicePageProbe(*window.devicePage()).deviceListShown());
         QCOMPARE(toggle->geometry(), QRect(233, y, 10, 100));
         QTest::mouseMove(&window, QPoint(window.width() - 5, window.height() - 5));
         QTRY_VERIFY(toggle->grab().toImage() != collapsed);
@@ -319,13 +335,13 @@ private slots:
         QTest::mouseMove(&window, QPoint(window.width() - 5, window.height() - 5));
         QTRY_COMPARE(toggle->grab().toImage(), collapsed);
         QTest::mouseClick(toggle, Qt::LeftButton);
-        QVERIFY(window.isDeviceListShown());
+        QVERIFY(DevicePageProbe(*window.devicePage()).deviceListShown());
 
         QMetaObject::invokeMethod(&window, "onReturnHidLikeName", Q_ARG(QString, "HID"), Q_ARG(QString, "RGB"));
-        QVERIFY(!window.isDeviceListShown());
+        QVERIFY(!DevicePageProbe(*window.devicePage()).deviceListShown());
         QCOMPARE(toggle->x(), 5);
         QMetaObject::invokeMethod(&window, "onReturnHidLikeName", Q_ARG(QString, "HID"), Q_ARG(QString, "Pro"));
-        QVERIFY(window.isDeviceListShown());
+        QVERIFY(DevicePageProbe(*window.devicePage()).deviceListShown());
         QCOMPARE(toggle->x(), 233);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("label_DeviceName"))->text(), QStringLiteral("Pro"));
 
@@ -379,7 +395,8 @@ private slots:
         window.updateEdgeCursor(global.x(), global.y());
         QCOMPARE(int(window.cursor().shape()), shape);
         // Hover only changes the cursor; the resize state follows real moves.
-        QCOMPARE(window.resizeEdge(), int(DFrameGeometry::None));
+        const QRect before = window.geometry();
+        QCOMPARE(pullFromTheMiddle(&window), before);
     }
 
     void dragByTitleBar()
@@ -409,11 +426,8 @@ private slots:
         const QRect before = window.geometry();
         const QPoint inside = window.mapToGlobal(window.rect().center());
         sendMouse(&window, QEvent::MouseMove, inside, Qt::NoButton, Qt::NoButton);
-        QCOMPARE(window.resizeEdge(), int(DFrameGeometry::None));
-        sendMouse(&window, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(&window, QEvent::MouseMove, inside + QPoint(120, 80), Qt::NoButton, Qt::LeftButton);
-        sendMouse(&window, QEvent::MouseButtonRelease, inside + QPoint(120, 80), Qt::LeftButton, Qt::NoButton);
-        QCOMPARE(window.geometry(), before);
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(pullFromTheMiddle(&window), before);
     }
 
     void resizeByBorders()
@@ -425,7 +439,6 @@ private slots:
         // Bottom-right corner outwards.
         QPoint corner = window.mapToGlobal(window.rect().bottomRight());
         sendMouse(&window, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
-        QCOMPARE(window.resizeEdge(), int(DFrameGeometry::BottomRight));
         QCOMPARE(window.cursor().shape(), Qt::SizeFDiagCursor);
         sendMouse(&window, QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
         sendMouse(&window, QEvent::MouseMove, corner + QPoint(100, 50), Qt::NoButton, Qt::LeftButton);
@@ -434,14 +447,16 @@ private slots:
         const QPoint released = corner + QPoint(100, 50);
         QCOMPARE(window.geometry(),
                  QRect(before.topLeft(), QSize(released.x() - before.left(), released.y() - before.top())));
-        QCOMPARE(window.resizeEdge(), int(DFrameGeometry::None));
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        // The release let the corner go.
+        const QRect resized = window.geometry();
+        QCOMPARE(pullFromTheMiddle(&window), resized);
 
         // Top edge far down: the top stops so the window keeps its minimum height.
         const QRect grown = window.geometry();
         const QPoint top = window.mapToGlobal(QPoint(window.width() / 2, 1));
         sendMouse(&window, QEvent::MouseMove, top, Qt::NoButton, Qt::NoButton);
-        QCOMPARE(window.resizeEdge(), int(DFrameGeometry::Top));
+        QCOMPARE(window.cursor().shape(), Qt::SizeVerCursor);
         sendMouse(&window, QEvent::MouseButtonPress, top, Qt::LeftButton, Qt::LeftButton);
         sendMouse(&window, QEvent::MouseMove, top + QPoint(0, 40), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(window.geometry().top(), top.y() + 40);

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTranslator>
@@ -475,10 +476,12 @@ private slots:
         // Nothing is pending before the device list has loaded once; the
         // load needs the event loop, which showing the window runs.
         DMainWidget window;
-        QVERIFY(!window.isFirmwareCheckPending());
+        auto* check = window.findChild<QTimer*>(QStringLiteral("firmwareCheckTimer"));
+        QVERIFY(check);
+        QVERIFY(!check->isActive());
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(window.isFirmwareCheckPending(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isFirmwareCheckPending(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(check->isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!check->isActive(), 5000);
         QVERIFY(!window.overlay());
     }
 };

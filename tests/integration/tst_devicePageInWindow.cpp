@@ -1,4 +1,5 @@
 #include "support/ApplicationSetUp.h"
+#include "support/DevicePageProbe.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -67,11 +68,11 @@ private slots:
 
         // A keyboard is shown, so the list is; the toggle hides and shows it.
         auto* list = page->findChild<QFrame*>(QStringLiteral("frame_left"));
-        QVERIFY(window.isDeviceListShown());
+        QVERIFY(DevicePageProbe(*window.devicePage()).deviceListShown());
         QVERIFY(list->isVisible());
         auto* toggle = window.findChild<QPushButton*>(QStringLiteral("m_listToggleButton"));
         toggle->click();
-        QVERIFY(!window.isDeviceListShown());
+        QVERIFY(!DevicePageProbe(*window.devicePage()).deviceListShown());
         QVERIFY(!list->isVisible());
         toggle->click();
         QVERIFY(list->isVisible());
@@ -90,7 +91,7 @@ private slots:
         DDevicePage* page = window.devicePage();
         QSignalSpy loaded(page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         QVERIFY(loaded.wait(20000));
-        QVERIFY(window.isDeviceListShown());
+        QVERIFY(DevicePageProbe(*window.devicePage()).deviceListShown());
         page->findChild<QToolButton*>(QStringLiteral("toolButton_TriggerSetting"))->click();
         auto* trigger = page->findChild<DTriggerSettingPage*>();
         QTRY_VERIFY(trigger->isVisible());
@@ -126,7 +127,7 @@ private slots:
         QSignalSpy loaded(window.devicePage(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         QVERIFY(loaded.wait(20000));
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("label_ProductName"))->text(), QStringLiteral("HID"));
-        QVERIFY(!window.isDeviceListShown());
+        QVERIFY(!DevicePageProbe(*window.devicePage()).deviceListShown());
         QVERIFY(!window.devicePage()->findChild<QFrame*>(QStringLiteral("frame_left"))->isVisible());
     }
 };

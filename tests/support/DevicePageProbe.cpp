@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -122,6 +123,11 @@ keyboardButCustom* DevicePageProbe::keyCapAt(int row, int column) const
 {
     // The loaded picture lists its caps row by row.
     return DDataManager::getInstance()->keyButtonList().value(row * DKeyGrid::kColumns + column);
+}
+
+bool DevicePageProbe::deviceListShown() const
+{
+    return !m_page.findChild<QFrame*>(QStringLiteral("frame_left"))->isHidden();
 }
 
 QList<DDeviceListItem*> DevicePageProbe::rows() const

@@ -48,6 +48,9 @@ public:
     // child of the page: the one such window open, or null.
     ArrowWidget* toolTipBubble() const;
 
+    // Whether the device list is shown (the main window's tab collapses
+    // it), whether or not the window is on screen.
+    bool deviceListShown() const;
     // The rows of the device list, those it shows and those it hides.
     QList<DDeviceListItem*> rows() const;
     // What a row stands for: its keyboard's path, or the model code of a

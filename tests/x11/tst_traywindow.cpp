@@ -51,7 +51,6 @@ private slots:
     {
         QFETCH(int, reason);
         DMainWidget window;
-        QVERIFY(window.hasTrayIcon());
         auto* icon = window.findChild<QSystemTrayIcon*>();
         QVERIFY(icon);
         QVERIFY(icon->isVisible());

@@ -125,6 +125,7 @@ DMainWidget::DMainWidget(DeviceChangeSource* deviceChangeSource, QWidget* parent
             &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
     connect(m_devicePage, &DDevicePage::sigDeviceListChanged, this, &DMainWidget::followUpgradeRows);
     m_firmwareCheckTimer = new QTimer(this);
+    m_firmwareCheckTimer->setObjectName(QStringLiteral("firmwareCheckTimer"));
     m_firmwareCheckTimer->setSingleShot(true);
     m_firmwareCheckTimer->setInterval(kFirmwareCheckDelayMs);
     connect(m_firmwareCheckTimer, &QTimer::timeout, this, &DMainWidget::ontheHidIntoFirmwareUpgradeWait);
@@ -557,11 +558,6 @@ void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 {
     collectUpgradeableDevices(0);
-}
-
-bool DMainWidget::isFirmwareCheckPending() const
-{
-    return m_firmwareCheckTimer->isActive();
 }
 
 QRect DMainWidget::globalWindowRect() const

@@ -63,9 +63,6 @@ public:
     void hideToTray();
 
     DDevicePage* devicePage() const { return m_devicePage; }
-    bool hasTrayIcon() const { return m_trayIcon != nullptr; }
-    bool isDeviceListShown() const { return m_deviceListShown; }
-    int resizeEdge() const { return m_resizeEdge; }
     QString userIniPath() const { return m_userIniPath; }
 
     // What the device library's start-up left: null and empty when it did
@@ -77,8 +74,6 @@ public:
     // The dimming overlay of the dialog opened last; null before the first
     // and once that dialog is gone.
     QWidget* overlay() const { return m_overlay; }
-    // Whether the automatic firmware check is waiting for its turn.
-    bool isFirmwareCheckPending() const;
 
     // Rebuilds the list of keyboards whose firmware the program can upgrade;
     // false when there is none. Otherwise the upgrade window opens at once
