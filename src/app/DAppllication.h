@@ -34,7 +34,6 @@ public:
     bool otherInstanceAnswered() const { return m_otherInstanceAnswered; }
 
     QString applicationId() const { return m_appId; }
-    QString serverName() const { return m_serverName; }
     QtLinguist* linguist();
     bool setLanguage(int languageIndex);
     DMainWidget* mainWidget() const { return m_mainWidget; }
