@@ -17,7 +17,6 @@ class DToolDialog : public QWidget
 public:
     explicit DToolDialog(QWidget* parent, const QSize& size);
 
-    QPushButton* closeButton() const { return m_closeButton; }
     void setCaption(const QString& caption);
 
 protected:
