@@ -41,7 +41,8 @@ private slots:
         auto* field = notice.findChild<QLineEdit*>(QStringLiteral("lineEdit_DumpPath"));
         QCOMPARE(place != nullptr, !dumpPath.isEmpty());
         QCOMPARE(field != nullptr, !dumpPath.isEmpty());
-        QCOMPARE(notice.pathField(), field);
+        // The one field of the notice is the path's.
+        QCOMPARE(notice.findChildren<QLineEdit*>().size(), dumpPath.isEmpty() ? 0 : 1);
         if (!field)
             return;
         QCOMPARE(place->text(), QStringLiteral("A report of the crash was saved to:"));

@@ -16,8 +16,6 @@ public:
     // An empty path: the crashed run named no report.
     explicit DCrashNotice(const QString& dumpPath, QWidget* parent = nullptr);
 
-    QLineEdit* pathField() const { return m_path; }
-
 private:
     QLineEdit* m_path = nullptr;
 };
