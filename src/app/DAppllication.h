@@ -36,7 +36,6 @@ public:
     QString applicationId() const { return m_appId; }
     QtLinguist* linguist();
     bool setLanguage(int languageIndex);
-    DMainWidget* mainWidget() const { return m_mainWidget; }
 
     void setActivationWindow(QWidget* window, bool activateOnMessage = true);
     QWidget* activationWindow() const { return m_activationWindow; }

@@ -2,6 +2,7 @@
 // application object: the choice is stored and loaded, and the dialog, the
 // main window, its tray menu and the device page speak it at once.
 #include "support/ApplicationSetUp.h"
+#include "support/ProgramMainWindow.h"
 #include "support/StyleSheetWarnings.h"
 #include "support/TestEnvironment.h"
 
@@ -41,7 +42,7 @@ private slots:
     void initTestCase()
     {
         prepareApplicationTest();
-        QVERIFY(DAppllication::instance()->mainWidget());
+        QVERIFY(programMainWindow());
         QCOMPARE(translated("QObject", "Settings"), QStringLiteral("Einstellungen"));
     }
 
@@ -59,7 +60,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, index);
         QFETCH(QString, title);
-        DMainWidget* window = DAppllication::instance()->mainWidget();
+        DMainWidget* window = programMainWindow();
         window->findChild<QPushButton*>(QStringLiteral("pushButton_Setting"))->click();
         QPointer<DSettingsDia> dialog = window->findChildren<DSettingsDia*>().last();
         auto* themes = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_Theme"));

@@ -8,6 +8,7 @@
 #include "platform/fake/SyntheticLoopbackSource.h"
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/ProgramMainWindow.h"
 #include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -59,11 +60,11 @@ bool click(QWidget* parent, const char* name)
 // keyboards, every page is visited, the key map is written to the
 // keyboard, the lighting changes, the music effect plays the synthetic
 // sound, and the program is quit from its tray menu.
-int runSession(DAppllication& app, SyntheticSoundLoopback& loopback)
+int runSession(SyntheticSoundLoopback& loopback)
 {
-    if (!QTest::qWaitFor([&] { return app.mainWidget() != nullptr; }, kTimeoutMs))
+    if (!QTest::qWaitFor([&] { return programMainWindow() != nullptr; }, kTimeoutMs))
         return failed("main window");
-    DMainWidget* window = app.mainWidget();
+    DMainWidget* window = programMainWindow();
     DDevicePage* page = window->devicePage();
     const DevicePageProbe probe(*page);
     if (!QTest::qWaitFor([&] { return probe.rows().size() >= 2 && probe.selectedLink(); }, kTimeoutMs))
@@ -128,7 +129,7 @@ int sessionMain(int argc, char* argv[])
         return failed("keyboard pictures");
     int result = 0;
     QTimer::singleShot(0, &app, [&] {
-        result = runSession(app, *loopback);
+        result = runSession(*loopback);
         if (result)
             QCoreApplication::exit(result);
     });
