@@ -76,12 +76,12 @@ DDataManager::DDataManager(const QString& defaultsFile)
     qRegisterMetaType<WPARAM>("WPARAM");
     qRegisterMetaType<LPARAM>("LPARAM");
 
-    m_dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(m_dataDir);
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dataDir);
     // Profiles can hold private text (text keys, macros): the data folder is
     // the user's alone, also where an earlier version left it open to others.
-    QFile::setPermissions(m_dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    m_userConfigDir = m_dataDir + QLatin1Char('/') + DUserSettingsKeys::kUserFolderName;
+    QFile::setPermissions(dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_userConfigDir = dataDir + QLatin1Char('/') + DUserSettingsKeys::kUserFolderName;
     QDir().mkpath(m_userConfigDir);
     // Files at the store's own names in here are the program's, also when
     // they can no longer be read.
@@ -175,11 +175,6 @@ void DDataManager::loadTheme(int themeIndex)
     m_themeRoles = DThemeRoles::fromTheme(file.colors, file.roleOverrides);
     buildBoldFont();
     buildNormalFont();
-}
-
-QString DDataManager::normalizeThemeColor(const QString& value) const
-{
-    return DThemeFile::normalizeColor(value, m_bgImageIsUsing);
 }
 
 void DDataManager::buildBoldFont()

@@ -41,7 +41,6 @@ public:
 
     void logStartBanner() const;
     static QString applicationDirPath();
-    QString dataDir() const { return m_dataDir; }
     QString userConfigDir() const { return m_userConfigDir; }
     int softKeyboardLayoutCode(const QString& layoutName) const;
     QColor customKeyMarkColor() const;
@@ -53,7 +52,6 @@ public:
     const DThemeRoles& themeRoles() const { return m_themeRoles; }
     QFont getFont(int which) const;
     void loadTheme(int themeIndex);
-    QString normalizeThemeColor(const QString& value) const;
     void buildBoldFont();
     void buildNormalFont();
     static QString themeFilePath(int themeIndex, bool userConfig);
@@ -157,7 +155,6 @@ signals:
 private:
     static bool storePath(char* buffer, const char* path);
 
-    QString m_dataDir;
     QString m_userConfigDir;
     bool m_useLocalFont = true;
     QFont m_boldFont;

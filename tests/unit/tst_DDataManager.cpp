@@ -43,6 +43,25 @@ private:
         QSettings(userFile(), QSettings::IniFormat).setValue(key, value);
     }
 
+    // Loads the user's own fifth theme, a file of `contents`, into `manager`;
+    // the test binary's folder stands in for the program's, and the file is
+    // removed again at once. False when the file could not be put there.
+    static bool loadOwnFifthTheme(DDataManager& manager, const QByteArray& contents)
+    {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/configDir");
+        const QString path = dir + QStringLiteral("/OtherThemeConfig.ini");
+        if (QFile::exists(path) || !QDir().mkpath(dir))
+            return false;
+        QFile file(path);
+        const bool written = file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+        file.close();
+        if (written)
+            manager.loadTheme(4);
+        QFile::remove(path);
+        QDir().rmdir(dir);
+        return written;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_scratch.isValid()); }
 
@@ -69,7 +88,7 @@ private slots:
                                                        | QFileDevice::ExeOther));
         }
         DDataManager manager;
-        QCOMPARE(manager.dataDir(), dataDir);
+        QCOMPARE(manager.userConfigDir(), dataDir + QStringLiteral("/UserConfig"));
         const QFileDevice::Permissions all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                              | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                              | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -167,22 +186,10 @@ private slots:
 
     void fifthThemeFromBesideTheProgram()
     {
-        // The user's own fifth theme; the test binary's folder stands in for
-        // the program's, and the file is removed again at once.
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/configDir");
-        const QString path = dir + QStringLiteral("/OtherThemeConfig.ini");
-        QVERIFY(!QFile::exists(path));
-        QVERIFY(QDir().mkpath(dir));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("[ThemeColor]\nTextDefaultColor=1.2.3\nDeviceBorderColor=4.5.6.7\nTextFont=Noto.Sans Mono\n");
-        }
         DDataManager manager(defaultsWith("myself.ini", {{"MyselfConfig/userConfig", true}}));
-        manager.loadTheme(4);
+        QVERIFY(loadOwnFifthTheme(
+            manager, "[ThemeColor]\nTextDefaultColor=1.2.3\nDeviceBorderColor=4.5.6.7\nTextFont=Noto.Sans Mono\n"));
         const themeColorData theme = manager.themeColors();
-        QFile::remove(path);
-        QDir().rmdir(dir);
 
         QCOMPARE(theme.textDefaultColor, QStringLiteral("1,2,3"));
         QCOMPARE(theme.deviceBorderColor, QStringLiteral("4,5,6"));
@@ -284,7 +291,9 @@ private slots:
             QCOMPARE(fifth.field(i), black.field(i));
     }
 
-    void normalizeThemeColor_data()
+    // A colour's fourth component is kept only for a background-picture
+    // theme; other component counts are read as written.
+    void themeColourComponents_data()
     {
         QTest::addColumn<bool>("bgImage");
         QTest::addColumn<QString>("value");
@@ -304,14 +313,17 @@ private slots:
                                            << "1,2,3,4";
     }
 
-    void normalizeThemeColor()
+    void themeColourComponents()
     {
         QFETCH(bool, bgImage);
         QFETCH(QString, value);
         QFETCH(QString, expected);
-        DDataManager manager;
+        DDataManager manager(defaultsWith("myself.ini", {{"MyselfConfig/userConfig", true}}));
         manager.setBgImageIsUsing(bgImage);
-        QCOMPARE(manager.normalizeThemeColor(value), expected);
+        // The files separate the components with dots.
+        QVERIFY(loadOwnFifthTheme(manager, "[ThemeColor]\nTextDefaultColor=" + value.toLatin1().replace(',', '.')
+                                               + "\nTextFont=Noto Sans\n"));
+        QCOMPARE(manager.themeColors().textDefaultColor, expected);
     }
 
     void fonts()
