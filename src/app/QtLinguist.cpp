@@ -63,7 +63,6 @@ QtLinguist::QtLinguist(const QString& translationDir)
     const QMetaEnum languages = QMetaEnum::fromType<Language>();
     for (int i = 0; i < languages.keyCount(); ++i)
         m_languageFiles.insert(languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
-    m_currentLanguage = systemLanguage();
 }
 
 QtLinguist::~QtLinguist() = default;

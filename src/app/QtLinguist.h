@@ -41,10 +41,8 @@ public:
     // The same mapping for a locale of the caller's choosing.
     static int languageForLocale(const QLocale& locale);
     int systemLanguageIndex() const;
-    int currentLanguage() const { return m_currentLanguage; }
 
     QString translationDir() const { return m_translationDir; }
-    QString languageFile(int language) const { return m_languageFiles.value(language); }
     bool loadLanguage(int language);
 
 private:
@@ -52,7 +50,6 @@ private:
     QTranslator m_qtTranslator;
     // Asked after m_qtTranslator, for the texts its catalogue lacks.
     QTranslator m_qtFallbackTranslator;
-    int m_currentLanguage = English;
     QMap<int, QString> m_languageFiles;
     QString m_translationDir;
 };

@@ -8,6 +8,7 @@
 #include "core/DLightEffects.h"
 #include "profiles/DDefaultLightRecord.h"
 
+#include <QMetaEnum>
 #include <QSet>
 #include <QTranslator>
 
@@ -120,9 +121,12 @@ private slots:
     // Every language has a text for every effect name, and the readers give it.
     void namesAreTranslated()
     {
-        QtLinguist linguist(builtTranslations());
-        for (int language = 1; language <= 15; ++language) {
-            const QString file = builtTranslations() + QLatin1Char('/') + linguist.languageFile(language);
+        // Each language's file is named after it.
+        const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+        QCOMPARE(languages.keyCount(), 15);
+        for (int i = 0; i < languages.keyCount(); ++i) {
+            const QString file
+                = builtTranslations() + QLatin1Char('/') + QLatin1String(languages.key(i)) + QStringLiteral(".qm");
             QTranslator translator;
             QVERIFY2(translator.load(file), qPrintable(file));
             QStringList names;
@@ -138,6 +142,7 @@ private slots:
                 QVERIFY2(!text.isEmpty(), qPrintable(file + QStringLiteral(": ") + name));
             }
         }
+        QtLinguist linguist(builtTranslations());
         QVERIFY(linguist.loadLanguage(QtLinguist::German));
         QCOMPARE(DLightEffects::name(DLightEffects::kKeyboardPart, 1), QStringLiteral("Atmen"));
         QCOMPARE(DLightEffects::name(DLightEffects::kSidePart, 3), QStringLiteral("Kollision"));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -41,21 +42,27 @@ private:
     }
 
 private slots:
+    // Each language reads the file of its own name: it loads from a folder
+    // holding that file alone, and not once the file is gone.
     void languageFiles()
     {
-        QtLinguist linguist;
         const QStringList keys
             = {"Zh_SM",    "Zh_TR",  "English", "Japanese", "Korean", "Russian",   "Arabic", "Spanish",
                "Portugal", "German", "Italian", "Polish",   "French", "Ukrainian", "Czech"};
-        QCOMPARE(linguist.languageFile(0), QString());
-        QCOMPARE(linguist.languageFile(16), QString());
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QtLinguist linguist(dir.path());
+        // Made, it shows no language until one is loaded.
+        QCOMPARE(softwareExit(), QStringLiteral("Software exit"));
         for (int i = 0; i < keys.size(); ++i) {
-            QCOMPARE(linguist.languageFile(i + 1), keys.at(i) + QStringLiteral(".qm"));
-            QVERIFY2(QFile::exists(builtTranslations() + QLatin1Char('/') + keys.at(i) + QStringLiteral(".qm")),
-                     qPrintable(keys.at(i)));
+            const QString file = keys.at(i) + QStringLiteral(".qm");
+            QVERIFY2(QFile::copy(builtTranslations() + QLatin1Char('/') + file, dir.filePath(file)), qPrintable(file));
+            QVERIFY2(linguist.loadLanguage(i + 1), qPrintable(file));
+            QVERIFY(QFile::remove(dir.filePath(file)));
+            QVERIFY2(!linguist.loadLanguage(i + 1), qPrintable(file));
         }
-        QCOMPARE(linguist.currentLanguage(), QtLinguist::systemLanguage());
-        QCOMPARE(linguist.translationDir(), QCoreApplication::applicationDirPath() + QStringLiteral("/translation/"));
+        QCOMPARE(QtLinguist().translationDir(),
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/translation/"));
     }
 
     void localeMapping_data()
@@ -119,9 +126,9 @@ private slots:
         for (int language = 1; language <= 15; ++language) {
             QVERIFY(linguist.loadLanguage(language));
             const QString text = softwareExit();
-            QVERIFY2(!text.isEmpty(), qPrintable(linguist.languageFile(language)));
-            QVERIFY2(language == QtLinguist::English || text != QLatin1String("Software exit"),
-                     qPrintable(linguist.languageFile(language)));
+            const char* name = QMetaEnum::fromType<QtLinguist::Language>().valueToKey(language);
+            QVERIFY2(!text.isEmpty(), name);
+            QVERIFY2(language == QtLinguist::English || text != QLatin1String("Software exit"), name);
             seen.insert(QObject::tr("Conflict, software out of operation!"));
         }
         // Traditional and simplified Chinese share nothing here, so 15 texts.
