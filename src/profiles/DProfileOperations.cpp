@@ -343,10 +343,3 @@ DProfileOperations::Result DProfileOperations::importFrom(const QString& chosenF
     }
     return Result::Imported;
 }
-
-QStringList DProfileOperations::programsOpenedBy(int profileIndex) const
-{
-    std::list<keyOperateInfo> keys;
-    COrvaneXML_ProFileKeyInfoSelectAll(path(), indexText(profileIndex).constData(), &keys);
-    return launchTargets(keys);
-}

@@ -81,11 +81,6 @@ public:
     // file, so a file changed in between cannot slip anything past.
     Result importFrom(const QString& chosenFile, int* newIndex = nullptr, const ProgramsQuestion& askPrograms = {});
 
-    // What the keys of a profile of this file run, one entry per key that
-    // starts a program (see DLaunchTargetText): an imported profile could
-    // otherwise start programs the user never chose.
-    QStringList programsOpenedBy(int profileIndex) const;
-
 private:
     const char* path() const { return m_path.constData(); }
 

@@ -3,6 +3,8 @@
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
 
+#include "core/DFixedText.h"
+#include "core/DKeyFunctionType.h"
 #include "profiles/DProfileFileSet.h"
 #include "profiles/DProfileLightDefaults.h"
 #include "profiles/DProfileOperations.h"
@@ -52,6 +54,20 @@ QStringList filesUnder(const QString& folder)
         out << QDir(folder).relativeFilePath(it.next());
     out.sort();
     return out;
+}
+
+// What the keys of a stored profile open, sorted.
+QStringList programsStoredIn(const char* layer, const char* profile)
+{
+    std::list<keyOperateInfo> keys;
+    COrvaneXML_ProFileKeyInfoSelectAll(layer, profile, &keys);
+    QStringList programs;
+    for (const keyOperateInfo& key : keys) {
+        if (DKeyFunctionType::of(key) == DKeyFunctionType::kLaunchApplication)
+            programs << DFixedText::utf8(key.value);
+    }
+    programs.sort();
+    return programs;
 }
 
 } // namespace
@@ -678,10 +694,10 @@ private slots:
         }
         QCOMPARE(result, Result::Imported);
         QCOMPARE(imported, 4);
-        QStringList kept = importer.programsOpenedBy(imported);
-        kept.sort();
-        QCOMPARE(kept, asked);
-        QVERIFY(importer.programsOpenedBy(1).isEmpty());
+        QStringList opened{QStringLiteral("/opt/Some Tool/t\u00f6\u00f6l"), "/usr/bin/xterm", entry};
+        opened.sort();
+        QCOMPARE(programsStoredIn(into, "4"), opened);
+        QVERIFY(programsStoredIn(into, "1").isEmpty());
         keyOperateInfo other{};
         QVERIFY(COrvaneXML_SelectProFileKeyOperateInfo(into, "4", "5", &other));
         QCOMPARE(QByteArray(other.value), QByteArray("6"));
