@@ -1,20 +1,21 @@
 // Arbitrary input reports, one per 64-byte slice of the input, go through
 // the dispatcher of an opened keyboard link the way its I/O thread hands
-// them over (serial-number reports to their own slot). The profile store is
-// a stand-in that answers every key with some computer action, and the
-// paste and open-program layers are fakes. Nothing may crash, read outside
+// them over (serial-number reports to their own slot), over the profile
+// store and a profile that gives every key some computer action; the paste
+// and open-program layers are fakes. Nothing may crash, read outside
 // a report or grow without bound, and a serial number the link generated
 // must never change.
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/DInputReportReader.h"
-#include "hid/DLinkProfileStore.h"
 #include "hid/MainHidInterFace.h"
+#include "sdk/include/StoreWriteBatch.h"
 #include "support/FakeProgramOpener.h"
 #include "support/FakeTextPaster.h"
 #include "support/FuzzFixture.h"
+#include "support/StoreTestSupport.h"
 
 #include <QCoreApplication>
-#include <cstdio>
+#include <QFile>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,54 +24,37 @@ namespace {
 constexpr size_t kMaxReportsPerInput = 16;
 constexpr int kReportSize = MainHidInterFace::kReportSize;
 
-// Keeps only the latest of everything it is given.
-class FuzzProfileStore : public DLinkProfileStore
+// The profile the link reads and writes: a layer file in the target's own
+// configuration folder. Every key has a computer action (types 5 to 9 by
+// usage; values a text, a profile number or a path), so every branch of the
+// key handler has work; the two profiles differ in whether the Windows key
+// is locked, and the reports alternate between them.
+QByteArray makeLayerFile(const QString& folder)
 {
-public:
-    bool saveLight(const char*, int, const colorInfoData& info) override
-    {
-        lastLight = info;
-        return true;
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/layer.xml"));
+    StoreWriteBatch batch;
+    if (!StoreTestSupport::createLayerFile(path, 2, 1))
+        return QByteArray();
+    for (const char* profile : {"1", "2"}) {
+        for (int usage = 0; usage < 256; ++usage) {
+            const QByteArray value = usage % 2 ? QByteArray::number(usage) : "/fuzz/key-" + QByteArray::number(usage);
+            if (!COrvaneXML_AddProFileMacroWithKeyInfoItem(path, profile, QByteArray::number(usage), "Key",
+                                                           QByteArray::number(5 + usage % 5), "0", "0", value))
+                return QByteArray();
+        }
     }
-    bool setLightInUse(const char*, int, int, int effect) override
-    {
-        lightInUse = effect;
-        return true;
-    }
-    bool saveSleepTimes(const char*, int, int lightSeconds, int keyboardMinutes) override
-    {
-        sleep = {lightSeconds, keyboardMinutes};
-        return true;
-    }
-    bool keyFunction(const char*, int, int usage, keyOperateInfo* info) override
-    {
-        // Types 5 to 9 by usage; values a text, a profile number or a path.
-        std::snprintf(info->type, sizeof info->type, "%d", 5 + usage % 5);
-        std::snprintf(info->value, sizeof info->value, usage % 2 ? "%d" : "/fuzz/key-%d", usage);
-        return true;
-    }
-    bool lockInfo(const char*, int, functionLockInfo* info) override
-    {
-        std::strcpy(info->altTab, "1");
-        std::strcpy(info->altF4, "1");
-        std::strcpy(info->shiftTab, "1");
-        std::strcpy(info->windowsKey, lockWindows ? "1" : "0");
-        lockWindows = !lockWindows;
-        return true;
-    }
-
-    colorInfoData lastLight{};
-    int lightInUse = -1;
-    std::pair<int, int> sleep;
-    bool lockWindows = false;
-};
+    if (!COrvaneXML_AddProFileFunctionInfo(path, "1", "1", "1", "1", "1")
+        || !COrvaneXML_AddProFileFunctionInfo(path, "2", "1", "1", "1", "0"))
+        return QByteArray();
+    return batch.commit() ? path : QByteArray();
+}
 
 class KeyboardLinkFixture : public FuzzFixture
 {
 public:
     std::shared_ptr<FakeTextPaster> paster = std::make_shared<FakeTextPaster>();
     std::shared_ptr<FakeProgramOpener> opener = std::make_shared<FakeProgramOpener>();
-    FuzzProfileStore store;
+    QByteArray layer;
     // Magnetic switches, keyboard modes and a side light: every handler has work.
     std::shared_ptr<SimulatedKeyboard> keyboard = simulator().plug("OV98M");
     DDeviceKeyboardLink* link = nullptr;
@@ -81,9 +65,11 @@ public:
         TextPaster::install(paster);
         ProgramOpener::install(opener);
         const hidStructInfoAll info = simulator().deviceRecord(keyboard);
+        layer = makeLayerFile(environment().configHome());
+        if (layer.isEmpty())
+            fail("the profile could not be made");
         link = new DDeviceKeyboardLink;
-        link->setProfileStore(&store);
-        link->setProfilePath("/fuzz/layer.xml");
+        link->setProfilePath(layer);
         link->setDongleStatusEnabled(true);
         link->openDevice(1, info);
         if (!waitUntil([this] { return link->isReady(); }))
@@ -106,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     KeyboardLinkFixture& f = FuzzFixture::instance<KeyboardLinkFixture>();
 
     for (size_t offset = 0, n = 0; offset < size && n < kMaxReportsPerInput; offset += kReportSize, ++n) {
+        f.link->setProfileIndex(1 + int(n % 2));
         // The I/O thread always hands over 64 bytes, whatever the read returned.
         auto* report = new unsigned char[kReportSize]();
         const int length = int(std::min<size_t>(kReportSize, size - offset));

@@ -52,6 +52,9 @@ protected:
     // first call.
     SimulatorHarness& simulator();
 
+    // The target's own HOME and XDG folders.
+    const TestEnvironment& environment() const { return m_environment; }
+
     // Handles events until `done` holds; false after five seconds without.
     bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
