@@ -37,12 +37,6 @@ constexpr int kKeyboardSaveIntervalMs = 300;
 // stopped taking reports lasts longer, and that thread ends by itself.
 constexpr int kThreadEndWaitMs = 50;
 
-DXmlLinkProfileStore& xmlStore()
-{
-    static DXmlLinkProfileStore store;
-    return store;
-}
-
 template<size_t N>
 void presetUnknown(char (&field)[N])
 {
@@ -54,7 +48,6 @@ void presetUnknown(char (&field)[N])
 
 DDeviceKeyboardLink::DDeviceKeyboardLink(QObject* parent)
     : QObject(parent)
-    , m_store(&xmlStore())
 {
     for (DStoreWriteThrottle*& throttle : m_saveThrottles)
         throttle = new DStoreWriteThrottle(kKeyboardSaveIntervalMs, this);
@@ -81,11 +74,6 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 void DDeviceKeyboardLink::setProfilePath(const char* path)
 {
     qstrncpy(m_linkProfilePath, path ? path : "", sizeof m_linkProfilePath);
-}
-
-void DDeviceKeyboardLink::setProfileStore(DLinkProfileStore* store)
-{
-    m_store = store ? store : &xmlStore();
 }
 
 void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll info)
@@ -158,7 +146,7 @@ void DDeviceKeyboardLink::saveLightInfoToProfile(int part)
 
 void DDeviceKeyboardLink::storeLight(int part, const colorInfoData& info, const QByteArray& path, int profileIndex)
 {
-    const bool saved = m_store->saveLight(path.constData(), profileIndex, info);
+    const bool saved = DXmlLinkProfileStore::saveLight(path.constData(), profileIndex, info);
     if (!saved)
         qCWarning(lcLink) << "The keyboard's light setting could not be stored in" << path;
     // Announcing a change that is not in the profile would make the pages
@@ -344,7 +332,7 @@ void DDeviceKeyboardLink::handleCustomLightSlot(const uchar* report)
     const QByteArray path(m_linkProfilePath);
     const int profileIndex = m_linkProfileIndex;
     m_saveThrottles[kCustomSlotSave]->submit([this, slot, path, profileIndex] {
-        m_store->setLightInUse(path.constData(), profileIndex, 0, kCustomLightEffect);
+        DXmlLinkProfileStore::setLightInUse(path.constData(), profileIndex, 0, kCustomLightEffect);
         if (!m_closing)
             emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kCustomLightEffect, slot);
     });
@@ -364,9 +352,9 @@ void DDeviceKeyboardLink::handleSleepTimes(const uchar* report)
     DDataManager::getInstance()->setProhibitSleep(times.prohibit);
     const QByteArray path(m_linkProfilePath);
     const int profileIndex = m_linkProfileIndex;
-    m_saveThrottles[kSleepSave]->submit([this, path, profileIndex, times] {
-        m_store->saveSleepTimes(path.constData(), profileIndex, times.lightSeconds,
-                                times.keyboardSeconds / kSecondsPerMinute);
+    m_saveThrottles[kSleepSave]->submit([path, profileIndex, times] {
+        DXmlLinkProfileStore::saveSleepTimes(path.constData(), profileIndex, times.lightSeconds,
+                                             times.keyboardSeconds / kSecondsPerMinute);
     });
 }
 
@@ -418,7 +406,7 @@ void DDeviceKeyboardLink::handleKeyReport(const uchar* report)
         onKeyPressOrRelease(kKeyReport, -1, change.usage, change.pressed ? 1 : 0);
     if (m_lockArmed) {
         functionLockInfo locks{};
-        m_store->lockInfo(m_linkProfilePath, m_linkProfileIndex, &locks);
+        DXmlLinkProfileStore::lockInfo(m_linkProfilePath, m_linkProfileIndex, &locks);
         m_keyEcho.applyLocks(locks);
     }
     if (m_cmdSend)
@@ -445,7 +433,7 @@ void DDeviceKeyboardLink::runPcKeyFunction(const uchar* report)
     presetUnknown(info.paramA);
     presetUnknown(info.paramB);
     presetUnknown(info.value);
-    m_store->keyFunction(m_linkProfilePath, m_linkProfileIndex, report[9], &info);
+    DXmlLinkProfileStore::keyFunction(m_linkProfilePath, m_linkProfileIndex, report[9], &info);
     bool isNumber = false;
     const int type = DKeyFunctionType::of(info);
     const QByteArray value = DFixedText::bytes(info.value);

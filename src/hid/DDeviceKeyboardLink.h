@@ -12,7 +12,6 @@
 #include <QString>
 
 class DDeviceHidCmdSend;
-class DLinkProfileStore;
 class DStoreWriteThrottle;
 class MainHidInterFace;
 
@@ -42,9 +41,6 @@ public:
     const char* profilePath() const { return m_linkProfilePath; }
     void setLightInfoSaved(bool saved) { m_lightInfoSaved = saved; }
     bool lightInfoSaved() const { return m_lightInfoSaved; }
-    // Where the handlers read and write the profile; the profile store
-    // unless another one is given. The link does not own it.
-    void setProfileStore(DLinkProfileStore* store);
 
     void resetKeyboard();
     void checkSleepTime();
@@ -140,7 +136,6 @@ private:
     bool m_lightInfoSaved = false;
     QMap<int, int> m_calibrationMap;
     MagneticSettings m_magneticSettings;
-    DLinkProfileStore* m_store;
     bool m_closing = false;
     // Keyboard light (0), side light (1), sleep times, custom slot shown.
     static constexpr int kSleepSave = 2;

@@ -216,8 +216,8 @@ private slots:
                      DProfileFileSet::OpenResult::Opened);
         });
         QTest::newRow("reported light") << Changes([](const QString& folder) {
-            QVERIFY(DXmlLinkProfileStore().saveLight(fileIn(folder, kLayer), 3, light(1, 4, 1, 5, 7)));
-            QVERIFY(DXmlLinkProfileStore().saveLight(fileIn(folder, kLayer), 3, light(0, 9)));
+            QVERIFY(DXmlLinkProfileStore::saveLight(fileIn(folder, kLayer), 3, light(1, 4, 1, 5, 7)));
+            QVERIFY(DXmlLinkProfileStore::saveLight(fileIn(folder, kLayer), 3, light(0, 9)));
         });
         QTest::newRow("bound macro refresh") << Changes([](const QString& folder) {
             QVERIFY(COrvaneXML_AddKeyOrMouseEventItem(fileIn(folder, kMacros), keyPress("3", "7", "D"), "1"));
@@ -432,7 +432,7 @@ private slots:
         XmlStore::instance().cache.setFailCommits(true);
         QCOMPARE(operations.create(), DProfileOperations::Result::CreateFailed);
         QCOMPARE(operations.reset(3), DProfileOperations::Result::ResetFailed);
-        QVERIFY(!DXmlLinkProfileStore().saveLight(path, 3, light(0, 9)));
+        QVERIFY(!DXmlLinkProfileStore::saveLight(path, 3, light(0, 9)));
         QVERIFY(!DBoundMacroRefresh::refresh(path, 1, fileIn(folder, kMacros), "1"));
         XmlStore::instance().cache.setFailCommits(false);
         QCOMPARE(readFile(layer), before);
