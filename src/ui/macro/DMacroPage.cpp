@@ -188,7 +188,7 @@ void DMacroPage::setTheme()
     // fonts are the data manager's, which the sheet cannot name.
     DDataManager* data = DDataManager::getInstance();
     m_notice->setTheme(data->themeColors());
-    setRecordLook(m_recording);
+    setRecordLook(m_recorder.isRecording());
     const auto font = [data](int which, int pointSize) {
         QFont f = data->getFont(which);
         f.setPointSize(pointSize);
@@ -234,7 +234,6 @@ void DMacroPage::finish()
     m_finished = true;
     // Nothing of a recording cut short by the closing is stored.
     m_recorder.cancel();
-    m_recording = false;
     DDataManager::getInstance()->switchMacroRecordHook(false);
     emit sigMacroPageClose();
 }
@@ -380,7 +379,7 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
 
 void DMacroPage::showMacro(DMacroListItem* from, const QString& strMacroIndex, const QString& strMacroName)
 {
-    if (m_recording)
+    if (m_recorder.isRecording())
         return;
     DMacroListItem* row = from;
     if (m_selectFirstRow && !m_macroRows.isEmpty()) {
@@ -454,7 +453,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
 {
     Q_UNUSED(strMacroName)
     auto* row = qobject_cast<DMacroListItem*>(sender());
-    if (m_recording || !row || !m_macroRows.contains(row))
+    if (m_recorder.isRecording() || !row || !m_macroRows.contains(row))
         return;
     bool isNumber = false;
     const int macroIndex = strMacroIndex.toInt(&isNumber, 10);

@@ -135,7 +135,6 @@ private:
     QFont m_recordFont;
     DMacroListItem* m_currentMacroRow = nullptr;
     QList<DMacroListItem*> m_macroRows;
-    bool m_recording = false;
     int m_lastDelay = 0;
     int m_lastEventTick = 0;
     bool m_ignoreMouse = false;

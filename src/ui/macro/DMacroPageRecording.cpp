@@ -79,10 +79,10 @@ bool DMacroPage::filterRecordingEvent(QObject* watched, QEvent* event)
         return false;
     // While recording the hooks belong to the recording: a field losing the
     // focus when the panels are disabled must not stop them.
-    if (event->type() == QEvent::FocusIn && !m_recording) {
+    if (event->type() == QEvent::FocusIn && !m_recorder.isRecording()) {
         m_ignoreMouse = true;
         data->switchMacroRecordHook(true);
-    } else if (event->type() == QEvent::FocusOut && !m_recording) {
+    } else if (event->type() == QEvent::FocusOut && !m_recorder.isRecording()) {
         data->switchMacroRecordHook(false);
     }
     return false;
@@ -116,7 +116,7 @@ void DMacroPage::readDelayMode()
 void DMacroPage::toggleRecording()
 {
     DDataManager* data = DDataManager::getInstance();
-    if (!m_recording) {
+    if (!m_recorder.isRecording()) {
         if (!m_currentMacroRow)
             return;
         const int nextMark = m_macroFile.nextEventMark(m_currentMacroIndex);
@@ -127,7 +127,6 @@ void DMacroPage::toggleRecording()
         if (!data->switchMacroRecordHook(true))
             return;
         ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
-        m_recording = true;
         m_recorder.setShownMacro(m_editor.events().size(), m_editor.presses());
         m_recorder.start(nextMark);
         setRecordLook(true);
@@ -139,10 +138,9 @@ void DMacroPage::toggleRecording()
     }
     if (!data->switchMacroRecordHook(false))
         return;
-    m_recording = false;
+    const QList<DMacroEvent> recorded = m_recorder.stop();
     setRecordLook(false);
     showNotice(QObject::tr("Stop record macro"));
-    const QList<DMacroEvent> recorded = m_recorder.stop();
     setRecordingFramesEnabled(true);
     const DMacroEventEditor::Result saved = m_editor.append(recorded);
     if (saved == DMacroEventEditor::Result::WriteFailed) {
@@ -168,7 +166,7 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
     readDelayMode();
     // The key fields' captures count against the presses of the macro on
     // show, as it is now.
-    if (!m_recording)
+    if (!m_recorder.isRecording())
         m_recorder.setShownMacro(m_editor.events().size(), m_editor.presses());
     const DMacroRecorder::Outcome outcome = m_recorder.keyEvent(keyCode, scCode, flag, hookFlag);
     switch (outcome.result) {
@@ -196,7 +194,7 @@ void DMacroPage::onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam)
     Q_UNUSED(nCode)
     Q_UNUSED(lParam)
     // The click that stops the recording lands on the record button.
-    if (!m_recording || m_ignoreMouse)
+    if (!m_recorder.isRecording() || m_ignoreMouse)
         return;
     readDelayMode();
     const DMacroRecorder::Outcome outcome = m_recorder.mouseEvent(wParam);
@@ -299,7 +297,7 @@ void DMacroPage::on_pushButton_MoveDown_clicked()
 void DMacroPage::onDeleteKeyAndMouseEvent()
 {
     auto* row = qobject_cast<DCatchKeyAndMouseItem*>(sender());
-    if (!row || !m_eventRows.contains(row) || m_recording)
+    if (!row || !m_eventRows.contains(row) || m_recorder.isRecording())
         return;
     reportEdit(m_editor.removePair(m_eventListLayout->indexOf(row)), QString());
 }

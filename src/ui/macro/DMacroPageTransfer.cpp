@@ -31,7 +31,7 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
 void DMacroPage::on_pushButton_Import_clicked()
 {
     // The list is rebuilt after an import, which a recording cannot survive.
-    if (m_recording)
+    if (m_recorder.isRecording())
         return;
     const QString chosen = QFileDialog::getOpenFileName(this, QObject::tr("Open macro file"), m_lastDir,
                                                         QObject::tr("Macro files(*.xml)"));
