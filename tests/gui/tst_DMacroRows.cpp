@@ -194,17 +194,15 @@ private slots:
         row.setData(delay, type, 513, codeName, QStringLiteral("down"));
         QCOMPARE(shown(row, "label_DelayTime"), delayText);
         QCOMPARE(shown(row, "label_CatchEventExplain"), text);
-        // The values are kept as given, the mark as constructed.
+        // The values are kept as given, the mark as constructed: a click
+        // hands them to the editor.
         QCOMPARE(row.getMark(), QStringLiteral("9"));
-        QCOMPARE(row.getDelay(), QString::number(delay));
-        QCOMPARE(row.getType(), type);
-        QCOMPARE(row.getKeyCode(), QStringLiteral("513"));
-        QCOMPARE(row.getCodeName(), codeName);
+        QSignalSpy clicked(&row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick);
+        QTest::mouseClick(&row, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.at(0),
+                 (QVariantList{QString::number(delay), type, QStringLiteral("513"), codeName, QStringLiteral("down")}));
         QCOMPARE(row.getOperateExplain(), QStringLiteral("down"));
-        row.setDelay(0);
-        QCOMPARE(shown(row, "label_DelayTime"), QStringLiteral("0 MS"));
-        QCOMPARE(row.getDelay(), QStringLiteral("0"));
-        QCOMPARE(row.getType(), type);
     }
 
     void eventLooks_data()

@@ -154,7 +154,7 @@ private slots:
                                    "5/0/mouse/519/Center Click/down",
                                    "5/0/mouse/520/Center Click/up"};
         QCOMPARE(storedEvents(m_path, "1"), expected);
-        QCOMPARE(shownEvents(m_page), expected);
+        QCOMPARE(shownEvents(m_page), withoutCodes(expected));
         QCOMPARE(child<QLabel>(m_page, "label_TotalTime")->text(), QStringLiteral("30 MS"));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("1"));
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(toast(m_page), QStringLiteral("Insert successful"));
         const QStringList inserted{"1/10/key/4/A/down", "2/0/key/6/C/down", "2/0/key/6/C/up", "1/20/key/4/A/up"};
         QCOMPARE(storedEvents(m_path, "1"), inserted);
-        QCOMPARE(shownEvents(m_page), inserted);
+        QCOMPARE(shownEvents(m_page), withoutCodes(inserted));
         QCOMPARE(changed.size(), 1);
 
         // The selected release becomes the left button with a delay of 7; its
@@ -271,14 +271,14 @@ private slots:
         const QStringList changedRows{"1/10/mouse/513/Left Click/down", "2/0/key/6/C/down", "2/0/key/6/C/up",
                                       "1/7/mouse/514/Left Click/up"};
         QCOMPARE(storedEvents(m_path, "1"), changedRows);
-        QCOMPARE(shownEvents(m_page), changedRows);
+        QCOMPARE(shownEvents(m_page), withoutCodes(changedRows));
         QCOMPARE(child<QLabel>(m_page, "label_TotalTime")->text(), QStringLiteral("17 MS"));
 
         // Deleting the inserted release takes its press with it.
         child<QPushButton>(eventRowsOf(m_page).at(2), "pushButton_Delete")->click();
         const QStringList left{"1/10/mouse/513/Left Click/down", "1/7/mouse/514/Left Click/up"};
         QCOMPARE(storedEvents(m_path, "1"), left);
-        QCOMPARE(shownEvents(m_page), left);
+        QCOMPARE(shownEvents(m_page), withoutCodes(left));
         QCOMPARE(changed.size(), 3);
     }
 };

@@ -4,7 +4,9 @@
 
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 
+#include <QLabel>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace MacroEditorSupport {
@@ -45,11 +47,31 @@ QList<DCatchKeyAndMouseItem*> eventRowsOf(QWidget* editor)
 
 QStringList shownEvents(QWidget* editor)
 {
+    static const QRegularExpression delayText(QStringLiteral("^(-?\\d+) MS$"));
     QStringList out;
-    for (DCatchKeyAndMouseItem* row : eventRowsOf(editor))
-        out << QStringList{row->getMark(),    row->getDelay(),    row->getType(),
-                           row->getKeyCode(), row->getCodeName(), row->getOperateExplain()}
-                   .join(QLatin1Char('/'));
+    for (DCatchKeyAndMouseItem* row : eventRowsOf(editor)) {
+        const QString delay = row->findChild<QLabel*>(QStringLiteral("label_DelayTime"))->text();
+        const QRegularExpressionMatch number = delayText.match(delay);
+        const QString kind
+            = row->findChild<QWidget*>(QStringLiteral("pushButton_EventSelect"))->property("kind").toString();
+        const QString name = row->findChild<QLabel*>(QStringLiteral("label_CatchEventExplain"))->text();
+        const QString direction
+            = row->findChild<QWidget*>(QStringLiteral("pushButton_EventStatus"))->property("operate").toString();
+        out << QStringList{row->getMark(), number.hasMatch() ? number.captured(1) : delay, kind, name, direction}.join(
+            QLatin1Char('/'));
+    }
+    return out;
+}
+
+QStringList withoutCodes(const QStringList& events)
+{
+    QStringList out;
+    for (const QString& event : events) {
+        QStringList parts = event.split(QLatin1Char('/'));
+        if (parts.size() > 3)
+            parts.removeAt(3);
+        out << parts.join(QLatin1Char('/'));
+    }
     return out;
 }
 

@@ -70,12 +70,6 @@ void DCatchKeyAndMouseItem::setData(int delay, QString type, int keyCode, QStrin
     m_operateExplain = operateExplain;
 }
 
-void DCatchKeyAndMouseItem::setDelay(int delay)
-{
-    m_delay = QString::number(delay);
-    m_ui->label_DelayTime->setText(delayText(m_delay));
-}
-
 void DCatchKeyAndMouseItem::setHighlighted(bool on)
 {
     applyLook(on ? QStringLiteral("highlighted") : QStringLiteral("rest"));

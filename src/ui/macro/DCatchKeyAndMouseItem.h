@@ -8,9 +8,10 @@ class DCatchKeyAndMouseItem;
 }
 
 // One event of the macro on show: its delay, icons for the kind and the
-// direction, and a short text. It keeps the event's values as text for the
-// editor to read back, and reports a click, a delete request and the
-// pointer entering or leaving it (the editor then highlights the partner).
+// direction, and a short text. It keeps the event's values as text and
+// hands them to the editor with a click; it also reports a delete request
+// and the pointer entering or leaving it (the editor then highlights the
+// partner).
 class DCatchKeyAndMouseItem : public QWidget
 {
     Q_OBJECT
@@ -20,15 +21,10 @@ public:
     ~DCatchKeyAndMouseItem() override;
 
     void setData(int delay, QString type, int keyCode, QString codeName, QString operateExplain);
-    void setDelay(int delay);
     void setHighlighted(bool on);
     void setSelected(bool on);
 
     QString getMark() const { return m_mark; }
-    QString getDelay() const { return m_delay; }
-    QString getType() const { return m_type; }
-    QString getKeyCode() const { return m_keyCode; }
-    QString getCodeName() const { return m_codeName; }
     QString getOperateExplain() const { return m_operateExplain; }
 
 signals:
