@@ -351,7 +351,7 @@ private slots:
                              &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
         QSignalSpy applied(lights, &DLightsConfigPage::sigLightConfigHaveChanged);
         // The light stream runs through the flood.
-        QVERIFY(DevicePageProbe(*page).lightingEngine()->isLightSynchronizing());
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard->lighting().isSynchronising(), kLoadTimeoutMs);
         const int framesBefore = keyboard->lighting().wholeFrames();
         QElapsedTimer clock;
         clock.start();

@@ -180,7 +180,7 @@ private slots:
         // the keys, which show no frames.
         QVERIFY(light->isKeyboardLightRunning());
         QVERIFY(!light->isUiUpdateEnabled());
-        QVERIFY(light->isLightSynchronizing());
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard->lighting().isSynchronising(), kLoadTimeoutMs);
         // It took the stored keyboard setting of the current profile.
         const int storedEffect = COrvaneXML_SelectProFileMouseLightTypeUsingIndex(defaultFile, "1", 0);
         colorInfoData stored{};
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(light->hidInterface(), link->hidInterface());
         page->stopLightThreadsIfRunning();
         QVERIFY(!light->isKeyboardLightRunning());
-        QVERIFY(!light->isLightSynchronizing());
+        QTRY_VERIFY_WITH_TIMEOUT(!keyboard->lighting().isSynchronising(), kLoadTimeoutMs);
 
         // The key page reads a clicked key's function from the Default file.
         QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(defaultFile, "1", "4", "A", "3", "1", "1", "2"));

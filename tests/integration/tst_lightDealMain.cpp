@@ -350,7 +350,6 @@ private slots:
         switchedOn.start();
         rig.engine.setLightSynchronize(true);
         rig.engine.setLightSynchronize(true);
-        QVERIFY(rig.engine.isLightSynchronizing());
         QVERIFY(rig.flush());
         QCOMPARE(int(syncReports().size()), 1);
         QCOMPARE(int(syncReports()[0][5]), 1);
@@ -364,7 +363,6 @@ private slots:
 
         rig.engine.setLightSynchronize(false);
         rig.engine.setLightSynchronize(false);
-        QVERIFY(!rig.engine.isLightSynchronizing());
         QVERIFY(rig.flush());
         QCOMPARE(int(syncReports().size()), 3);
         QCOMPARE(int(syncReports()[2][6]), 0);
@@ -378,7 +376,15 @@ private slots:
         rig.engine.setHidInterface(nullptr);
         QTest::ignoreMessage(QtDebugMsg, "USB serial port [ Into Light Synchronous ] Failed ... no keyboard interface");
         rig.engine.setLightSynchronize(true);
-        QVERIFY(!rig.engine.isLightSynchronizing());
+        // ... and it stayed off: with the keyboard back, switching on is
+        // heard.
+        rig.engine.setHidInterface(rig.opened->hid());
+        rig.engine.setLightSynchronize(true);
+        QVERIFY(rig.flush());
+        QCOMPARE(int(syncReports().size()), 4);
+        QCOMPARE(int(syncReports()[3][6]), 1);
+        QVERIFY(keyboard.lighting().isSynchronising());
+        rig.engine.setLightSynchronize(false);
     }
 
     // A stop followed at once by a start (another keyboard selected, the
@@ -401,7 +407,6 @@ private slots:
             rig.engine.setLightSynchronize(false);
             rig.engine.setLightSynchronize(true);
         }
-        QVERIFY(rig.engine.isLightSynchronizing());
         QVERIFY(rig.flush());
         const QList<SimulatedKeyboard::Report> switches
             = receivedWhere(keyboard, [](const auto& r) { return r[0] == 0x01 && r[1] == kSyncCommand; });

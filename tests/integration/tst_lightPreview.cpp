@@ -21,6 +21,8 @@
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -173,10 +175,13 @@ private:
     QWidget* m_pictureLayer = nullptr;
 };
 
+// Synchronisation off shows in its keep-alive, which runs exactly while it
+// is on (the keyboard may be gone and cannot tell).
 bool stopped(const lightDealMain& engine)
 {
+    const auto* keepAlive = engine.findChild<QTimer*>(QStringLiteral("lightSyncKeepAlive"));
     return !engine.isKeyboardLightRunning() && !engine.isSideLightRunning() && !engine.isUiUpdateEnabled()
-           && !engine.isLightSynchronizing();
+           && keepAlive && !keepAlive->isActive();
 }
 
 } // namespace

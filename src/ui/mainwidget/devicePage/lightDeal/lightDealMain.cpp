@@ -80,6 +80,7 @@ lightDealMain::lightDealMain(QObject* parent)
     , m_captureRetryTimer(new QTimer(this))
 {
     lightEngine = this;
+    m_syncTimer->setObjectName(QStringLiteral("lightSyncKeepAlive"));
     m_syncTimer->setInterval(kSyncKeepAliveMs);
     connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
     m_stepClock.setInterval(DLightStepClock::Keyboard, m_keyboardTickInterval);

@@ -84,7 +84,6 @@ public:
     bool isKeyboardLightRunning() const { return m_keyTickerRunning; }
     bool isSideLightRunning() const { return m_sideTickerRunning; }
     bool isUiUpdateEnabled() const { return m_uiUpdateEnabled; }
-    bool isLightSynchronizing() const { return m_lightSyncOn; }
     const KeyCapGrid& keyCapGrid() const { return m_keyCapGrid; }
     QList<sideLightButtonCustom*> sideLightButtons() const { return m_sideLightButtons; }
     int musicLayoutNumber() const { return m_musicLayoutNumber; }
