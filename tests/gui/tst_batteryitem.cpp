@@ -1,4 +1,5 @@
 #include "support/ApplicationSetUp.h"
+#include "support/BatteryPicture.h"
 #include "support/ContrastRatio.h"
 #include "support/TestMain.h"
 #include "support/ThemeUnderTest.h"
@@ -48,21 +49,25 @@ private slots:
         QFETCH(int, colour);
         QFETCH(int, fillWidth);
         BatteryItem battery;
+        battery.resize(40, 20);
         battery.setShowText(showText);
         battery.setLevel(level);
         QCOMPARE(battery.level(), level);
-        QCOMPARE(battery.fillColor(), role(DThemeRoles::Role(colour)));
-        QCOMPARE(battery.fillWidth(), fillWidth);
+        const BatteryPicture picture(battery);
+        QCOMPARE(picture.fill, role(DThemeRoles::Role(colour)));
+        QCOMPARE(picture.fillWidth, fillWidth);
+        QCOMPARE(picture.showsText, showText);
     }
 
     void showTextTakesEffectAtTheNextLevel()
     {
         BatteryItem battery;
+        battery.resize(40, 20);
         battery.setLevel(10);
         battery.setShowText(false);
-        QCOMPARE(battery.fillColor(), role(DThemeRoles::ErrorText));
+        QCOMPARE(BatteryPicture(battery).fill, role(DThemeRoles::ErrorText));
         battery.setLevel(10);
-        QCOMPARE(battery.fillColor(), role(DThemeRoles::SuccessText));
+        QCOMPARE(BatteryPicture(battery).fill, role(DThemeRoles::SuccessText));
     }
 
     // Outline and fill in the theme's colours, each standing out from the
@@ -87,8 +92,8 @@ private slots:
         QCOMPARE(image.pixel(16, 7), fill);
         QVERIFY(image.pixel(20, 7) != fill);
         const QColor panel = role(DThemeRoles::DevicePanel);
-        for (DThemeRoles::Role part : {DThemeRoles::Text, DThemeRoles::ErrorText, DThemeRoles::WarningText,
-                                       DThemeRoles::SuccessText})
+        for (DThemeRoles::Role part :
+             {DThemeRoles::Text, DThemeRoles::ErrorText, DThemeRoles::WarningText, DThemeRoles::SuccessText})
             QVERIFY2(ContrastRatio::contrast(role(part), panel) >= ContrastRatio::kLarge, DThemeRoles::name(part));
     }
 };

@@ -4,6 +4,7 @@
 // acknowledgement wait, the Windows-key lock options, and the key hook when
 // the selected receiver keyboard goes away.
 #include "support/ApplicationSetUp.h"
+#include "support/BatteryPicture.h"
 #include "support/DevicePageProbe.h"
 #include "support/LoadedDevicePage.h"
 #include "support/TestMain.h"
@@ -112,7 +113,7 @@ private slots:
 
         sendState(*page, sim, selected, 0, 23);
         QCOMPARE(battery->level(), 23);
-        QVERIFY(battery->showText());
+        QVERIFY(BatteryPicture(*battery).showsText);
         QVERIFY(charging->isHidden());
         QCOMPARE(mode->text(), QStringLiteral("USB"));
 
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         sendState(*page, sim, selected, 1, 40);
         QVERIFY(!charging->isHidden());
-        QVERIFY(!battery->showText());
+        QVERIFY(!BatteryPicture(*battery).showsText);
         QTRY_VERIFY_WITH_TIMEOUT(battery->level() < 23, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(battery->level() >= 3, 5000);
         const int reached = battery->level();
@@ -146,7 +147,7 @@ private slots:
 
         sendState(*page, sim, selected, 2, 64);
         QCOMPARE(battery->level(), 100);
-        QVERIFY(battery->showText());
+        QVERIFY(BatteryPicture(*battery).showsText);
         QVERIFY(!charging->isHidden());
         QTest::qWait(3 * 50);
         QCOMPARE(battery->level(), 100);

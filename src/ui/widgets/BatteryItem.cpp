@@ -50,11 +50,6 @@ void BatteryItem::setAccentColor(QColor color)
     m_accentColor = color;
 }
 
-QColor BatteryItem::fillColor() const
-{
-    return DDataManager::getInstance()->themeRoles().color(m_fillRole);
-}
-
 void BatteryItem::paintEvent(QPaintEvent*)
 {
     const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
