@@ -1,5 +1,6 @@
 #include "support/ApplicationSetUp.h"
 #include "support/RenderedLook.h"
+#include "support/SliderPicture.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -325,7 +326,7 @@ private slots:
         auto* stepper = shown.child<QFrame>("frame_SliderRateNum")->findChild<sliderCustomWidget*>();
         QVERIFY(stepper);
         QSignalSpy spy(&shown.page, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum);
-        const QList<int> ticks = stepper->tickPositions();
+        const QList<int> ticks = SliderPicture(*stepper).ticks;
         QCOMPARE(ticks.size(), 4);
         const QStringList labels{"1K", "2K", "4K", "8K"};
         for (int position : {3, 0, 1, 2}) {
@@ -347,10 +348,10 @@ private slots:
         ShownPage shown(9);
         QCOMPARE(shown.text("label_Rate"), QStringLiteral("4K"));
         auto* stepper = shown.child<QFrame>("frame_SliderRateNum")->findChild<sliderCustomWidget*>();
-        QCOMPARE(stepper->handleX(), stepper->tickPositions().at(2));
+        QCOMPARE(stepper->handleX(), SliderPicture(*stepper).ticks.at(2));
 
         QTest::mouseClick(stepper, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(stepper->tickPositions().at(3), stepper->height() / 2));
+                          QPoint(SliderPicture(*stepper).ticks.at(3), stepper->height() / 2));
         QCOMPARE(shown.text("label_Rate"), QStringLiteral("8K"));
         shown.click("checkBox_QuickTrigger");
         shown.child<QSlider>("horizontalSlider_PressReleaseJourney")->setValue(14);
@@ -363,7 +364,7 @@ private slots:
 
         data->setRateOfReturn(3);
         shown.page.loadSensitivityData();
-        QCOMPARE(stepper->handleX(), stepper->tickPositions().at(0));
+        QCOMPARE(stepper->handleX(), SliderPicture(*stepper).ticks.at(0));
         QCOMPARE(shown.text("label_Rate"), QStringLiteral("3K"));
     }
 

@@ -1,3 +1,4 @@
+#include "support/SliderPicture.h"
 #include "support/TestMain.h"
 
 #include "ui/widgets/sliderCustomWidget.h"
@@ -51,12 +52,13 @@ private slots:
         QFETCH(int, trackEnd);
         sliderCustomWidget slider;
         QCOMPARE(slider.size(), QSize(130, 30));
-        QVERIFY(slider.tickPositions().isEmpty());
+        QVERIFY(SliderPicture(slider).ticks.isEmpty());
         slider.setSliderSize(width, 30);
         slider.setMargin(margin);
         slider.setStepCount(steps);
-        QCOMPARE(slider.tickPositions(), ticks);
-        QCOMPARE(slider.trackEnd(), trackEnd);
+        const SliderPicture picture(slider);
+        QCOMPARE(picture.ticks, ticks);
+        QCOMPARE(picture.trackEnd, trackEnd);
     }
 
     void stepCountWithoutStepsIsIgnored_data()
@@ -71,7 +73,7 @@ private slots:
         sliderCustomWidget slider;
         slider.setStepCount(5);
         slider.setStepCount(steps);
-        QCOMPARE(slider.tickPositions(), (QList<int>{10, 32, 54, 76, 98, 120}));
+        QCOMPARE(SliderPicture(slider).ticks, (QList<int>{10, 32, 54, 76, 98, 120}));
         slider.setCurrentIndex(1);
         QCOMPARE(slider.handleX(), 32);
     }
@@ -125,10 +127,12 @@ private slots:
     {
         sliderCustomWidget slider;
         slider.setStepCount(5);
+        const QList<int> ticks = SliderPicture(slider).ticks;
+        QCOMPARE(ticks.size(), 6);
         QSignalSpy moved(&slider, &sliderCustomWidget::sigBackCurrentPositionNum);
         for (int i = 0; i <= 5; ++i) {
             slider.setCurrentIndex(i);
-            QCOMPARE(slider.handleX(), slider.tickPositions().at(i));
+            QCOMPARE(slider.handleX(), ticks.at(i));
         }
         QCOMPARE(moved.count(), 0);
     }

@@ -17,6 +17,7 @@
 #include "hid/DDeviceKeyboardLink.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "support/SimulatorHarness.h"
+#include "support/SliderPicture.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
@@ -629,7 +630,7 @@ private slots:
         // from 1).
         const auto step = [lights](const char* frame) {
             auto* stepper = lights->findChild<QFrame*>(QLatin1String(frame))->findChild<sliderCustomWidget*>();
-            return stepper->tickPositions().indexOf(stepper->handleX()) + 1;
+            return SliderPicture(*stepper).ticks.indexOf(stepper->handleX()) + 1;
         };
         QCOMPARE(step("frame_SliderBrightness"), 5);
         QCOMPARE(step("frame_SliderSpeed"), 3);

@@ -10,6 +10,7 @@
 #include "support/LockedFolder.h"
 #include "support/RenderedLook.h"
 #include "support/SimulatorHarness.h"
+#include "support/SliderPicture.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -142,7 +143,7 @@ QStringList shownDirections(const Rig& rig)
 void clickStepper(sliderCustomWidget* stepper, int position)
 {
     QTest::mouseClick(stepper, Qt::LeftButton, {},
-                      QPoint(stepper->tickPositions().at(position), stepper->height() / 2));
+                      QPoint(SliderPicture(*stepper).ticks.at(position), stepper->height() / 2));
 }
 
 QPoint ringPoint(double degreesFromLeft)
@@ -520,7 +521,7 @@ private slots:
         keyboard.brightnessMax = 3;
         auto* speed = rig.child<QFrame>("frame_SliderSpeed")->findChild<sliderCustomWidget*>();
         auto* brightness = rig.child<QFrame>("frame_SliderBrightness")->findChild<sliderCustomWidget*>();
-        const QList<int> speedTicks = speed->tickPositions();
+        const QList<int> speedTicks = SliderPicture(*speed).ticks;
         rig.lights->setLightCapability(keyboard, lightCapabilityInfo());
         QStringList visible;
         for (QToolButton* button : rig.child<QWidget>("page_KeyboardLightMode")
@@ -534,8 +535,8 @@ private slots:
         QVERIFY(!rig.shown("frame_B"));
         // A maximum of 0 leaves the speed steps as they were.
         rig.lights->loadProfileLightType();
-        QCOMPARE(speed->tickPositions(), speedTicks);
-        QCOMPARE(brightness->tickPositions().size(), 4);
+        QCOMPARE(SliderPicture(*speed).ticks, speedTicks);
+        QCOMPARE(SliderPicture(*brightness).ticks.size(), 4);
     }
 
     // The keyboard's own change of its side light brings the side part up.

@@ -10,6 +10,7 @@
 #include "support/DevicePageProbe.h"
 #include "support/ProgramMainWindow.h"
 #include "support/SimulatorHarness.h"
+#include "support/SliderPicture.h"
 #include "support/TestMain.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -92,7 +93,7 @@ int runSession(SyntheticSoundLoopback& loopback)
     auto* stepper = brightness ? brightness->findChild<sliderCustomWidget*>() : nullptr;
     if (!stepper)
         return failed("brightness");
-    QTest::mouseClick(stepper, Qt::LeftButton, {}, QPoint(stepper->tickPositions().at(0), stepper->height() / 2));
+    QTest::mouseClick(stepper, Qt::LeftButton, {}, QPoint(SliderPicture(*stepper).ticks.at(0), stepper->height() / 2));
 
     loopback.sound()->setTone(440, 0.25);
     if (!click(page, "toolButton_MusicalRhythm"))

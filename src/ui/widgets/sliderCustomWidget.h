@@ -21,8 +21,6 @@ public:
     void setTickColor(QColor color);
     void setHandleColor(QColor color);
 
-    QList<int> tickPositions() const { return m_tickXs; }
-    int trackEnd() const { return m_trackEnd; }
     int handleX() const { return m_handleX; }
 
 signals:
