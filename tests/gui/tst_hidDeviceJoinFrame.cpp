@@ -1,3 +1,4 @@
+#include "support/CapPicture.h"
 #include "support/PaintCounter.h"
 #include "support/TestMain.h"
 
@@ -384,12 +385,17 @@ private slots:
         QCOMPARE(f.view.selectedKeys().size(), 4);
         f.view.exitColorShowMode();
         QCOMPARE(f.view.selectedKeys().size(), 4);
+        // Lit, so that the colour view shows on it.
+        const QColor light(40, 90, 250);
+        f.cap(41)->setLightColorEnabled(true);
+        f.cap(41)->setLightColor(light);
+        QVERIFY(CapPicture::middle(*f.cap(41)) != light);
         f.view.setColorShowMode(true);
         QVERIFY(f.view.selectedKeys().isEmpty());
-        QVERIFY(f.cap(41)->isColorShowMode());
+        QCOMPARE(CapPicture::middle(*f.cap(41)), light);
         QVERIFY(!f.cap(41)->isSelected());
         f.view.exitColorShowMode();
-        QVERIFY(!f.cap(41)->isColorShowMode());
+        QVERIFY(CapPicture::middle(*f.cap(41)) != light);
     }
 
     // The overlay and the view wired as the device page wires them on the

@@ -1,3 +1,4 @@
+#include "support/CapPicture.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstring>
@@ -29,6 +31,19 @@ QWidget* shownKeyTip()
             return window;
     }
     return nullptr;
+}
+
+// Where a cap's outline leaves out its lower left corner: the first column
+// it covers in its bottom row, and the first row it leaves out at its left.
+QPoint notchCorner(const QRegion& outline, int height)
+{
+    int column = 0;
+    while (column < outline.boundingRect().right() && !outline.contains(QPoint(column, height - 1)))
+        ++column;
+    int row = 0;
+    while (row < height && outline.contains(QPoint(0, row)))
+        ++row;
+    return QPoint(column, row);
 }
 
 hidInfoStu recordFor(const char* model)
@@ -123,9 +138,16 @@ private slots:
 
         keyboardButCustom* enter = frame.keyButtonMap().value(40);
         QVERIFY(enter);
-        QCOMPARE(enter->isSpecialEnter(), frame.hasSpecialEnterKey());
-        if (frame.hasSpecialEnterKey())
-            QCOMPARE(enter->enterNotch(), QPoint(10, model->deepEnterNotch ? 35 : 30));
+        // Drawn with a marking, only the notched enter cap cuts its outline
+        // out of the picture.
+        enter->setHoverStatus(true);
+        enter->grab();
+        QCOMPARE(!enter->mask().isEmpty(), frame.hasSpecialEnterKey());
+        if (frame.hasSpecialEnterKey()) {
+            // Its outline keeps a 3-pixel border inside the notch.
+            const QPoint notch(10, model->deepEnterNotch ? 35 : 30);
+            QCOMPARE(notchCorner(enter->mask(), enter->height()), notch + QPoint(-3, 3));
+        }
     }
 
     // Rows the description leaves out get no caps, and a row ends where its
@@ -364,15 +386,20 @@ private slots:
         keyboardButCustom* a = frame.keyButtonMap().value(4);
         a->setSelectedStatus(true);
         a->setClickedStatus(true, false);
+        // Lit, so that the colour view shows on it.
+        const QColor light(40, 90, 250);
+        a->setLightColorEnabled(true);
+        a->setLightColor(light);
         frame.show();
         QTest::mouseClick(a, Qt::LeftButton);
+        QVERIFY(CapPicture::middle(*a) != light);
         frame.setKeysColorShowMode(true);
-        QVERIFY(a->isColorShowMode());
+        QCOMPARE(CapPicture::middle(*a), light);
         QVERIFY(!a->isSelected());
         for (keyboardButCustom* cap : frame.keyButtonList())
             QVERIFY(!cap->isClicked());
         frame.setKeysState(false, false);
-        QVERIFY(!a->isColorShowMode());
+        QVERIFY(CapPicture::middle(*a) != light);
         QVERIFY(!a->isSelectEnabled());
         frame.setKeysSelectEnabled(true);
         QVERIFY(a->isSelectEnabled());

@@ -38,8 +38,6 @@ public:
     void setSpecialEnterShape(int shape);
     void setSpecialEnter(bool special);
     void setSpecialEnterNotch(int x, int y);
-    bool isSpecialEnter() const { return m_specialEnter; }
-    QPoint enterNotch() const { return QPoint(m_notchX, m_notchY); }
 
     void setHoverStatus(bool hover);
     void setSelectedStatus(bool selected);
@@ -63,7 +61,6 @@ public:
     void setSelectEnabled(bool enabled);
     bool isSelectEnabled() const { return m_selectEnabled; }
     void setColorShowMode(bool on);
-    bool isColorShowMode() const { return m_colorShowMode; }
     void setCalibrationShowMode(bool on);
     void setLightColorEnabled(bool enabled);
     void setLightColor(QColor color);
