@@ -9,11 +9,14 @@
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
+#include "core/DLightEffects.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "profiles/DMacroBindings.h"
 #include "profiles/DMacroFile.h"
 #include "sdk/include/StoreFileChecks.h"
 #include "sdk/include/orvanesdk_xml.h"
+#include "sdk/models/ModelCatalogue.h"
+#include "support/MusicEngine.h"
 #include "support/SimulatorHarness.h"
 #include "support/StoreTestSupport.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
@@ -189,11 +192,35 @@ private slots:
         QVERIFY(std::memcmp(&taken, &stored, sizeof stored) == 0);
         QCOMPARE(light->keyCapGrid()[2][3], caps[2 * 22 + 3]);
         QVERIFY(DevicePageProbe(*page).selectedRow());
-        QCOMPARE(light->musicLayoutNumber(), DevicePageProbe(*page).selectedRow()->deviceInfo().layoutNumber);
         QCOMPARE(light->hidInterface(), link->hidInterface());
         page->stopLightThreadsIfRunning();
         QVERIFY(!light->isKeyboardLightRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!keyboard->lighting().isSynchronising(), kLoadTimeoutMs);
+        // The music bars are laid out for the keyboard's layout: chosen in
+        // full colour, every cap of the lighting page takes the colour of its
+        // column's band.
+        const auto pageButton = [&page](const char* name) {
+            return page->findChild<QToolButton*>(QLatin1String(name));
+        };
+        pageButton("toolButton_LightConfig")->click();
+        DMusicBars bars;
+        bars.init(DevicePageProbe(*page).selectedRow()->deviceInfo().layoutNumber, MusicEngine::kBands, 30.0, 930.0,
+                  ModelCatalogue::instance().find(QString::fromLatin1(model)));
+        colorInfoData music = taken;
+        music.ledType = DLightEffects::kMusicalRhythm;
+        music.fullColor = 1;
+        light->setKeyboardColorInfo(music);
+        for (int row = 0; row < DKeyGrid::kRows; ++row) {
+            for (int column = 0; column < DKeyGrid::kColumns; ++column) {
+                if (const keyboardButCustom* cap = light->keyCapGrid()[size_t(row)][size_t(column)]) {
+                    QColor band = bars.bandColour(column);
+                    band.setAlpha(180);
+                    QCOMPARE(cap->lightColor(), band);
+                }
+            }
+        }
+        light->setKeyboardColorInfo(taken);
+        pageButton("toolButton_CustomKey")->click();
 
         // The key page reads a clicked key's function from the Default file.
         QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(defaultFile, "1", "4", "A", "3", "1", "1", "2"));

@@ -86,7 +86,6 @@ public:
     bool isUiUpdateEnabled() const { return m_uiUpdateEnabled; }
     const KeyCapGrid& keyCapGrid() const { return m_keyCapGrid; }
     QList<sideLightButtonCustom*> sideLightButtons() const { return m_sideLightButtons; }
-    int musicLayoutNumber() const { return m_musicLayoutNumber; }
     bool isMusicRunning() const { return m_musicRunning; }
     bool isMusicCaptureRunning() const;
 
@@ -208,7 +207,6 @@ private:
     QList<sideLightButtonCustom*> m_sideLightButtons;
     int m_profileIndex = 1;
     std::array<char, 256> m_profilePath{};
-    int m_musicLayoutNumber = 0;
     bool m_uiUpdateEnabled = false;
     bool m_keyTickerRunning = false;
     // The page stopped the lighting: no effect runs, the music capture

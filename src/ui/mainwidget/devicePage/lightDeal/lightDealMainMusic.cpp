@@ -29,7 +29,6 @@ constexpr int kLastCaptureRetryMs = 2000;
 
 void lightDealMain::initMusicRhythm(int layoutNumber, int bandCount, double minHz, double maxHz)
 {
-    m_musicLayoutNumber = layoutNumber;
     const QString modelName = DDataManager::getInstance()->currentDeviceName();
     m_musicBars.init(layoutNumber, bandCount, minHz, maxHz, ModelCatalogue::instance().find(modelName));
     m_columnsPerBand = m_musicBars.columnsPerBand();
