@@ -23,6 +23,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
@@ -1119,13 +1120,15 @@ private slots:
         const auto shown = [&keyboard, side] {
             return side ? keyboard.lighting().lastFrameSide() : keyboard.lighting().lastFrameKeys();
         };
-        // The part's colours as the engine streams them.
+        // The part's colours as the engine streams them; the picture's side
+        // segments show the side colours, the LEDs past them are sent dark.
         const auto streamed = [engine, side, &keyboard] {
             std::vector<uint8_t> bytes;
             const int count = side ? keyboard.lighting().streamSideLeds() : kRows * kColumns;
+            const QList<sideLightButtonCustom*> segments = engine->sideLightButtons();
             for (int led = 0; led < count; ++led) {
-                const QColor colour = side ? (led < lightDealMain::kMaxSideLights ? engine->sideColor(led) : QColor())
-                                           : engine->keyColor(led);
+                const QColor colour
+                    = side ? (led < segments.size() ? segments[led]->lightColor() : QColor()) : engine->keyColor(led);
                 bytes.insert(bytes.end(), {uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue())});
             }
             return bytes;

@@ -505,10 +505,21 @@ private slots:
             frame[0] = lightFrameCell{1, 1, 1, 0, 0, 0, 40, 0, 0, 2, 0};
             frame[2 * kColumns] = lightFrameCell{1, 1, 1, 0, 0, 0, 90, 0, 0, 5, 0};
             frame[4 * kColumns] = lightFrameCell{1, 1, 1, 0, 0, 0, 120, 0, 0, 5, 0};
+            // Higher, but not in the first column.
+            frame[1] = lightFrameCell{1, 1, 1, 0, 0, 0, 70, 0, 0, 7, 0};
             engine.onKeyboardFrame(frame.data());
         }) << FrameCheck([](const ReceiverFrame& f, const lightDealMain&) {
             return f.speedLevel == 5 && f.speedIntensity == 120;
         });
+        QTest::newRow("Speed Respond over a bottom colour: the intensity uncapped")
+            << true << 12 << 2 << FrameAction([](lightDealMain& engine) {
+                   std::vector<lightFrameCell> frame(size_t(kRows * kColumns), lightFrameCell{});
+                   frame[3 * kColumns] = lightFrameCell{1, 1, 1, 0, 0, 0, 250, 0, 0, 1, 0};
+                   engine.onKeyboardFrame(frame.data());
+               })
+            << FrameCheck([](const ReceiverFrame& f, const lightDealMain&) {
+                   return f.speedLevel == 1 && f.speedIntensity == 250;
+               });
         // The ripple's settings go once the frame flags a new ripple; the
         // library is asked when the frame is sent.
         QTest::newRow("Auto Ripple: the ripple's settings")
@@ -774,7 +785,6 @@ private slots:
         QVERIFY(sameRecord(generator.sideRecord(), sideChange));
         QCOMPARE(generator.sideStep(), 2LL);
         QCOMPARE(engine.sideEffectState().topRed, sideLight ? 200 : 0);
-        QCOMPARE(engine.sideColor(0), QColor(0, 0, 0));
     }
 };
 

@@ -1,7 +1,7 @@
 // Frames of the effect generator turned into preview colours by the
 // lighting engine: per effect where the colour comes from, how opaque the
-// fill is, how far the brightness darkens it, Custom from the painted key
-// colours, and Speed Respond's first-column levels.
+// fill is, how far the brightness darkens it, and Custom from the painted key
+// colours. Side colours are read where the picture's side segments show them.
 #include "support/TestMain.h"
 
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -93,12 +93,28 @@ struct Rig
         // No profile is current: nothing is read, the side segments are.
         engine.loadProfileLight();
     }
+
+    // The picture on screen with its preview on, as on the lighting page.
+    void showPreview()
+    {
+        picture.show();
+        engine.setLightThreadsRunning(true);
+        engine.setUiUpdateEnabled(true);
+    }
+
+    // What side segment k shows: the preview, turned on, takes the engine's
+    // last colours.
+    QColor segmentShows(int k)
+    {
+        engine.setUiUpdateEnabled(false);
+        engine.setUiUpdateEnabled(true);
+        return engine.sideLightButtons().at(k)->lightColor();
+    }
 };
 
 using Setup = std::function<void(Rig&)>;
 using Probe = QPair<int, QColor>; // key or segment index, expected colour
 using Probes = QVector<Probe>;
-using Levels = QMap<int, int>;
 
 QColor darker(QColor colour, int factor)
 {
@@ -123,63 +139,55 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<Frame>("frame");
         QTest::addColumn<Probes>("probes");
-        QTest::addColumn<Levels>("speedLevels");
 
         const Setup none = [](Rig&) {};
         const Frame lit = uniform(kKeys, cellOf(kCell, 255));
 
         QTest::newRow("Static, black top: no fill whatever the frame")
             << 0 << setting(0, 0, kBlack, kBottom, false) << none << lit
-            << Probes{{0, QColor(120, 60, 240, 0)}, {131, QColor(120, 60, 240, 0)}} << Levels{};
-        QTest::newRow("Static, top set: the cell at 180") << 0 << setting(0, 0, kTop, kBlack, false) << none << lit
-                                                          << Probes{{7, QColor(120, 60, 240, 180)}} << Levels{};
+            << Probes{{0, QColor(120, 60, 240, 0)}, {131, QColor(120, 60, 240, 0)}};
+        QTest::newRow("Static, top set: the cell at 180")
+            << 0 << setting(0, 0, kTop, kBlack, false) << none << lit << Probes{{7, QColor(120, 60, 240, 180)}};
         QTest::newRow("Breath over a black cell, top set: alpha capped")
             << 0 << setting(0, 1, kTop, kBlack, false) << none << uniform(kKeys, cellOf(kBlack, 230))
-            << Probes{{0, QColor(0, 0, 0, 200)}} << Levels{};
+            << Probes{{0, QColor(0, 0, 0, 200)}};
         QTest::newRow("Breath over a black cell, black top: no fill")
             << 0 << setting(0, 1, kBlack, kBlack, false) << none << uniform(kKeys, cellOf(kBlack, 230))
-            << Probes{{0, QColor(0, 0, 0, 0)}} << Levels{};
+            << Probes{{0, QColor(0, 0, 0, 0)}};
         QTest::newRow("Breath scales the cell by its intensity")
             << 0 << setting(0, 1, kTop, kBlack, false) << none << uniform(kKeys, cellOf(kCell, 128))
-            << Probes{{3, QColor(60, 30, 120, 128)}} << Levels{};
+            << Probes{{3, QColor(60, 30, 120, 128)}};
         QTest::newRow("Wave: top over bottom by the intensity")
             << 0 << setting(0, 2, kTop, kBottom, false) << none << uniform(kKeys, cellOf(kCell, 100))
             << Probes{{0, QColor((200 * 100 + 155 * 10) / 256, (100 * 100 + 155 * 20) / 256,
-                                 (40 * 100 + 155 * 30) / 256, 180)}}
-            << Levels{};
+                                 (40 * 100 + 155 * 30) / 256, 180)}};
         QTest::newRow("Wave in full colour: the cell, opaque")
             << 0 << setting(0, 2, kBlack, kBlack, true) << none << uniform(kKeys, cellOf(kCell, 30))
-            << Probes{{0, QColor(120, 60, 240, 180)}} << Levels{};
+            << Probes{{0, QColor(120, 60, 240, 180)}};
         QTest::newRow("Twinkle, black bottom: scaled by the capped intensity")
             << 0 << setting(0, 9, kTop, kBlack, false) << none << lit
-            << Probes{{0, QColor(120 * 200 / 256, 60 * 200 / 256, 240 * 200 / 256, 200)}} << Levels{};
+            << Probes{{0, QColor(120 * 200 / 256, 60 * 200 / 256, 240 * 200 / 256, 200)}};
         QTest::newRow("Twinkle, bottom set: the cell over the bottom, opaque")
             << 0 << setting(0, 9, kTop, kBottom, false) << none << uniform(kKeys, cellOf(kCell, 100))
             << Probes{{0, QColor((120 * 100 + 155 * 10) / 256, (60 * 100 + 155 * 20) / 256,
-                                 (240 * 100 + 155 * 30) / 256, 180)}}
-            << Levels{};
+                                 (240 * 100 + 155 * 30) / 256, 180)}};
         QTest::newRow("Reactive in full colour, pressPhase 3: opaque at intensity 10")
             << 0 << setting(0, 6, kTop, kBlack, true) << none << uniform(kKeys, cellOf(kCell, 10, 3))
-            << Probes{{0, QColor(0, 0, 0, 180)}} << Levels{};
+            << Probes{{0, QColor(0, 0, 0, 180)}};
         QTest::newRow("Reactive in full colour, pressPhase 0: the intensity")
             << 0 << setting(0, 6, kTop, kBlack, true) << none << uniform(kKeys, cellOf(kCell, 10, 0))
-            << Probes{{0, QColor(0, 0, 0, 10)}} << Levels{};
+            << Probes{{0, QColor(0, 0, 0, 10)}};
         QTest::newRow("Reactive without full colour ignores the phase")
             << 0 << setting(0, 6, kTop, kBlack, false) << none << uniform(kKeys, cellOf(kCell, 10, 3))
-            << Probes{{0, QColor(0, 0, 0, 10)}} << Levels{};
+            << Probes{{0, QColor(0, 0, 0, 10)}};
 
         Frame speed = uniform(kKeys, cellOf(kCell, 0));
         speed[0 * 22] = cellOf(kCell, 40, 0, 2);
         speed[2 * 22] = cellOf(kCell, 90, 0, 5);
         speed[4 * 22] = cellOf(kCell, 120, 0, 5);
         speed[1] = cellOf(kCell, 70, 0, 7); // not in the first column
-        QTest::newRow("Speed Respond: first-column levels, later rows win")
-            << 0 << setting(0, 12, kTop, kBlack, false) << none << speed << Probes{{0, QColor(0, 0, 0, 40)}}
-            << Levels{{2, 40}, {5, 120}};
-        Frame speedHigh = uniform(kKeys, cellOf(kCell, 0));
-        speedHigh[3 * 22] = cellOf(kCell, 250, 0, 1);
-        QTest::newRow("Speed Respond with a bottom colour keeps the raw intensity")
-            << 0 << setting(0, 12, kTop, kBottom, false) << none << speedHigh << Probes{} << Levels{{1, 250}};
+        QTest::newRow("Speed Respond without a bottom colour: the mix at the capped intensity")
+            << 0 << setting(0, 12, kTop, kBlack, false) << none << speed << Probes{{0, QColor(0, 0, 0, 40)}};
 
         const Setup painted = [](Rig& rig) {
             rig.engine.keyCapGrid()[0][0]->setLightColorBackup(QColor(0, 0, 0));
@@ -189,20 +197,19 @@ private slots:
         };
         QTest::newRow("Custom: black painted is a dark key, (10, 0, 0) is 180, the frame plays no part")
             << 0 << setting(0, 10, kTop, kBottom, false) << painted << lit
-            << Probes{{0, QColor(0, 0, 0, 180)}, {1, QColor(10, 0, 0, 180)}, {131, QColor(10, 0, 0, 180)}} << Levels{};
-        QTest::newRow("Custom is darkened by the brightness")
-            << 0 << setting(0, 10, kTop, kBottom, false, 1) << painted << lit
-            << Probes{{1, darker(QColor(10, 0, 0, 180), 260)}} << Levels{};
+            << Probes{{0, QColor(0, 0, 0, 180)}, {1, QColor(10, 0, 0, 180)}, {131, QColor(10, 0, 0, 180)}};
+        QTest::newRow("Custom is darkened by the brightness") << 0 << setting(0, 10, kTop, kBottom, false, 1) << painted
+                                                              << lit << Probes{{1, darker(QColor(10, 0, 0, 180), 260)}};
 
         const Setup staticFirst = [](Rig& rig) {
             rig.engine.setKeyboardColorInfo(setting(0, 0, kTop, kBlack, false));
             const Frame first = uniform(kKeys, cellOf({1, 2, 3}, 255));
             rig.engine.onKeyboardFrame(first.data());
         };
-        QTest::newRow("DPI keeps the previous colours") << 0 << setting(0, 13, kTop, kBlack, false) << staticFirst
-                                                        << lit << Probes{{0, QColor(1, 2, 3, 180)}} << Levels{};
-        QTest::newRow("an unknown effect keeps them too") << 0 << setting(0, 42, kTop, kBlack, false) << staticFirst
-                                                          << lit << Probes{{9, QColor(1, 2, 3, 180)}} << Levels{};
+        QTest::newRow("DPI keeps the previous colours")
+            << 0 << setting(0, 13, kTop, kBlack, false) << staticFirst << lit << Probes{{0, QColor(1, 2, 3, 180)}};
+        QTest::newRow("an unknown effect keeps them too")
+            << 0 << setting(0, 42, kTop, kBlack, false) << staticFirst << lit << Probes{{9, QColor(1, 2, 3, 180)}};
 
         // Brightness 1 .. 5 of maximum 4: factors 260, 220, 180, 140, 100.
         const int factors[] = {260, 220, 180, 140, 100};
@@ -210,36 +217,39 @@ private slots:
             const QColor fill(120, 60, 240, 180);
             const QColor expected = b == kFullBrightness ? fill : darker(fill, factors[b - 1]);
             QTest::addRow("brightness %d of 4: factor %d", b, factors[b - 1])
-                << 0 << setting(0, 0, kTop, kBlack, false, b) << none << lit << Probes{{5, expected}} << Levels{};
+                << 0 << setting(0, 0, kTop, kBlack, false, b) << none << lit << Probes{{5, expected}};
         }
         QTest::newRow("brightness past the maximum is full brightness")
-            << 0 << setting(0, 0, kTop, kBlack, false, 9) << none << lit << Probes{{5, QColor(120, 60, 240, 180)}}
-            << Levels{};
-        QTest::newRow("brightness 0 is the darkest level")
-            << 0 << setting(0, 0, kTop, kBlack, false, 0) << none << lit
-            << Probes{{5, darker(QColor(120, 60, 240, 180), 260)}} << Levels{};
+            << 0 << setting(0, 0, kTop, kBlack, false, 9) << none << lit << Probes{{5, QColor(120, 60, 240, 180)}};
+        QTest::newRow("brightness 0 is the darkest level") << 0 << setting(0, 0, kTop, kBlack, false, 0) << none << lit
+                                                           << Probes{{5, darker(QColor(120, 60, 240, 180), 260)}};
 
         const Frame sideLit = uniform(kSideCells, cellOf(kCell, 255, 5));
         QTest::newRow("side Static, top set: 250")
             << 1 << setting(1, 0, kTop, kBlack, false) << none << sideLit
-            << Probes{{0, QColor(120, 60, 240, 250)}, {kSegments - 1, QColor(120, 60, 240, 250)}} << Levels{};
+            << Probes{{0, QColor(120, 60, 240, 250)}, {kSegments - 1, QColor(120, 60, 240, 250)}};
         QTest::newRow("side Breath tests the bottom colour")
             << 1 << setting(1, 1, kTop, kBlack, false) << none << uniform(kSideCells, cellOf(kBlack, 90))
-            << Probes{{0, QColor(0, 0, 0, 0)}} << Levels{};
+            << Probes{{0, QColor(0, 0, 0, 0)}};
         QTest::newRow("side Wave, bottom set: opaque")
             << 1 << setting(1, 2, kTop, kBottom, false) << none << uniform(kSideCells, cellOf(kCell, 255))
-            << Probes{{2, QColor((200 * 255) / 256 + 0, (100 * 255) / 256, (40 * 255) / 256, 250)}} << Levels{};
+            << Probes{{2, QColor((200 * 255) / 256 + 0, (100 * 255) / 256, (40 * 255) / 256, 250)}};
         QTest::newRow("side Collision in full colour: the cell over its second colour")
             << 1 << setting(1, 3, kTop, kBlack, true) << none
             << uniform(kSideCells, cellOf(kCell, 64, 0, 0, {0, 100, 200}))
-            << Probes{{1, QColor(120 * 64 / 256, (60 * 64 + 191 * 100) / 256, (240 * 64 + 191 * 200) / 256, 64)}}
-            << Levels{};
+            << Probes{{1, QColor(120 * 64 / 256, (60 * 64 + 191 * 100) / 256, (240 * 64 + 191 * 200) / 256, 64)}};
         QTest::newRow("side Close: transparent black at any brightness")
             << 1 << setting(1, 5, kTop, kBottom, false, 1) << none << sideLit
-            << Probes{{0, QColor(0, 0, 0, 0)}, {kSegments - 1, QColor(0, 0, 0, 0)}} << Levels{};
-        QTest::newRow("side colours end at the last segment")
-            << 1 << setting(1, 0, kTop, kBlack, false) << none << sideLit << Probes{{kSegments, QColor(0, 0, 0)}}
-            << Levels{};
+            << Probes{{0, QColor(0, 0, 0, 0)}, {kSegments - 1, QColor(0, 0, 0, 0)}};
+        // A segment past those the engine took at the profile load shows
+        // what the keyboard's LED past the picture is sent.
+        const Setup extraSegment = [](Rig& rig) {
+            QList<sideLightButtonCustom*> segments = rig.engine.sideLightButtons();
+            segments.append(new sideLightButtonCustom(&rig.picture));
+            rig.engine.setSideLightButtons(segments);
+        };
+        QTest::newRow("side colours end at the last segment") << 1 << setting(1, 0, kTop, kBlack, false) << extraSegment
+                                                              << sideLit << Probes{{kSegments, QColor(0, 0, 0)}};
     }
     void colours()
     {
@@ -248,8 +258,9 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(Frame, frame);
         QFETCH(Probes, probes);
-        QFETCH(Levels, speedLevels);
         Rig rig;
+        if (part == 1)
+            rig.showPreview();
         setup(rig);
         if (part == 0) {
             rig.engine.setKeyboardColorInfo(setting);
@@ -259,7 +270,7 @@ private slots:
             rig.engine.onSideFrame(frame.data());
         }
         for (const Probe& probe : probes) {
-            const QColor seen = part == 0 ? rig.engine.keyColor(probe.first) : rig.engine.sideColor(probe.first);
+            const QColor seen = part == 0 ? rig.engine.keyColor(probe.first) : rig.segmentShows(probe.first);
             QVERIFY2(seen == probe.second && seen.alpha() == probe.second.alpha(),
                      qPrintable(QStringLiteral("%1: %2 alpha %3, expected %4 alpha %5")
                                     .arg(probe.first)
@@ -268,8 +279,6 @@ private slots:
                                     .arg(probe.second.name())
                                     .arg(probe.second.alpha())));
         }
-        if (part == 0 && setting.ledType == 12)
-            QCOMPARE(rig.engine.speedRespondLevels(), speedLevels);
         if (setting.ledType == 10) {
             // The caps keep the painted colours, opaque, for the next paint.
             QCOMPARE(rig.engine.keyCapGrid()[0][1]->lightColorBackup(), QColor(10, 0, 0, 255));
@@ -343,16 +352,33 @@ private slots:
         }
         rig.engine.setSideLightButtons(segments);
         rig.engine.loadProfileLight();
+        rig.showPreview();
         rig.engine.setSideColorInfo(setting(1, 0, kTop, kBlack, false));
         const Frame side = uniform(kSideCells, cellOf({6, 5, 4}, 255));
         rig.engine.onSideFrame(side.data());
-        QCOMPARE(rig.engine.sideColor(kSideCells - 1), QColor(6, 5, 4, 250));
+        QCOMPARE(rig.segmentShows(kSideCells - 1), QColor(6, 5, 4, 250));
+        QCOMPARE(segments[kSideCells]->lightColor(), QColor(0, 0, 0, 128));
+    }
+
+    // A changed side setting starts from dark: an effect with no colours of
+    // its own does not go on showing the last effect's.
+    void changedSideSettingStartsDark()
+    {
+        Rig rig;
+        rig.showPreview();
+        rig.engine.setSideColorInfo(setting(1, 0, kTop, kBlack, false));
+        const Frame side = uniform(kSideCells, cellOf({6, 5, 4}, 255));
+        rig.engine.onSideFrame(side.data());
+        QCOMPARE(rig.segmentShows(0), QColor(6, 5, 4, 250));
+        rig.engine.sideColorInfoChanged(setting(1, 9, kTop, kBlack, false));
+        QCOMPARE(rig.segmentShows(0), QColor(0, 0, 0));
     }
 
     // Both frame callbacks reach the engine the library calls back into.
     void callbacksReachTheEngine()
     {
         Rig rig;
+        rig.showPreview();
         rig.engine.setKeyboardColorInfo(setting(0, 0, kTop, kBlack, false));
         rig.engine.setSideColorInfo(setting(1, 0, kTop, kBlack, false));
         const Frame keys = uniform(kKeys, cellOf({9, 8, 7}, 255));
@@ -360,7 +386,7 @@ private slots:
         keyboardFrameCallback(keys.data());
         sideFrameCallback(side.data());
         QCOMPARE(rig.engine.keyColor(0), QColor(9, 8, 7, 180));
-        QCOMPARE(rig.engine.sideColor(0), QColor(6, 5, 4, 250));
+        QCOMPARE(rig.segmentShows(0), QColor(6, 5, 4, 250));
     }
 };
 

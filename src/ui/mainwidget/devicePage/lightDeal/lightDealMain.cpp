@@ -629,9 +629,9 @@ QVector<int> lightDealMain::keyboardFrameData()
         return press;
     }
     case kSpeedRespond:
-        if (m_speedRespondLevels.isEmpty())
+        if (!m_speedRespondLit)
             return {};
-        return {m_speedRespondLevels.lastKey(), m_speedRespondLevels.last()};
+        return {m_speedRespondLevel, m_speedRespondIntensity};
     case kAutoRipple: {
         if (m_keyFrame[0][0].autoRippleFlag != 1)
             return {};
@@ -872,13 +872,16 @@ void lightDealMain::colorCross()
 // The receiver frame carries the levels of the first column.
 void lightDealMain::colorSpeedRespond()
 {
-    m_speedRespondLevels.clear();
+    m_speedRespondLit = false;
     colourKeys(kSpeedRespond);
     for (int row = 0; row < DKeyGrid::kRows; ++row) {
         const lightFrameCell& cell = m_keyFrame[size_t(row)][0];
         const int intensity = Colouring::speedRespondIntensity(m_keyboardEffectState, cell);
-        if (intensity > 0)
-            m_speedRespondLevels.insert(cell.level, intensity);
+        if (intensity > 0 && (!m_speedRespondLit || cell.level >= m_speedRespondLevel)) {
+            m_speedRespondLit = true;
+            m_speedRespondLevel = cell.level;
+            m_speedRespondIntensity = intensity;
+        }
     }
 }
 

@@ -104,9 +104,6 @@ public:
     int sideTickInterval() const { return m_sideTickInterval; }
     lightFrameCell keyFrameCell(int row, int column) const { return m_keyFrame[row][column]; }
     QColor keyColor(int index) const { return m_keyColors[index]; }
-    QColor sideColor(int index) const { return m_sideColors[index]; }
-    // Speed Respond's column-0 levels of the last frame: level -> intensity.
-    QMap<int, int> speedRespondLevels() const { return m_speedRespondLevels; }
     int interactX() const { return m_interactX; }
     int interactY() const { return m_interactY; }
     lightRgbValue rippleColor() const { return m_rippleColor; }
@@ -245,7 +242,12 @@ private:
     std::array<QColor, kMaxSideLights> m_sideColors;
     DKeyGrid::Of<lightFrameCell> m_keyFrame{};
     std::array<lightFrameCell, kMaxSideLights> m_sideFrame{};
-    QMap<int, int> m_speedRespondLevels;
+    // Speed Respond's highest lit level in the first column of the last
+    // frame and its intensity (of the last row with it), which the
+    // receiver frame carries.
+    bool m_speedRespondLit = false;
+    int m_speedRespondLevel = 0;
+    int m_speedRespondIntensity = 0;
     int m_interactX = -1;
     int m_interactY = -1;
     lightRgbValue m_rippleColor{-1, -1, -1};
