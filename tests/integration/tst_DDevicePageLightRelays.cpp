@@ -83,7 +83,7 @@ private slots:
 
         const colorInfoData side = record(1, 3);
         emit lights->sigSelectCurrentLightTypeIndex_Side(3, side);
-        QVERIFY(sameRecord(engine->sideColorInfo(), side));
+        QVERIFY(sameRecord(LightEffectGenerator::instance().sideRecord(), side));
         QVERIFY(sameRecord(engine->keyboardColorInfo(), breath));
     }
 
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(page);
         lightDealMain* engine = DevicePageProbe(*page).lightingEngine();
         const colorInfoData keysBefore = engine->keyboardColorInfo();
-        const colorInfoData sideBefore = engine->sideColorInfo();
+        const lightEffectState sideBefore = engine->sideEffectState();
         const LightEffectGenerator& generator = LightEffectGenerator::instance();
         const colorInfoData generatorKeysBefore = generator.keyboardRecord();
         const colorInfoData generatorSideBefore = generator.sideRecord();
@@ -116,7 +116,13 @@ private slots:
         QVERIFY(sameRecord(generator.keyboardRecord(), part == 0 ? changed : generatorKeysBefore));
         QVERIFY(sameRecord(generator.sideRecord(), part == 1 ? changed : generatorSideBefore));
         QVERIFY(sameRecord(engine->keyboardColorInfo(), part == 0 ? changed : keysBefore));
-        QVERIFY(sameRecord(engine->sideColorInfo(), part == 1 ? changed : sideBefore));
+        // The side light's working setting, which its colours come from.
+        const lightEffectState sideNow = engine->sideEffectState();
+        QCOMPARE(sideNow.effect, part == 1 ? changed.ledType : sideBefore.effect);
+        QCOMPARE(sideNow.brightness, part == 1 ? changed.ledBrightness : sideBefore.brightness);
+        QCOMPARE(QColor(sideNow.topRed, sideNow.topGreen, sideNow.topBlue),
+                 part == 1 ? QColor(changed.topRed, changed.topGreen, changed.topBlue)
+                           : QColor(sideBefore.topRed, sideBefore.topGreen, sideBefore.topBlue));
     }
 
     // The key page's key presses reach the engine; only the receiver's frame

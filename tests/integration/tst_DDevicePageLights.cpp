@@ -1173,7 +1173,7 @@ private slots:
         DLightsConfigPage* lights = chooseCustom(page);
         QCOMPARE(lights->keyboardEffect(), DLightsConfigPage::kCustomEffect);
         lightDealMain* engine = DevicePageProbe(page).lightingEngine();
-        QTRY_COMPARE_WITH_TIMEOUT(engine->keyboardEffectState().effect, DLightEffects::kCustom, kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->keyboardColorInfo().ledType, DLightEffects::kCustom, kLoadTimeoutMs);
 
         // Its answers come after the page stopped waiting for them at arrival.
         auto late = rig.sim.plug("OV84W");

@@ -750,13 +750,26 @@ private slots:
                  (QVector<int>{model->keyAreaTop, model->keyAreaBottom, model->keyAreaLeft, model->keyAreaRight}));
         QCOMPARE(generator.hasSideLight(), sideLight);
         runKeyboardFrames(3);
-        const lightEffectState state = engine.keyboardEffectState();
-        QCOMPARE(state.effect, 7);
-        QCOMPARE(state.brightness, 3);
-        QCOMPARE(state.speedIndex, 3);
-        QCOMPARE(QColor(state.topRed, state.topGreen, state.topBlue), QColor(12, 34, 56));
-        QCOMPARE(QColor(state.bottomRed, state.bottomGreen, state.bottomBlue), QColor(7, 8, 9));
-        QVERIFY(state.isFullColor);
+        // The keys are coloured from what the engine keeps of the setting:
+        // Aurora shows the library's colour of each key, opaque over the
+        // bottom colour, darkened by the brightness (3 of 4: by 180).
+        const auto keysShowTheMix = [&engine](int factor) {
+            const std::vector<lightFrameCell> frame(size_t(kRows * kColumns), lightFrameCell{});
+            engine.onKeyboardFrame(frame.data());
+            bool darkened = factor == 100;
+            for (int row = 0; row < kRows; ++row) {
+                for (int column = 0; column < kColumns; ++column) {
+                    const lightRgbValue mix = COrvaneHid_lightColorMix(row, column);
+                    const QColor lit(mix.red, mix.green, mix.blue, 180);
+                    const QColor expected = factor == 100 ? lit : lit.darker(factor);
+                    darkened = darkened || expected != lit;
+                    if (engine.keyColor(row * kColumns + column) != expected)
+                        return false;
+                }
+            }
+            return darkened;
+        };
+        QVERIFY(keysShowTheMix(180));
 
         colorInfoData changed = chosen;
         changed.fullColor = 0;
@@ -764,20 +777,20 @@ private slots:
         engine.keyboardColorInfoChanged(changed);
         QVERIFY(sameRecord(generator.keyboardRecord(), changed));
         QCOMPARE(generator.keyboardStep(), 3LL);
-        QVERIFY(!engine.keyboardEffectState().isFullColor);
-        QCOMPARE(engine.keyboardEffectState().brightness, 5);
         for (int key = 0; key < kRows * kColumns; ++key)
             QCOMPARE(engine.keyColor(key), QColor(0, 0, 0));
+        // Full brightness now: the colours are no longer darkened.
+        QVERIFY(keysShowTheMix(100));
 
         runSideFrames(2);
         const colorInfoData side = record(1, 3, 2);
         engine.setSideColorInfo(side);
-        QVERIFY(sameRecord(engine.sideColorInfo(), side));
         QVERIFY(sameRecord(generator.sideRecord(), side));
         QCOMPARE(generator.sideStep(), 0LL);
         runSideFrames(2);
         QCOMPARE(engine.sideEffectState().effect, sideLight ? 3 : 0);
         QCOMPARE(engine.sideTickInterval(), sideLight ? 24 : 15);
+        QCOMPARE(engine.sideEffectState().brightness, sideLight ? 3 : 0);
 
         colorInfoData sideChange = side;
         sideChange.topRed = 200;

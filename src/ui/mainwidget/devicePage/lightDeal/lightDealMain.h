@@ -95,8 +95,6 @@ public:
     lightCapabilityInfo sideCapability() const { return m_sideModes; }
 
     colorInfoData keyboardColorInfo() const { return m_keyboardColorInfo; }
-    colorInfoData sideColorInfo() const { return m_sideColorInfo; }
-    lightEffectState keyboardEffectState() const { return m_keyboardEffectState; }
     lightEffectState sideEffectState() const { return m_sideEffectState; }
     bool hasSideLight() const { return m_hasSideLight; }
     // The intervals the effects step at.
