@@ -6,6 +6,7 @@
 #include "support/TestMain.h"
 
 #include "core/DLightEffects.h"
+#include "hid/DLightStepClock.h"
 #include "hid/MainHidInterFace.h"
 #include "sdk/light/LightEffectGenerator.h"
 #include "sdk/models/ModelCatalogue.h"
@@ -14,6 +15,7 @@
 #include "support/ReportSink.h"
 #include "support/SimulatorHarness.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/DLightTickInterval.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 
@@ -22,6 +24,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -54,6 +57,84 @@ using FrameCheck = std::function<bool(const ReceiverFrame&, const lightDealMain&
 // A key cap the picture does not have; its colour is sent black.
 constexpr int kMissingRow = 2;
 constexpr int kMissingColumn = 5;
+
+// The engine's pace, seen in the library: the steps each effect makes between
+// two beats some time apart. The beats are handed to the engine here, as its
+// beat thread hands them, and timed from outside, so the time between them
+// is known to lie between two bounds; an effect stepping every interval makes
+// as many steps as fit into that time, one more or less by where its steps
+// fall. A beat coming so late that the engine lets steps go (more than eight
+// due at once) spoils the count, and the span is measured again; the tries
+// only bound a failure.
+constexpr int64_t kNsPerMs = 1000000;
+constexpr int kPaceSpanMs = 400;
+constexpr int kPaceTries = 20;
+
+struct Pace
+{
+    long long keySteps = 0;
+    long long sideSteps = 0;
+    int64_t shortestNs = 0;
+    int64_t longestNs = 0;
+    int64_t widestGapNs = 0; // between two beats, at most
+};
+
+Pace measurePace(lightDealMain& engine)
+{
+    auto* beat = engine.findChild<sendLightUpdataThread*>();
+    const LightEffectGenerator& generator = LightEffectGenerator::instance();
+    const auto handBeat = [beat](int64_t* before, int64_t* after) {
+        *before = DLightStepClock::nowNs();
+        emit beat->sigDviceUpdateAllKeyColorSendKeyboardHid();
+        *after = DLightStepClock::nowNs();
+    };
+    Pace pace;
+    int64_t firstBefore = 0;
+    int64_t firstAfter = 0;
+    handBeat(&firstBefore, &firstAfter);
+    const long long keys = generator.keyboardStep();
+    const long long side = generator.sideStep();
+    int64_t before = firstBefore;
+    int64_t after = firstAfter;
+    do {
+        const int64_t previous = before;
+        QTest::qWait(1);
+        handBeat(&before, &after);
+        pace.widestGapNs = std::max(pace.widestGapNs, after - previous);
+    } while (before - firstAfter < kPaceSpanMs * kNsPerMs);
+    pace.keySteps = generator.keyboardStep() - keys;
+    pace.sideSteps = generator.sideStep() - side;
+    pace.shortestNs = before - firstAfter;
+    pace.longestNs = after - firstBefore;
+    return pace;
+}
+
+bool fits(long long steps, int intervalMs, const Pace& pace)
+{
+    const int64_t interval = intervalMs * kNsPerMs;
+    return steps >= pace.shortestNs / interval && steps <= (pace.longestNs + interval - 1) / interval;
+}
+
+// True when the keyboard effect steps every keyboardMs and the side effect
+// every sideMs.
+bool stepsEvery(lightDealMain& engine, int keyboardMs, int sideMs)
+{
+    if (!engine.findChild<sendLightUpdataThread*>())
+        return false;
+    const int64_t lateBeat = DLightStepClock::kMostStepsAtOnce * std::min(keyboardMs, sideMs) * kNsPerMs;
+    Pace pace;
+    for (int attempt = 0; attempt < kPaceTries; ++attempt) {
+        pace = measurePace(engine);
+        if (pace.widestGapNs < lateBeat)
+            break;
+    }
+    const bool keys = fits(pace.keySteps, keyboardMs, pace);
+    const bool side = fits(pace.sideSteps, sideMs, pace);
+    if (!keys || !side)
+        qWarning("%lld keyboard and %lld side steps in %lld to %lld ms", pace.keySteps, pace.sideSteps,
+                 static_cast<long long>(pace.shortestNs / kNsPerMs), static_cast<long long>(pace.longestNs / kNsPerMs));
+    return keys && side && pace.widestGapNs < lateBeat;
+}
 
 bool sameRecord(const colorInfoData& a, const colorInfoData& b)
 {
@@ -293,43 +374,40 @@ private slots:
         QCOMPARE((QVector<int>{ripple.red, ripple.green, ripple.blue}), expected);
     }
 
+    // The effects step at the intervals their speeds stand for, as the
+    // keyboard's speed maximum reads them.
     void tickIntervals_data()
     {
         QTest::addColumn<int>("speedMax");
         QTest::addColumn<int>("speed");
-        QTest::addColumn<int>("keyboardMs");
-        QTest::addColumn<int>("sideMs");
-        QTest::newRow("max 4, slowest") << 4 << 1 << 28 << 28;
-        QTest::newRow("max 4, fastest") << 4 << 5 << 8 << 8;
-        QTest::newRow("max 4, speed 3") << 4 << 3 << 16 << 16;
-        QTest::newRow("max 9, slowest") << 9 << 1 << 28 << 28;
-        QTest::newRow("max 9, speed 6") << 9 << 6 << 17 << 17;
-        QTest::newRow("max 9, fastest") << 9 << 10 << 8 << 8;
-        QTest::newRow("max 3, fastest") << 3 << 4 << 12 << 22;
-        QTest::newRow("max 3, slowest") << 3 << 1 << 28 << 28;
-        QTest::newRow("speed past the short table") << 4 << 9 << 8 << 8;
-        QTest::newRow("speed past the long table") << 12 << 13 << 8 << 8;
-        QTest::newRow("speed 0") << 9 << 0 << 28 << 28;
+        QTest::newRow("max 4, slowest") << 4 << 1;
+        QTest::newRow("max 4, fastest") << 4 << 5;
+        QTest::newRow("max 4, speed 3") << 4 << 3;
+        QTest::newRow("max 9, slowest") << 9 << 1;
+        QTest::newRow("max 9, speed 6") << 9 << 6;
+        QTest::newRow("max 9, fastest") << 9 << 10;
+        QTest::newRow("max 3, fastest") << 3 << 4;
+        QTest::newRow("max 3, slowest") << 3 << 1;
+        QTest::newRow("speed past the short table") << 4 << 9;
+        QTest::newRow("speed past the long table") << 12 << 13;
+        QTest::newRow("speed 0") << 9 << 0;
     }
     void tickIntervals()
     {
         QFETCH(int, speedMax);
         QFETCH(int, speed);
-        QFETCH(int, keyboardMs);
-        QFETCH(int, sideMs);
         lightDealMain engine;
-        QCOMPARE(engine.keyboardTickInterval(), 12);
-        QCOMPARE(engine.sideTickInterval(), 15);
+        engine.setLightThreadsRunning(true);
+        QVERIFY(stepsEvery(engine, DLightTickInterval::kKeyboardDefaultMs, DLightTickInterval::kSideDefaultMs));
         engine.setLightCapability(capability(speedMax), capability(speedMax));
         engine.setKeyboardColorInfo(record(0, 2, speed));
         engine.setSideColorInfo(record(1, 2, speed));
-        QCOMPARE(engine.keyboardTickInterval(), keyboardMs);
-        QCOMPARE(engine.sideTickInterval(), sideMs);
+        QVERIFY(stepsEvery(engine, DLightTickInterval::keyboard(speedMax, speed),
+                           DLightTickInterval::side(speedMax, speed)));
         // A parameter change of the running effect retimes it the same way.
         engine.keyboardColorInfoChanged(record(0, 2, 1));
         engine.sideColorInfoChanged(record(1, 2, 1));
-        QCOMPARE(engine.keyboardTickInterval(), 28);
-        QCOMPARE(engine.sideTickInterval(), 28);
+        QVERIFY(stepsEvery(engine, 28, 28));
     }
 
     // Synchronisation on: one 0x16 saying so at once, then a keep-alive
@@ -789,7 +867,6 @@ private slots:
         QCOMPARE(generator.sideStep(), 0LL);
         runSideFrames(2);
         QCOMPARE(engine.sideEffectState().effect, sideLight ? 3 : 0);
-        QCOMPARE(engine.sideTickInterval(), sideLight ? 24 : 15);
         QCOMPARE(engine.sideEffectState().brightness, sideLight ? 3 : 0);
 
         colorInfoData sideChange = side;
@@ -798,6 +875,11 @@ private slots:
         QVERIFY(sameRecord(generator.sideRecord(), sideChange));
         QCOMPARE(generator.sideStep(), 2LL);
         QCOMPARE(engine.sideEffectState().topRed, sideLight ? 200 : 0);
+
+        // The keys step at their speed (4 of 9: 22 ms), the side light at
+        // its own (2 of 4: 24 ms) or, without one, at the first interval.
+        engine.setLightThreadsRunning(true);
+        QVERIFY(stepsEvery(engine, 22, sideLight ? 24 : 15));
     }
 };
 

@@ -72,8 +72,6 @@ lightDealMain::lightDealMain(QObject* parent)
     : QObject(parent)
     , m_syncTimer(new QTimer(this))
     , m_frameBeat(new sendLightUpdataThread(this))
-    , m_keyboardTickInterval(DLightTickInterval::kKeyboardDefaultMs)
-    , m_sideTickInterval(DLightTickInterval::kSideDefaultMs)
     , m_capture(new DSoundCardAudioCapture(this))
     , m_analyser(new SpectrumAnalyser(this))
     , m_outputWatchTimer(new QTimer(this))
@@ -83,8 +81,8 @@ lightDealMain::lightDealMain(QObject* parent)
     m_syncTimer->setObjectName(QStringLiteral("lightSyncKeepAlive"));
     m_syncTimer->setInterval(kSyncKeepAliveMs);
     connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
-    m_stepClock.setInterval(DLightStepClock::Keyboard, m_keyboardTickInterval);
-    m_stepClock.setInterval(DLightStepClock::Side, m_sideTickInterval);
+    m_stepClock.setInterval(DLightStepClock::Keyboard, DLightTickInterval::kKeyboardDefaultMs);
+    m_stepClock.setInterval(DLightStepClock::Side, DLightTickInterval::kSideDefaultMs);
     // The beat is emitted from its own thread and queued to the GUI thread,
     // where all the work runs.
     connect(m_frameBeat, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
@@ -258,8 +256,8 @@ void lightDealMain::refreshEffectState(int part)
 {
     if (part == 0) {
         m_keyboardEffectState = lightEffectState::fromColorInfo(m_keyboardColorInfo);
-        m_keyboardTickInterval = DLightTickInterval::keyboard(m_keyboardSpeedMax, m_keyboardColorInfo.ledSpeed);
-        m_stepClock.setInterval(DLightStepClock::Keyboard, m_keyboardTickInterval);
+        m_stepClock.setInterval(DLightStepClock::Keyboard,
+                                DLightTickInterval::keyboard(m_keyboardSpeedMax, m_keyboardColorInfo.ledSpeed));
         if (isMusicChosen()) {
             prepareMusicColors();
             setMusicRhythmRunning(!m_lightingStopped);
@@ -270,8 +268,8 @@ void lightDealMain::refreshEffectState(int part)
     }
     if (part == 1 && m_hasSideLight) {
         m_sideEffectState = lightEffectState::fromColorInfo(m_sideColorInfo);
-        m_sideTickInterval = DLightTickInterval::side(m_sideSpeedMax, m_sideColorInfo.ledSpeed);
-        m_stepClock.setInterval(DLightStepClock::Side, m_sideTickInterval);
+        m_stepClock.setInterval(DLightStepClock::Side,
+                                DLightTickInterval::side(m_sideSpeedMax, m_sideColorInfo.ledSpeed));
     }
 }
 

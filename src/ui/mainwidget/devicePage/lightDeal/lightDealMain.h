@@ -97,9 +97,6 @@ public:
     colorInfoData keyboardColorInfo() const { return m_keyboardColorInfo; }
     lightEffectState sideEffectState() const { return m_sideEffectState; }
     bool hasSideLight() const { return m_hasSideLight; }
-    // The intervals the effects step at.
-    int keyboardTickInterval() const { return m_keyboardTickInterval; }
-    int sideTickInterval() const { return m_sideTickInterval; }
     lightFrameCell keyFrameCell(int row, int column) const { return m_keyFrame[row][column]; }
     QColor keyColor(int index) const { return m_keyColors[index]; }
     int interactX() const { return m_interactX; }
@@ -225,8 +222,6 @@ private:
     bool m_hasSideLight = false;
     int m_keyboardSpeedMax = 0;
     int m_sideSpeedMax = 0;
-    int m_keyboardTickInterval;
-    int m_sideTickInterval;
     QMap<int, int> m_keyboardBrightnessLevels;
     QMap<int, int> m_sideBrightnessLevels;
     int m_keyboardBrightnessStep = 22;
