@@ -4,6 +4,7 @@
 #include "support/ApplicationRun.h"
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/MainWindowOverlays.h"
 #include "support/RenderedLook.h"
 #include "support/ShownMainWindow.h"
 #include "support/TestMain.h"
@@ -45,11 +46,6 @@ QString themeName(int index)
 {
     static const char* const kNames[] = {"Black", "Light", "Blue", "Pink", "Other"};
     return QLatin1String(kNames[index]);
-}
-
-QList<QWidget*> overlays(DMainWidget& window)
-{
-    return window.findChildren<QWidget*>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly);
 }
 
 template<typename Dialog>
@@ -97,7 +93,7 @@ void overlayGoneWithItsDialog(DMainWidget& window)
 {
     QVERIFY(!window.overlay() || window.overlay()->isHidden());
     QTRY_VERIFY(!window.overlay());
-    QVERIFY(overlays(window).isEmpty());
+    QVERIFY(mainWindowOverlays(window).isEmpty());
 }
 
 // A window placed where the tests can reason about its global corners, its
@@ -182,7 +178,7 @@ private slots:
         // The overlay goes with its dialog.
         QVERIFY(!overlay || overlay->isHidden());
         QTRY_VERIFY(overlay.isNull());
-        QVERIFY(overlays(window).isEmpty());
+        QVERIFY(mainWindowOverlays(window).isEmpty());
     }
 
     // Each dialog has an overlay of its own for as long as it is open: a
@@ -199,15 +195,15 @@ private slots:
         QVERIFY(second != first);
         QPointer<QWidget> secondOverlay = window.overlay();
         QVERIFY(secondOverlay && secondOverlay != firstOverlay);
-        QCOMPARE(overlays(window).size(), 2);
+        QCOMPARE(mainWindowOverlays(window).size(), 2);
 
         closeByButton(first);
         QTRY_VERIFY(firstOverlay.isNull());
         QVERIFY(secondOverlay && secondOverlay->isVisible());
-        QCOMPARE(overlays(window).size(), 1);
+        QCOMPARE(mainWindowOverlays(window).size(), 1);
         closeByButton(second);
         QTRY_VERIFY(secondOverlay.isNull());
-        QVERIFY(overlays(window).isEmpty());
+        QVERIFY(mainWindowOverlays(window).isEmpty());
         QVERIFY(!window.overlay());
     }
 
