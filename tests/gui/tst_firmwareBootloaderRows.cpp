@@ -8,8 +8,10 @@
 // The ".ufw" family is used throughout: its images are small.
 #include "support/ApplicationSetUp.h"
 #include "support/ContrastRatio.h"
+#include "support/MainWindowOverlays.h"
 #include "support/RenderedLook.h"
 #include "support/TestMain.h"
+#include "support/UpgradeWindowProbe.h"
 
 #include "app/DDataManager.h"
 #include "app/DThemeRoles.h"
@@ -99,7 +101,7 @@ struct Program
                && QTest::qWaitFor([&] { return main->devicePage()->deviceLinkMap().size() == keyboards; },
                                   kLoadTimeoutMs);
     }
-    DUpdateFirmwareDia* window() const { return main->upgradeWindow(); }
+    DUpdateFirmwareDia* window() const { return shownUpgradeWindow(*main); }
     QPushButton* button(int row) const
     {
         return window()->rows().at(row)->findChild<QPushButton*>(QStringLiteral("pushButton_Update"));
@@ -334,7 +336,7 @@ private slots:
         const auto bootloader = program.sim.bus().plugBootloader(kModel);
         QTRY_VERIFY_WITH_TIMEOUT(program.window(), kLoadTimeoutMs);
         QCOMPARE(program.window()->rows().size(), 1);
-        QVERIFY(program.main->upgradeOverlay()->isVisible());
+        QCOMPARE(shownOverlays(*program.main).size(), 1);
         // Closed without writing it; the next bootloader brings it back.
         program.window()->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
         QTRY_VERIFY(!program.window());
@@ -417,7 +419,6 @@ private slots:
             QVERIFY2(reported, "no outcome reported");
         }
         program.sim.bus().setBootloaderFaults({});
-        QTRY_VERIFY(!program.main->isUpgradeWorkerRunning());
 
         hidStructInfoAll back;
         if (!succeeded) {
@@ -439,6 +440,8 @@ private slots:
         QCOMPARE(program.keyboard()->serialNumber(), serial);
         QTRY_COMPARE(program.rowText(0, "label_OldVer"), kNewVersion);
         QVERIFY(program.rowComplete(0));
+        // The upgrade is over and its worker gone: the next request is taken.
+        QVERIFY(updateReachesNewBootloader(program.sim, *program.main, kModel));
     }
 
     // The window closed while the write goes on, and the write fails: the

@@ -7,6 +7,7 @@
 #include "support/ApplicationSetUp.h"
 #include "support/BundleFileInPlace.h"
 #include "support/TestMain.h"
+#include "support/UpgradeWindowProbe.h"
 
 #include "sdk/firmware/BinImage.h"
 #include "sdk/firmware/FirmwareBytes.h"
@@ -89,10 +90,10 @@ struct UpgradeRun
         };
         if (!QTest::qWaitFor(online, kLoadTimeoutMs))
             return false;
-        if (!QTest::qWaitFor([&] { return main->collectUpgradeableDevices(1) && main->upgradeWindow(); },
+        if (!QTest::qWaitFor([&] { return main->collectUpgradeableDevices(1) && shownUpgradeWindow(*main); },
                              kLoadTimeoutMs))
             return false;
-        window = main->upgradeWindow();
+        window = shownUpgradeWindow(*main);
         succeeded = std::make_unique<QSignalSpy>(window.data(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
         failed = std::make_unique<QSignalSpy>(window.data(), &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
         progress = std::make_unique<QSignalSpy>(window.data(), &DUpdateFirmwareDia::sigUpgradeProgress);
@@ -205,7 +206,7 @@ private slots:
         QFETCH(QString, image);
         UpgradeRun run;
         QVERIFY(run.load({{qPrintable(model), receiver}}));
-        const QString newVersion = fixed(run.main->upgradeList().first().newFirmwareVersion);
+        const QString newVersion = run.row(0)->findChild<QLabel*>(QStringLiteral("label_NewVer"))->text();
         bool grabbed = false;
         connect(run.window, &DUpdateFirmwareDia::sigUpgradeProgress, run.window, [&](int percent) {
             if (!grabbed && percent >= 40) {
@@ -255,8 +256,9 @@ private slots:
         // The keyboard is back with the new version, and a new check no
         // longer offers it.
         QVERIFY(run.keyboardBackWith(model, newVersion));
-        QVERIFY(!run.main->isUpgradePending());
         QVERIFY(!run.main->collectUpgradeableDevices(1));
+        // The request is over: the next one is taken.
+        QVERIFY(updateReachesNewBootloader(run.sim, *run.main, model));
     }
 
     // The vendor-library route: a 2 s timer (the window keeps painting),
@@ -277,7 +279,7 @@ private slots:
         // The window paints during the wait.
         QTest::qWait(500);
         QVERIFY(run.window->isVisible());
-        QVERIFY(run.main->isUpgradePending());
+        QCOMPARE(run.succeeded->count() + run.failed->count(), 0);
         int successes = 0;
         int failures = 0;
         QVERIFY(run.outcome(kWriteTimeoutMs, &successes, &failures));
@@ -374,8 +376,6 @@ private slots:
         QCOMPARE(run.window->toast()->text(), QStringLiteral("Update failed"));
         if (fault == Silence)
             screenshot(run.window, QStringLiteral("upgrade-failure"));
-        QVERIFY(!run.main->isUpgradePending());
-        QTRY_VERIFY(!run.main->isUpgradeWorkerRunning());
         QCOMPARE(run.row(0)->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
                  QStringLiteral("page_1"));
         // The row can start again where its keyboard, or its bootloader, is
@@ -388,6 +388,16 @@ private slots:
         }
         for (const auto& bootloader : run.sim.bus().allBootloaders())
             QVERIFY(!bootloader->accepted());
+
+        // That request is over and no worker writes any more: with the
+        // keyboard, or its bootloader, there again, Update reaches it.
+        run.sim.bus().setBootloaderFaults({});
+        if (keyboardGone)
+            QVERIFY(run.sim.bus().plugBootloader(model));
+        QTRY_VERIFY_WITH_TIMEOUT(run.button(0)->isEnabled(), kLoadTimeoutMs);
+        const int identified = run.bootloaderReports(kIdentify);
+        run.button(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(run.bootloaderReports(kIdentify) > identified, kLoadTimeoutMs);
     }
 
     // Power lost mid-write: one failure; the keyboard stays in its
@@ -463,10 +473,11 @@ private slots:
         run.sim.bus().setBootloaderFaults(slow);
         run.button(0)->click();
         QTRY_VERIFY_WITH_TIMEOUT(run.progress->count() >= 3, 20000);
-        QVERIFY(run.main->isUpgradeWorkerRunning());
+        // Still writing: blocks went in, and no outcome came.
+        QVERIFY(run.bootloaderReports(kData) > 0);
+        QCOMPARE(run.succeeded->count() + run.failed->count(), 0);
         run.window->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
         QTRY_VERIFY(run.window.isNull());
-        QVERIFY(!run.main->isUpgradePending());
         QTest::qWait(300);
 
         // The worker is stopped, not waited for until the image is written:
@@ -474,6 +485,29 @@ private slots:
         run.main.reset();
         for (const auto& bootloader : run.sim.bus().allBootloaders())
             QVERIFY(!bootloader->accepted());
+    }
+
+    // Closing the window mid-write ends the request: the write the
+    // bootloader refuses afterwards is not tried again, and the keyboard it
+    // leaves in its bootloader brings the window back.
+    void closeMidWriteEndsTheRequest()
+    {
+        UpgradeRun run;
+        QVERIFY(run.load({{"OV84W", false}}));
+        SimulatedBootloader::Faults faults;
+        faults.answerDelayMs = 2;
+        faults.refuseAtBlock = 200;
+        run.sim.bus().setBootloaderFaults(faults);
+        run.button(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(run.progress->count() >= 3, 20000);
+        run.window->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(run.window.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(shownUpgradeWindow(*run.main), kWriteTimeoutMs);
+        QCOMPARE(int(run.sim.bus().bootloaders().size()), 1);
+        QCOMPARE(run.bootloaderReports(kIdentify), 1);
+        QCOMPARE(shownUpgradeWindow(*run.main)->rows().size(), 1);
+        QCOMPARE(shownUpgradeWindow(*run.main)->rows().first()->hidPath(),
+                 QString::fromStdString(run.sim.bus().pathOf(run.sim.bus().bootloaders().front())));
     }
 };
 

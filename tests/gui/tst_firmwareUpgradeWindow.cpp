@@ -2,7 +2,9 @@
 // settings dialog and for the automatic check, its overlay, its closing, and
 // the reports an upgrade sends after it.
 #include "support/ApplicationSetUp.h"
+#include "support/MainWindowOverlays.h"
 #include "support/TestMain.h"
+#include "support/UpgradeWindowProbe.h"
 
 #include "app/DDataManager.h"
 #include "support/SimulatorHarness.h"
@@ -69,7 +71,7 @@ private slots:
         QVERIFY(!loaded.window->collectUpgradeableDevices(1));
         QVERIFY(!loaded.window->collectUpgradeableDevices(0));
         QTest::qWait(1200);
-        QVERIFY(!loaded.window->upgradeWindow());
+        QVERIFY(!shownUpgradeWindow(*loaded.window));
         QVERIFY(loaded.window->findChildren<DUpdateFirmwareDia*>().isEmpty());
     }
 
@@ -81,33 +83,29 @@ private slots:
         QVERIFY(loaded.load({{"OV84W", kOlder}, {"OV68M", kOlder}}));
         DMainWidget& main = *loaded.window;
         QVERIFY(main.collectUpgradeableDevices(1));
-        QPointer<DUpdateFirmwareDia> window = main.upgradeWindow();
+        QPointer<DUpdateFirmwareDia> window = shownUpgradeWindow(main);
         QVERIFY(window);
-        QVERIFY(window->isVisible());
-        QVERIFY(main.upgradeOverlay() && !main.upgradeOverlay()->isVisible());
+        QVERIFY(shownOverlays(main).isEmpty());
         QCOMPARE(window->windowModality(), Qt::WindowModal);
         QCOMPARE(window->rows().size(), 2);
         QStringList paths;
-        for (const hidStructInfoAll& record : main.upgradeList())
-            paths << QString::fromLatin1(record.hidPath);
+        for (const UpdateFirmwareInfoItem* row : window->rows())
+            paths << row->hidPath();
         QCOMPARE(paths, main.devicePage()->deviceInfoMap().keys());
-        QCOMPARE(window->rows().at(0)->hidPath(), paths.at(0));
-        QCOMPARE(window->rows().at(1)->hidPath(), paths.at(1));
         UpdateFirmwareInfoItem* first = window->rows().first();
 
         QVERIFY(main.collectUpgradeableDevices(1));
-        QCOMPARE(main.upgradeWindow(), window.data());
+        QCOMPARE(shownUpgradeWindow(main), window.data());
         QCOMPARE(main.findChildren<DUpdateFirmwareDia*>().size(), 1);
         QCOMPARE(window->rows().first(), first);
 
         // Closed by its button: gone once, after its own slot, and a report
         // that comes later is dropped.
-        QWidget* overlay = main.upgradeOverlay();
         window->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
-        QVERIFY(!main.upgradeWindow());
-        QVERIFY(!overlay->isVisible());
+        QVERIFY(!shownUpgradeWindow(main));
+        QVERIFY(shownOverlays(main).isEmpty());
         QTRY_VERIFY(window.isNull());
-        std::thread worker([relay = main.upgradeReportRelay()] {
+        std::thread worker([relay = main.findChild<DUpgradeReportRelay*>()] {
             relay->reportProgress(100, 50);
             relay->reportSuccess();
         });
@@ -117,7 +115,7 @@ private slots:
 
         // Once closed, the next check opens a fresh window.
         QVERIFY(main.collectUpgradeableDevices(1));
-        QVERIFY(main.upgradeWindow());
+        QVERIFY(shownUpgradeWindow(main));
     }
 
     // The settings dialog's button: the window at once over the dialog's
@@ -133,10 +131,9 @@ private slots:
         QVERIFY(overlay && overlay->isVisible());
 
         dialog->findChild<QPushButton*>(QStringLiteral("pushButton_UpgradeCheck"))->click();
-        QVERIFY(main.upgradeWindow());
-        QVERIFY(main.upgradeWindow()->isVisible());
-        QCOMPARE(main.upgradeWindow()->rows().size(), 1);
-        QVERIFY(main.upgradeOverlay() && !main.upgradeOverlay()->isVisible());
+        QVERIFY(shownUpgradeWindow(main));
+        QCOMPARE(shownUpgradeWindow(main)->rows().size(), 1);
+        QCOMPARE(shownOverlays(main), QList<QWidget*>{overlay});
         QCOMPARE(main.overlay(), overlay);
         QVERIFY(!dialog->findChild<CbNotice*>()->isVisible());
     }
@@ -150,12 +147,12 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(main.collectUpgradeableDevices(0));
-        QVERIFY(!main.upgradeWindow());
-        QTRY_VERIFY(main.upgradeWindow());
+        QVERIFY(!shownUpgradeWindow(main));
+        QTRY_VERIFY(shownUpgradeWindow(main));
         QVERIFY(clock.elapsed() >= 1000);
-        QVERIFY(main.upgradeOverlay()->isVisible());
-        QCOMPARE(main.upgradeOverlay()->objectName(), QStringLiteral("widget"));
-        QCOMPARE(main.upgradeOverlay()->size(), main.size());
+        const QList<QWidget*> overlays = shownOverlays(main);
+        QCOMPARE(overlays.size(), 1);
+        QCOMPARE(overlays.first()->size(), main.size());
     }
 
     // Reports of a worker thread reach the window on the GUI thread.
@@ -165,13 +162,13 @@ private slots:
         QVERIFY(loaded.load({{"OV68M", kOlder}}));
         DMainWidget& main = *loaded.window;
         QVERIFY(main.collectUpgradeableDevices(1));
-        DUpdateFirmwareDia* window = main.upgradeWindow();
+        DUpdateFirmwareDia* window = shownUpgradeWindow(main);
         UpdateFirmwareInfoItem* row = window->rows().first();
         // Start by hand: the reports come from this test's worker, not from
         // the main window's route.
         disconnect(window, &DUpdateFirmwareDia::sigStartHidUpgrade, &main, nullptr);
         row->findChild<QPushButton*>(QStringLiteral("pushButton_Update"))->click();
-        std::thread worker([relay = main.upgradeReportRelay()] {
+        std::thread worker([relay = main.findChild<DUpgradeReportRelay*>()] {
             for (int done = 0; done <= 100; done += 25)
                 relay->reportProgress(100, done);
             relay->reportSuccess();
@@ -190,7 +187,7 @@ private slots:
         QVERIFY(loaded.load({{"OV84W", kOlder}}));
         DMainWidget& main = *loaded.window;
         QVERIFY(main.collectUpgradeableDevices(1));
-        DUpdateFirmwareDia* window = main.upgradeWindow();
+        DUpdateFirmwareDia* window = shownUpgradeWindow(main);
         QSignalSpy failed(window, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
         UpdateFirmwareInfoItem* row = window->rows().first();
         loaded.sim.bus().unplug(loaded.sim.bus().keyboards().front());
@@ -200,7 +197,8 @@ private slots:
         QVERIFY(!row->hidInterface());
         emit window->sigStartHidUpgrade(row->hidPath(), row->serialNumber(), row->modelName(), row->usbOrDongle());
         QTRY_COMPARE(failed.count(), 1);
-        QVERIFY(!main.isUpgradePending());
+        // That request is over: the next one is taken.
+        QVERIFY(updateReachesNewBootloader(loaded.sim, main, QStringLiteral("OV84W")));
     }
 };
 

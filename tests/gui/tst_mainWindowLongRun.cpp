@@ -4,6 +4,7 @@
 #include "support/ApplicationSetUp.h"
 #include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
+#include "support/UpgradeWindowProbe.h"
 
 #include "hid/DDeviceKeyboardLink.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
@@ -49,7 +50,7 @@ QWidget* openDialog(DMainWidget& window, const QByteArray& which)
         return lastOpen<DSettingsDia>(window);
     }
     window.collectUpgradeableDevices(1);
-    return window.upgradeWindow();
+    return shownUpgradeWindow(window);
 }
 
 struct LoadedWindow

@@ -82,17 +82,6 @@ public:
     bool collectUpgradeableDevices(int openNow);
     bool checkDeviceFirmware(const hidStructInfoAll& record);
 
-    // The open upgrade window and its overlay, or null.
-    DUpdateFirmwareDia* upgradeWindow() const;
-    QWidget* upgradeOverlay() const { return m_upgradeOverlay; }
-    QList<hidStructInfoAll> upgradeList() const { return m_upgradeList; }
-    // Where an upgrade route sends its reports, from any thread.
-    DUpgradeReportRelay* upgradeReportRelay() const { return m_upgradeRelay; }
-    // Whether an upgrade request waits for its route's outcome.
-    bool isUpgradePending() const { return m_upgradeRequested; }
-    // Whether an upgrade worker is writing an image now.
-    bool isUpgradeWorkerRunning() const { return m_upgradeWorker.joinable(); }
-
 signals:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
     void sigHidDeviceConnectChanging_Remove(QString hidPath);

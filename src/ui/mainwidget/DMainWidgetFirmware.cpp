@@ -54,11 +54,6 @@ void bootloaderProgressCallback(int total, int done)
         widget->relayBootloaderProgress(total, done);
 }
 
-DUpdateFirmwareDia* DMainWidget::upgradeWindow() const
-{
-    return m_upgradeWindow;
-}
-
 bool DMainWidget::checkDeviceFirmware(const hidStructInfoAll& record)
 {
     QString version;
