@@ -155,6 +155,40 @@ private slots:
         QCOMPARE(overlays.first()->size(), main.size());
     }
 
+    // However the user closes the window, its overlay goes with it and the
+    // next check opens a fresh window over a fresh overlay.
+    void everyWayOfClosingUndims_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close button") << QStringLiteral("button");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("window manager") << QStringLiteral("close");
+    }
+    void everyWayOfClosingUndims()
+    {
+        QFETCH(QString, how);
+        LoadedWindow loaded;
+        QVERIFY(loaded.load({{"OV68M", kOlder}}));
+        DMainWidget& main = *loaded.window;
+        QVERIFY(main.collectUpgradeableDevices(0));
+        QTRY_VERIFY(shownUpgradeWindow(main));
+        QPointer<DUpdateFirmwareDia> window = shownUpgradeWindow(main);
+        QCOMPARE(shownOverlays(main).size(), 1);
+
+        if (how == QLatin1String("button"))
+            window->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(window.data(), Qt::Key_Escape);
+        else
+            window->close();
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(shownOverlays(main).isEmpty());
+
+        QVERIFY(main.collectUpgradeableDevices(0));
+        QTRY_VERIFY(shownUpgradeWindow(main));
+        QCOMPARE(shownOverlays(main).size(), 1);
+    }
+
     // Reports of a worker thread reach the window on the GUI thread.
     void reportsFromAWorker()
     {

@@ -193,6 +193,14 @@ void DUpdateFirmwareDia::showToast(const QString& text)
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()
 {
-    emit sigUpdateFirmwareWindowClose();
     close();
+}
+
+void DUpdateFirmwareDia::done(int result)
+{
+    if (!m_closeTold) {
+        m_closeTold = true;
+        emit sigUpdateFirmwareWindowClose();
+    }
+    QDialog::done(result);
 }

@@ -55,6 +55,11 @@ signals:
     void sigUpgradeFirmwareSuc();
     void sigUpgradeFirmwareFailed();
 
+public slots:
+    // Every way the window closes (its button, Escape, the window manager)
+    // ends here, so the main window hears of it once and undims.
+    void done(int result) override;
+
 private slots:
     void onStartUpgradeing();
     void onUpgradeProgress(int ProgressNum);
@@ -75,4 +80,5 @@ private:
     // Between a start and a success only the active row may start.
     bool m_othersDisabled = false;
     DUpgradeProgressMark m_progressMax;
+    bool m_closeTold = false;
 };
