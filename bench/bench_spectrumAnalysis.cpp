@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(10, atoi(argv[1])) : 2000;
     const QByteArray block = chord();
-    const QAudioFormat format = analysisAudioFormat();
+    const DAudioFormat format = analysisAudioFormat();
 
     SpectrumAnalyser analyser;
     DMusicBars bars;

@@ -28,15 +28,15 @@ QByteArray stereoBlock(double frequency, double amplitude)
     return block;
 }
 
-QAudioFormat format(int rate, int size, QAudioFormat::SampleType type, QAudioFormat::Endian order, int channels)
+DAudioFormat format(int rate, int size, DAudioFormat::SampleType type, DAudioFormat::Endian order, int channels)
 {
-    QAudioFormat f;
-    f.setSampleRate(rate);
-    f.setSampleSize(size);
-    f.setSampleType(type);
-    f.setByteOrder(order);
-    f.setChannelCount(channels);
-    f.setCodec(QStringLiteral("audio/pcm"));
+    DAudioFormat f;
+    f.sampleRate = rate;
+    f.sampleSize = size;
+    f.sampleType = type;
+    f.byteOrder = order;
+    f.channelCount = channels;
+    f.codec = QStringLiteral("audio/pcm");
     return f;
 }
 } // namespace
@@ -163,34 +163,34 @@ private slots:
 
     void describeFormats_data()
     {
-        QTest::addColumn<QAudioFormat>("format");
+        QTest::addColumn<DAudioFormat>("format");
         QTest::addColumn<QString>("text");
         QTest::newRow("analysis format") << analysisAudioFormat() << "44100 Hz 16 bit signed LE stereo";
-        QTest::newRow("never set") << QAudioFormat() << QString();
+        QTest::newRow("never set") << DAudioFormat() << QString();
         QTest::newRow("mono float big-endian")
-            << format(48000, 32, QAudioFormat::Float, QAudioFormat::BigEndian, 1) << "48000 Hz 32 bit float BE mono";
+            << format(48000, 32, DAudioFormat::Float, DAudioFormat::BigEndian, 1) << "48000 Hz 32 bit float BE mono";
         QTest::newRow("six channels unsigned")
-            << format(8000, 8, QAudioFormat::UnSignedInt, QAudioFormat::LittleEndian, 6)
+            << format(8000, 8, DAudioFormat::UnsignedInt, DAudioFormat::LittleEndian, 6)
             << "8000 Hz 8 bit unsigned LE 6 channels";
-        QAudioFormat other = analysisAudioFormat();
-        other.setCodec(QStringLiteral("audio/x-raw"));
+        DAudioFormat other = analysisAudioFormat();
+        other.codec = QStringLiteral("audio/x-raw");
         QTest::newRow("another codec") << other << "audio/x-raw";
     }
     void describeFormats()
     {
-        QFETCH(QAudioFormat, format);
+        QFETCH(DAudioFormat, format);
         QFETCH(QString, text);
         QCOMPARE(describeFormat(format), text);
     }
 
     void formatArithmetic()
     {
-        const QAudioFormat f = analysisAudioFormat();
+        const DAudioFormat f = analysisAudioFormat();
         QVERIFY(isLinearPcm(f));
         QVERIFY(isSigned16LittleEndian(f));
-        QVERIFY(!isSigned16LittleEndian(format(44100, 16, QAudioFormat::SignedInt, QAudioFormat::BigEndian, 2)));
+        QVERIFY(!isSigned16LittleEndian(format(44100, 16, DAudioFormat::SignedInt, DAudioFormat::BigEndian, 2)));
         QCOMPARE(halfSampleRate(f), 22050.0);
-        QCOMPARE(halfSampleRate(format(44101, 16, QAudioFormat::SignedInt, QAudioFormat::LittleEndian, 2)), 22050.0);
+        QCOMPARE(halfSampleRate(format(44101, 16, DAudioFormat::SignedInt, DAudioFormat::LittleEndian, 2)), 22050.0);
         QCOMPARE(bytesToMicroseconds(f, 176400), qint64(1000000));
         QCOMPARE(bytesToMicroseconds(f, 16384), qint64(92879));
         QCOMPARE(microsecondsToBytes(f, 10000), qint64(1760)); // 1764 less its remainder modulo 32

@@ -12,14 +12,14 @@ SpectrumAnalyser::SpectrumAnalyser(QObject* parent)
         qFatal("CHECKED_CONNECT failed");
 }
 
-void SpectrumAnalyser::calculate(QByteArray buffer, const QAudioFormat& format)
+void SpectrumAnalyser::calculate(QByteArray buffer, const DAudioFormat& format)
 {
     if (m_state != AnalyserIdle)
         return;
-    const int bytesPerSample = format.sampleSize() * format.channelCount() / 8;
+    const int bytesPerSample = format.sampleSize * format.channelCount / 8;
     m_state = AnalyserBusy;
     QMetaObject::invokeMethod(m_thread, "calculateSpectrum", Qt::AutoConnection, Q_ARG(QByteArray, buffer),
-                              Q_ARG(int, format.sampleRate()), Q_ARG(int, bytesPerSample));
+                              Q_ARG(int, format.sampleRate), Q_ARG(int, bytesPerSample));
 }
 
 void SpectrumAnalyser::cancelPending()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/DAudioFormat.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/FrequencySpectrum.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyserThread.h"
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
 
@@ -23,7 +23,7 @@ public:
     explicit SpectrumAnalyser(QObject* parent = nullptr);
 
     // Only when idle: the analysis of the block, read in `format`.
-    void calculate(QByteArray buffer, const QAudioFormat& format);
+    void calculate(QByteArray buffer, const DAudioFormat& format);
     // A calculation under way is not reported when it ends.
     void cancelPending();
     void setWindowFunction(WindowFunction type);

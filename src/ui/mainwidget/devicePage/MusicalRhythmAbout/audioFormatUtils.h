@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QAudioFormat>
+#include "core/DAudioFormat.h"
+
 #include <QString>
 
 // Conversions between PCM byte counts, times and sample values for the
 // format the music effect analyses.
 qreal sampleToUnit(qint16 sample);
 qint16 unitToSample(qreal value);
-qint64 bytesToMicroseconds(const QAudioFormat& format, qint64 bytes);
-qint64 microsecondsToBytes(const QAudioFormat& format, qint64 microSeconds);
-qreal halfSampleRate(const QAudioFormat& format);
-bool isLinearPcm(const QAudioFormat& format);
-bool isSigned16LittleEndian(const QAudioFormat& format);
+qint64 bytesToMicroseconds(const DAudioFormat& format, qint64 bytes);
+qint64 microsecondsToBytes(const DAudioFormat& format, qint64 microSeconds);
+qreal halfSampleRate(const DAudioFormat& format);
+bool isLinearPcm(const DAudioFormat& format);
+bool isSigned16LittleEndian(const DAudioFormat& format);
 // "44100 Hz 16 bit signed LE stereo"; empty for a format never set.
-QString describeFormat(const QAudioFormat& format);
+QString describeFormat(const DAudioFormat& format);
 // 44.1 kHz, 16-bit signed little-endian stereo PCM: what the capture asks
 // the sound server for and what the analysis reads.
-QAudioFormat analysisAudioFormat();
+DAudioFormat analysisAudioFormat();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DAudioFormat.h"
 #include "core/DKeyGrid.h"
 #include "core/hidStructInfoAll.h"
 #include "core/lightModeListInfo.h"
@@ -9,7 +10,6 @@
 #include "ui/mainwidget/devicePage/lightDeal/DMusicBars.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightEffectState.h"
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -254,7 +254,7 @@ private:
     int m_captureRetryMs = 0;
     QString m_outputDeviceName;
     bool m_musicRunning = false;
-    QAudioFormat m_analysisFormat;
+    DAudioFormat m_analysisFormat;
     DMusicBars m_musicBars;
     FrequencySpectrum m_lastSpectrum;
     // The music bars by column, as the music effect computes them: empty
