@@ -2,6 +2,7 @@
 
 #include "platform/include/SoundLoopback.h"
 #include "platform/linux/PlatformLogCategories.h"
+#include "platform/linux/PulseLibrary.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -22,7 +23,10 @@ constexpr uint32_t kPacketBytes
 class PulseSoundLoopback : public SoundLoopback
 {
 public:
-    SoundLoopbackSource* createSource(QObject* parent) override { return new PulseLoopbackSource(parent); }
+    SoundLoopbackSource* createSource(QObject* parent) override
+    {
+        return new PulseLoopbackSource(QString::fromLatin1(PulseLibrary::kSystemFileName), parent);
+    }
 };
 } // namespace
 
@@ -37,6 +41,8 @@ std::shared_ptr<SoundLoopback> SoundLoopback::createForPlatform()
 // other, so the owner's thread never waits on the server.
 struct PulseLoopbackSource::Session
 {
+    std::shared_ptr<const PulseLibrary> library;
+    const PulseLibrary::Functions* pa = nullptr;
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
@@ -68,11 +74,12 @@ void onServerEvent(pa_context*, pa_subscription_event_type_t type, uint32_t, voi
 void onContextState(pa_context* context, void* data)
 {
     auto* session = static_cast<Session*>(data);
-    const pa_context_state_t state = pa_context_get_state(context);
+    const PulseLibrary::Functions* pa = session->pa;
+    const pa_context_state_t state = pa->pa_context_get_state(context);
     if (state == PA_CONTEXT_READY) {
-        pa_context_set_subscribe_callback(context, onServerEvent, session);
-        if (pa_operation* operation = pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
-            pa_operation_unref(operation);
+        pa->pa_context_set_subscribe_callback(context, onServerEvent, session);
+        if (pa_operation* operation = pa->pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
+            pa->pa_operation_unref(operation);
         session->requestServerInfo();
     } else if (!PA_CONTEXT_IS_GOOD(state)) {
         session->fail("no sound server");
@@ -81,8 +88,9 @@ void onContextState(pa_context* context, void* data)
 
 void onStreamState(pa_stream* stream, void* data)
 {
-    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
-        static_cast<Session*>(data)->fail("the recording stopped");
+    auto* session = static_cast<Session*>(data);
+    if (!PA_STREAM_IS_GOOD(session->pa->pa_stream_get_state(stream)))
+        session->fail("the recording stopped");
 }
 
 // The first answer starts the recording of the default output; later ones
@@ -106,10 +114,11 @@ void onServerInfo(pa_context*, const pa_server_info* info, void* data)
 void onRead(pa_stream* stream, size_t, void* data)
 {
     auto* session = static_cast<Session*>(data);
-    while (pa_stream_readable_size(stream) > 0) {
+    const PulseLibrary::Functions* pa = session->pa;
+    while (pa->pa_stream_readable_size(stream) > 0) {
         const void* bytes = nullptr;
         size_t size = 0;
-        if (pa_stream_peek(stream, &bytes, &size) < 0 || size == 0)
+        if (pa->pa_stream_peek(stream, &bytes, &size) < 0 || size == 0)
             return;
         // A hole in the recording (no bytes) is skipped.
         if (bytes) {
@@ -118,33 +127,33 @@ void onRead(pa_stream* stream, size_t, void* data)
             if (session->owner)
                 emit session->owner->packetCaptured(packet);
         }
-        pa_stream_drop(stream);
+        pa->pa_stream_drop(stream);
     }
 }
 } // namespace
 
 void PulseLoopbackSource::Session::requestServerInfo()
 {
-    if (pa_operation* operation = pa_context_get_server_info(context, onServerInfo, this))
-        pa_operation_unref(operation);
+    if (pa_operation* operation = pa->pa_context_get_server_info(context, onServerInfo, this))
+        pa->pa_operation_unref(operation);
 }
 
 // On the main loop's thread, its lock held.
 void PulseLoopbackSource::Session::connectStream(const QString& sink)
 {
     const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(kSampleRate), uint8_t(kChannels)};
-    stream = pa_stream_new(context, "Music effect", &spec, nullptr);
+    stream = pa->pa_stream_new(context, "Music effect", &spec, nullptr);
     if (!stream) {
         fail("the recording was refused");
         return;
     }
-    pa_stream_set_state_callback(stream, onStreamState, this);
-    pa_stream_set_read_callback(stream, onRead, this);
+    pa->pa_stream_set_state_callback(stream, onStreamState, this);
+    pa->pa_stream_set_read_callback(stream, onRead, this);
     pa_buffer_attr attr{};
     attr.maxlength = uint32_t(-1);
     attr.fragsize = kPacketBytes;
     const QByteArray monitor = (sink + QStringLiteral(".monitor")).toUtf8();
-    if (pa_stream_connect_record(stream, monitor.constData(), &attr, PA_STREAM_ADJUST_LATENCY) < 0)
+    if (pa->pa_stream_connect_record(stream, monitor.constData(), &attr, PA_STREAM_ADJUST_LATENCY) < 0)
         fail("the recording was refused");
 }
 
@@ -169,29 +178,30 @@ void PulseLoopbackSource::Session::release()
 {
     if (!loop)
         return;
-    pa_threaded_mainloop_lock(loop);
+    pa->pa_threaded_mainloop_lock(loop);
     if (stream) {
-        pa_stream_set_read_callback(stream, nullptr, nullptr);
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
+        pa->pa_stream_set_read_callback(stream, nullptr, nullptr);
+        pa->pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa->pa_stream_disconnect(stream);
+        pa->pa_stream_unref(stream);
         stream = nullptr;
     }
     if (context) {
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_set_subscribe_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        pa->pa_context_set_state_callback(context, nullptr, nullptr);
+        pa->pa_context_set_subscribe_callback(context, nullptr, nullptr);
+        pa->pa_context_disconnect(context);
+        pa->pa_context_unref(context);
         context = nullptr;
     }
-    pa_threaded_mainloop_unlock(loop);
-    pa_threaded_mainloop_stop(loop);
-    pa_threaded_mainloop_free(loop);
+    pa->pa_threaded_mainloop_unlock(loop);
+    pa->pa_threaded_mainloop_stop(loop);
+    pa->pa_threaded_mainloop_free(loop);
     loop = nullptr;
 }
 
-PulseLoopbackSource::PulseLoopbackSource(QObject* parent)
+PulseLoopbackSource::PulseLoopbackSource(const QString& libraryFileName, QObject* parent)
     : SoundLoopbackSource(parent)
+    , m_libraryFileName(libraryFileName)
 {
 }
 
@@ -214,31 +224,38 @@ int PulseLoopbackSource::start()
         return 0;
     auto session = std::make_shared<Session>();
     session->id = ++m_sessionCount;
-    const auto fail = [this, &session](const char* step) {
+    const auto fail = [this, &session](const QString& step) {
         // The music effect tries again while it stays chosen: the first
         // failure is told, the tries after it only in the debug output.
         if (!m_failureWarned)
-            qCWarning(platformLcMusic) << "Sound output capture not started, the music effect shows no bars:" << step;
+            qCWarning(platformLcMusic).noquote()
+                << "Sound output capture not started, the music effect shows no bars:" << step;
         else
-            qCDebug(platformLcMusic) << "Sound output capture not started:" << step;
+            qCDebug(platformLcMusic).noquote() << "Sound output capture not started:" << step;
         m_failureWarned = true;
         session->release();
         return -1;
     };
-    session->loop = pa_threaded_mainloop_new();
+    session->library = PulseLibrary::open(m_libraryFileName);
+    session->pa = session->library->functions();
+    if (!session->pa)
+        return fail(QStringLiteral("the sound server's client library is unusable: ") + session->library->error());
+    const PulseLibrary::Functions* pa = session->pa;
+    session->loop = pa->pa_threaded_mainloop_new();
     if (!session->loop)
-        return fail("no main loop");
-    session->context = pa_context_new(pa_threaded_mainloop_get_api(session->loop), "Orvane keyboard music effect");
+        return fail(QStringLiteral("no main loop"));
+    session->context
+        = pa->pa_context_new(pa->pa_threaded_mainloop_get_api(session->loop), "Orvane keyboard music effect");
     if (!session->context)
-        return fail("no client context");
+        return fail(QStringLiteral("no client context"));
     {
         std::lock_guard<std::mutex> lock(session->ownerMutex);
         session->owner = this;
     }
-    pa_context_set_state_callback(session->context, onContextState, session.get());
-    if (pa_context_connect(session->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
-        || pa_threaded_mainloop_start(session->loop) < 0)
-        return fail("no sound server");
+    pa->pa_context_set_state_callback(session->context, onContextState, session.get());
+    if (pa->pa_context_connect(session->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+        || pa->pa_threaded_mainloop_start(session->loop) < 0)
+        return fail(QStringLiteral("no sound server"));
     m_session = std::move(session);
     return 0;
 }

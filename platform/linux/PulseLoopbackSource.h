@@ -9,13 +9,15 @@
 // so the server converts whatever the device runs at. The client library
 // runs its own threaded main loop; packets are emitted from it, and the
 // recording is set up there too, so that a slow or stalled server never
-// holds the owner's thread.
+// holds the owner's thread. The client library is opened by the first
+// start, from `libraryFileName`; without it nothing records, and the start
+// says why.
 class PulseLoopbackSource : public SoundLoopbackSource
 {
     Q_OBJECT
 
 public:
-    explicit PulseLoopbackSource(QObject* parent = nullptr);
+    explicit PulseLoopbackSource(const QString& libraryFileName, QObject* parent = nullptr);
     ~PulseLoopbackSource() override;
 
     int start() override;
@@ -31,5 +33,6 @@ private:
     std::shared_ptr<Session> m_session;
     quint64 m_sessionCount = 0;
     bool m_failureWarned = false;
+    QString m_libraryFileName;
     QString m_lastOutputName;
 };
