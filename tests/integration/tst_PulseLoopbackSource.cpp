@@ -92,7 +92,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, told(kWarned, fileName));
         engine.setKeyboardColorInfo(setting());
         QVERIFY(engine.isMusicRunning());
-        QVERIFY(!engine.isMusicCaptureRunning());
+        QVERIFY(!isCapturing(engine));
         QVERIFY(retry->isActive());
         QCOMPARE(bandLevels(engine), filled(kBands, 0));
 
@@ -102,7 +102,7 @@ private slots:
             QTest::ignoreMessage(QtDebugMsg, told(kDebugged, fileName));
         QTRY_VERIFY_WITH_TIMEOUT(tries.count() >= 2, 10000);
         QVERIFY(engine.isMusicRunning());
-        QVERIFY(!engine.isMusicCaptureRunning());
+        QVERIFY(!isCapturing(engine));
         QVERIFY(retry->isActive());
         QCOMPARE(bandLevels(engine), filled(kBands, 0));
 

@@ -10,6 +10,7 @@
 #include "hid/MainHidInterFace.h"
 #include "sdk/light/LightEffectGenerator.h"
 #include "sdk/models/ModelCatalogue.h"
+#include "support/MusicEngine.h"
 #include "support/OpenedKeyboard.h"
 #include "support/ReportBytes.h"
 #include "support/ReportSink.h"
@@ -775,7 +776,7 @@ private slots:
         lightDealMain engine;
         engine.setLightCapability(capability(4), capability(4));
         engine.setKeyboardColorInfo(record(0, before, 3));
-        QCOMPARE(engine.isMusicCaptureRunning(), before == 100);
+        QCOMPARE(MusicEngine::isCapturing(engine), before == 100);
         // A lit preview to see whether it is blanked.
         std::vector<lightFrameCell> frame(size_t(kRows * kColumns), lightFrameCell{9, 8, 7, 0, 0, 0, 255, 0, 0, 0, 0});
         if (before != 100) {
@@ -787,7 +788,7 @@ private slots:
             engine.keyboardColorInfoChanged(record(0, effect, 3));
         else
             engine.setKeyboardColorInfo(record(0, effect, 3));
-        QCOMPARE(engine.isMusicCaptureRunning(), captureOn);
+        QCOMPARE(MusicEngine::isCapturing(engine), captureOn);
         QCOMPARE(engine.isMusicRunning(), effect == 100);
         for (int key = 0; key < kRows * kColumns; ++key) {
             const QColor colour = engine.keyColor(key);

@@ -8,6 +8,7 @@
 #include "platform/fake/SyntheticLoopbackSource.h"
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/MusicEngine.h"
 #include "support/ProgramMainWindow.h"
 #include "support/SimulatorHarness.h"
 #include "support/SliderPicture.h"
@@ -98,7 +99,7 @@ int runSession(SyntheticSoundLoopback& loopback)
     loopback.sound()->setTone(440, 0.25);
     if (!click(page, "toolButton_MusicalRhythm"))
         return failed("music effect");
-    if (!QTest::qWaitFor([&] { return probe.lightingEngine()->isMusicCaptureRunning() && loopback.lastSource(); },
+    if (!QTest::qWaitFor([&] { return MusicEngine::isCapturing(*probe.lightingEngine()) && loopback.lastSource(); },
                          kTimeoutMs))
         return failed("music capture");
     // Two analyses of the sound: after ten packets, and nineteen later.

@@ -65,7 +65,7 @@ private slots:
         MusicRig rig;
         rig.sound().setTone(kBand5Tone, amplitude);
         rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
-        QVERIFY(rig.engine.isMusicCaptureRunning());
+        QVERIFY(isCapturing(rig.engine));
         QVERIFY(rig.source()->isRunning());
         // Bars of another sound, to see the analysis replace them.
         rig.source()->deliverPackets(9);
@@ -116,12 +116,12 @@ private slots:
         rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
         rig.source()->deliverPackets(5);
         rig.engine.setKeyboardColorInfo(setting(2));
-        QVERIFY(!rig.engine.isMusicCaptureRunning());
+        QVERIFY(!isCapturing(rig.engine));
         QVERIFY(!rig.source()->isRunning());
         for (int key = 0; key < kRows * kColumns; ++key)
             QCOMPARE(rig.engine.keyColor(key), QColor(0, 0, 0, 128));
         rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
-        QVERIFY(rig.engine.isMusicCaptureRunning());
+        QVERIFY(isCapturing(rig.engine));
         QCOMPARE(rig.source()->startCount(), 2);
         // The five packets from before wait in the buffer: five more
         // complete the first block.
@@ -137,7 +137,7 @@ private slots:
         rig.sound().setStartFails(true);
         rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
         QVERIFY(rig.engine.isMusicRunning());
-        QVERIFY(!rig.engine.isMusicCaptureRunning());
+        QVERIFY(!isCapturing(rig.engine));
         QVERIFY(!rig.source()->isRunning());
         rig.source()->deliverPackets(20);
         QCOMPARE(bandLevels(rig.engine), filled(kBands, 0));
@@ -162,12 +162,12 @@ private slots:
         rig.source()->interrupt();
         QCOMPARE(bandLevels(rig.engine), filled(kBands, 0));
         QVERIFY(rig.engine.isMusicRunning());
-        QVERIFY(!rig.engine.isMusicCaptureRunning());
+        QVERIFY(!isCapturing(rig.engine));
         QVERIFY(retry->isActive());
         const int starts = rig.source()->startCount();
 
         rig.sound().setStartFails(false);
-        QTRY_VERIFY_WITH_TIMEOUT(rig.engine.isMusicCaptureRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(isCapturing(rig.engine), 10000);
         QCOMPARE(rig.source()->startCount(), starts + 1);
         rig.sound().setTone(binFrequency(14), 0.25);
         rig.source()->deliverPackets(10);
@@ -191,11 +191,11 @@ private slots:
         rig.sound().setTone(kBand5Tone, 0.25);
         rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
         rig.engine.setLightThreadsRunning(true);
-        QVERIFY(rig.engine.isMusicCaptureRunning());
+        QVERIFY(isCapturing(rig.engine));
         QCOMPARE(rig.source()->startCount(), 1);
 
         rig.engine.setLightThreadsRunning(false);
-        QVERIFY(!rig.engine.isMusicCaptureRunning());
+        QVERIFY(!isCapturing(rig.engine));
         QVERIFY(!rig.source()->isRunning());
         for (const char* name : {"musicCaptureRetry", "musicOutputWatch"}) {
             auto* timer = rig.engine.findChild<QTimer*>(QString::fromLatin1(name));
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(rig.source()->startCount(), 1);
 
         rig.engine.setLightThreadsRunning(true);
-        QVERIFY(rig.engine.isMusicCaptureRunning());
+        QVERIFY(isCapturing(rig.engine));
         QCOMPARE(rig.source()->startCount(), 2);
         rig.source()->deliverPackets(10);
         QCOMPARE(bandLevels(rig.engine), onlyBand(5, 5));
@@ -315,7 +315,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.source()->startCount(), 2, 10000);
         QTest::qWait(2500);
         QCOMPARE(rig.source()->startCount(), 2);
-        QVERIFY(rig.engine.isMusicCaptureRunning());
+        QVERIFY(isCapturing(rig.engine));
     }
 };
 

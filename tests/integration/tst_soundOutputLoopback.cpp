@@ -68,7 +68,7 @@ private slots:
         setUp(engine);
         QVERIFY(m_server->playTones(QStringLiteral("first"), {{binFrequency(44), 0.25}}));
         engine.setKeyboardColorInfo(setting());
-        QVERIFY(engine.isMusicCaptureRunning());
+        QVERIFY(isCapturing(engine));
         QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 5), kWaitMs);
         QCOMPARE(bandLevels(engine)[5], 5);
 
@@ -77,10 +77,10 @@ private slots:
         QVERIFY(m_server->playTones(QStringLiteral("second"), {{binFrequency(14), 0.25}}));
         QVERIFY(m_server->setDefaultSink(QStringLiteral("second")));
         QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 1), kWaitMs);
-        QVERIFY(engine.isMusicCaptureRunning());
+        QVERIFY(isCapturing(engine));
         m_server->stopTones();
         engine.setKeyboardColorInfo(setting(2));
-        QVERIFY(!engine.isMusicCaptureRunning());
+        QVERIFY(!isCapturing(engine));
     }
 
     // Without a server the start fails at once or tells its failure soon
@@ -138,7 +138,7 @@ private slots:
         m_server->resume();
         QVERIFY(analysed.wait(kWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 5), kWaitMs);
-        QVERIFY(engine.isMusicCaptureRunning());
+        QVERIFY(isCapturing(engine));
         m_server->stopTones();
         engine.setKeyboardColorInfo(setting(2));
     }
@@ -177,10 +177,10 @@ private slots:
         QVERIFY(analysed.wait(kWaitMs));
         QVERIFY(m_server->playTones(QStringLiteral("first"), {{binFrequency(14), 0.25}}));
         QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 1), kWaitMs);
-        QVERIFY(engine.isMusicCaptureRunning());
+        QVERIFY(isCapturing(engine));
         m_server->stopTones();
         engine.setKeyboardColorInfo(setting(2));
-        QVERIFY(!engine.isMusicCaptureRunning());
+        QVERIFY(!isCapturing(engine));
     }
 
     // A stalled server does not hold up a stop; nothing arrives after it.

@@ -1,5 +1,6 @@
 #include "support/MusicEngine.h"
 
+#include "platform/include/SoundLoopbackSource.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 namespace MusicEngine {
@@ -44,6 +45,12 @@ colorInfoData setting(int effect)
     info.topGreen = 100;
     info.bottomBlue = 40;
     return info;
+}
+
+bool isCapturing(const QObject& engine)
+{
+    const auto* source = engine.findChild<SoundLoopbackSource*>();
+    return source && source->isRunning();
 }
 
 QList<int> bandLevels(const lightDealMain& engine)

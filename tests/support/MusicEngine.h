@@ -5,6 +5,7 @@
 
 #include <QList>
 
+class QObject;
 class lightDealMain;
 
 // What the music-effect tests share: an engine set up for the full grid
@@ -28,6 +29,9 @@ void setUp(lightDealMain& engine);
 // A keyboard setting of the effect at full brightness: top colour (200,
 // 100, 0) over the bottom colour (0, 0, 40).
 colorInfoData setting(int effect = kEffect);
+// The engine records the sound output: the loopback source it made (the
+// platform's own or the synthetic one) says so itself.
+bool isCapturing(const QObject& engine);
 // The level word of each band's first bottom cell.
 QList<int> bandLevels(const lightDealMain& engine);
 

@@ -10,6 +10,7 @@
 #include "support/DevicePageProbe.h"
 #include "support/LightSettings.h"
 #include "support/LoadedDevicePage.h"
+#include "support/MusicEngine.h"
 #include "support/PrivateSoundServer.h"
 #include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
@@ -105,7 +106,7 @@ private slots:
 
         for (bool fullColour : {true, false}) {
             emit lights->sigSelectCurrentLightTypeIndex_KB(kMusicEffect, musicSetting(fullColour));
-            QVERIFY(engine->isMusicCaptureRunning());
+            QVERIFY(MusicEngine::isCapturing(*engine));
             QTRY_VERIFY_WITH_TIMEOUT(barsShown(*engine, fullColour), 20000);
             QTest::qWait(300);
             const QImage shot = page->screen()->grabWindow(page->winId()).toImage();
@@ -119,7 +120,7 @@ private slots:
         // move on.
         const QVector<QColor> bars = keyColours(*engine);
         emit lights->sigSelectCurrentLightTypeIndex_KB(2, fastestWaveSetting(0));
-        QVERIFY(!engine->isMusicCaptureRunning());
+        QVERIFY(!MusicEngine::isCapturing(*engine));
         const QVector<QColor> first = keyColours(*engine);
         QVERIFY(first != bars);
         QVERIFY(first != QVector<QColor>(kRows * kColumns, QColor(0, 0, 0, 128)));

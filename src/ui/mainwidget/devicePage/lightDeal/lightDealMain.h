@@ -87,7 +87,6 @@ public:
     const KeyCapGrid& keyCapGrid() const { return m_keyCapGrid; }
     QList<sideLightButtonCustom*> sideLightButtons() const { return m_sideLightButtons; }
     bool isMusicRunning() const { return m_musicRunning; }
-    bool isMusicCaptureRunning() const;
 
     hidStructInfoAll hidDeviceInfo() const { return m_hidInfo; }
     MainHidInterFace* hidInterface() const { return m_hidInterface; }

@@ -40,11 +40,6 @@ bool lightDealMain::isMusicChosen() const
     return m_keyboardEffectState.effect == DLightEffects::kMusicalRhythm;
 }
 
-bool lightDealMain::isMusicCaptureRunning() const
-{
-    return m_capture->isRunning();
-}
-
 void lightDealMain::setMusicRhythmRunning(bool on)
 {
     m_musicRunning = on;
