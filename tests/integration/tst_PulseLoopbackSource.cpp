@@ -91,7 +91,7 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, told(kWarned, fileName));
         engine.setKeyboardColorInfo(setting());
-        QVERIFY(engine.isMusicRunning());
+        QVERIFY(isMusicOn(engine));
         QVERIFY(!isCapturing(engine));
         QVERIFY(retry->isActive());
         QCOMPARE(bandLevels(engine), filled(kBands, 0));
@@ -101,13 +101,13 @@ private slots:
         for (int i = 0; i < 2; ++i)
             QTest::ignoreMessage(QtDebugMsg, told(kDebugged, fileName));
         QTRY_VERIFY_WITH_TIMEOUT(tries.count() >= 2, 10000);
-        QVERIFY(engine.isMusicRunning());
+        QVERIFY(isMusicOn(engine));
         QVERIFY(!isCapturing(engine));
         QVERIFY(retry->isActive());
         QCOMPARE(bandLevels(engine), filled(kBands, 0));
 
         engine.setKeyboardColorInfo(setting(2));
-        QVERIFY(!engine.isMusicRunning());
+        QVERIFY(!isMusicOn(engine));
         QVERIFY(!retry->isActive());
         QVERIFY(!watch->isActive());
     }

@@ -789,7 +789,7 @@ private slots:
         else
             engine.setKeyboardColorInfo(record(0, effect, 3));
         QCOMPARE(MusicEngine::isCapturing(engine), captureOn);
-        QCOMPARE(engine.isMusicRunning(), effect == 100);
+        QCOMPARE(MusicEngine::isMusicOn(engine), effect == 100);
         for (int key = 0; key < kRows * kColumns; ++key) {
             const QColor colour = engine.keyColor(key);
             QCOMPARE(colour == QColor(0, 0, 0, 128), blanked);

@@ -136,7 +136,7 @@ private slots:
         MusicRig rig;
         rig.sound().setStartFails(true);
         rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
-        QVERIFY(rig.engine.isMusicRunning());
+        QVERIFY(isMusicOn(rig.engine));
         QVERIFY(!isCapturing(rig.engine));
         QVERIFY(!rig.source()->isRunning());
         rig.source()->deliverPackets(20);
@@ -161,7 +161,7 @@ private slots:
         rig.sound().setStartFails(true);
         rig.source()->interrupt();
         QCOMPARE(bandLevels(rig.engine), filled(kBands, 0));
-        QVERIFY(rig.engine.isMusicRunning());
+        QVERIFY(isMusicOn(rig.engine));
         QVERIFY(!isCapturing(rig.engine));
         QVERIFY(retry->isActive());
         const int starts = rig.source()->startCount();

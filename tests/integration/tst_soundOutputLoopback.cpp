@@ -124,13 +124,13 @@ private slots:
         m_server->pause();
         if (!chosenBefore)
             engine.setKeyboardColorInfo(setting());
-        QVERIFY(engine.isMusicRunning());
+        QVERIFY(isMusicOn(engine));
         QTest::qWait(kStallMs);
         probe.stop();
         // Time the thread waited for a CPU on a loaded machine is not the
         // sound server's doing.
         QVERIFY2(probe.longestHeldMs() < GuiGapProbe::allowedHoldMs(kLongestGuiGapMs), qPrintable(probe.summary()));
-        QVERIFY(engine.isMusicRunning());
+        QVERIFY(isMusicOn(engine));
 
         SpectrumAnalyser* analyser = engine.findChild<SpectrumAnalyser*>();
         QVERIFY(analyser);
@@ -155,7 +155,7 @@ private slots:
 
         m_server->kill();
         QTRY_VERIFY_WITH_TIMEOUT(bandLevels(engine)[5] == 0, kWaitMs);
-        QVERIFY(engine.isMusicRunning());
+        QVERIFY(isMusicOn(engine));
         // Away until the tries of the capture have reached their longest
         // wait (the same wait twice running), which is what a new server
         // may have to wait for: it stays under kResumeMs.
@@ -167,7 +167,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(waits.size() >= 2 && waits.back() == waits.at(waits.size() - 2), kWaitMs);
         disconnect(watch);
         QVERIFY2(waits.back() < kResumeMs, qPrintable(QString::number(waits.back())));
-        QVERIFY(engine.isMusicRunning());
+        QVERIFY(isMusicOn(engine));
         QVERIFY(retry->isActive());
 
         SpectrumAnalyser* analyser = engine.findChild<SpectrumAnalyser*>();

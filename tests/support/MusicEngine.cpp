@@ -3,6 +3,8 @@
 #include "platform/include/SoundLoopbackSource.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
+#include <QTimer>
+
 namespace MusicEngine {
 
 double binFrequency(int bin)
@@ -51,6 +53,12 @@ bool isCapturing(const QObject& engine)
 {
     const auto* source = engine.findChild<SoundLoopbackSource*>();
     return source && source->isRunning();
+}
+
+bool isMusicOn(const QObject& engine)
+{
+    const auto* watch = engine.findChild<QTimer*>(QStringLiteral("musicOutputWatch"));
+    return watch && watch->isActive();
 }
 
 QList<int> bandLevels(const lightDealMain& engine)

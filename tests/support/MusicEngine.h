@@ -32,6 +32,9 @@ colorInfoData setting(int effect = kEffect);
 // The engine records the sound output: the loopback source it made (the
 // platform's own or the synthetic one) says so itself.
 bool isCapturing(const QObject& engine);
+// The music effect runs, whether or not it has the sound: the engine follows
+// the default output exactly then.
+bool isMusicOn(const QObject& engine);
 // The level word of each band's first bottom cell.
 QList<int> bandLevels(const lightDealMain& engine);
 

@@ -86,7 +86,6 @@ public:
     bool isUiUpdateEnabled() const { return m_uiUpdateEnabled; }
     const KeyCapGrid& keyCapGrid() const { return m_keyCapGrid; }
     QList<sideLightButtonCustom*> sideLightButtons() const { return m_sideLightButtons; }
-    bool isMusicRunning() const { return m_musicRunning; }
 
     hidStructInfoAll hidDeviceInfo() const { return m_hidInfo; }
     MainHidInterFace* hidInterface() const { return m_hidInterface; }
