@@ -5,6 +5,7 @@
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
 #include "support/LoadedDevicePage.h"
+#include "support/ReceiverPresses.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr int kLoadTimeoutMs = 20000;
+constexpr int kRipple = 8;
 
 colorInfoData record(int part, int effect)
 {
@@ -125,8 +127,9 @@ private slots:
                            : QColor(sideBefore.topRed, sideBefore.topGreen, sideBefore.topBlue));
     }
 
-    // The key page's key presses reach the engine; only the receiver's frame
-    // carries them, so a cable keyboard's engine keeps none.
+    // The key page's key presses reach the frames behind the receiver, once
+    // each. Only those frames carry them, so an engine serving a cable
+    // keyboard keeps none: a receiver keyboard selected after it gets none.
     void keyPressPoint_data()
     {
         QTest::addColumn<bool>("viaReceiver");
@@ -137,18 +140,42 @@ private slots:
     {
         QFETCH(bool, viaReceiver);
         SimulatorHarness sim;
-        auto keyboard = sim.plug(viaReceiver ? "OV84W" : "OV82", viaReceiver);
+        auto cable = viaReceiver ? nullptr : sim.plug("OV82");
+        auto receiver = sim.plug("OV84W", true);
+        QVERIFY(receiver);
+        // Ripple, a key-press effect, on the receiver keyboard: it answers
+        // so when it goes online and is asked, as the page chooses it.
+        SimulatedLighting::Setting ripple = receiver->lighting().keyboardSetting();
+        ripple.effect = kRipple;
+        receiver->changeKeyboardLight(ripple);
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
+        page->show();
+        DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
+        if (!viaReceiver) {
+            QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink() != nullptr, kLoadTimeoutMs);
+            emit keys->sigInteractLightsPointXY(3, 9);
+        }
+        receiver->sendStateReport();
+        DDeviceListItem* receiverRow = DevicePageProbe(*page).rowOf(QString::fromStdString(sim.pathOf(receiver)));
+        QVERIFY(receiverRow);
+        QTRY_VERIFY_WITH_TIMEOUT(receiverRow->onlineState() != 0, kLoadTimeoutMs);
+        if (DevicePageProbe(*page).selectedRow() != receiverRow)
+            QTest::mousePress(receiverRow, Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink(),
+                                  page->deviceLinkMap().value(QString::fromStdString(sim.pathOf(receiver))),
+                                  kLoadTimeoutMs);
+        // Its lighting started: the frames come.
+        QTRY_VERIFY_WITH_TIMEOUT(!receiver->lighting().receiverFrames().empty(), kLoadTimeoutMs);
+        emit DevicePageProbe(*page).lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(kRipple, record(0, kRipple));
+        QTRY_COMPARE_WITH_TIMEOUT(int(receiver->lighting().receiverFrames().back().keyboardEffect), kRipple,
+                                  kLoadTimeoutMs);
         if (viaReceiver)
-            keyboard->sendStateReport();
-        QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink() != nullptr, kLoadTimeoutMs);
-        lightDealMain* engine = DevicePageProbe(*page).lightingEngine();
-        QCOMPARE(engine->hidDeviceInfo().is24G, viaReceiver ? 1 : 0);
+            emit keys->sigInteractLightsPointXY(3, 9);
 
-        emit DevicePageProbe(*page).customKeysPage()->sigInteractLightsPointXY(3, 9);
-        QCOMPARE(engine->interactX(), viaReceiver ? 3 : -1);
-        QCOMPARE(engine->interactY(), viaReceiver ? 9 : -1);
+        const size_t before = receiver->lighting().receiverFrames().size();
+        QTRY_VERIFY_WITH_TIMEOUT(receiver->lighting().receiverFrames().size() >= before + 3, kLoadTimeoutMs);
+        QCOMPARE(receiverPresses(*receiver), viaReceiver ? QList<QPoint>{QPoint(3, 9)} : QList<QPoint>());
     }
 };
 

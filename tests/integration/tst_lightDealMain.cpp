@@ -12,6 +12,7 @@
 #include "sdk/models/ModelCatalogue.h"
 #include "support/MusicEngine.h"
 #include "support/OpenedKeyboard.h"
+#include "support/ReceiverPresses.h"
 #include "support/ReportBytes.h"
 #include "support/ReportSink.h"
 #include "support/SimulatorHarness.h"
@@ -359,20 +360,29 @@ private slots:
     {
         QFETCH(int, is24G);
         QFETCH(bool, kept);
-        lightDealMain engine;
+        Rig rig;
+        QVERIFY(rig.open(true));
         hidStructInfoAll info;
+        std::strcpy(info.modelName, "OV84W");
+        info.isOnline = 1;
         info.is24G = is24G;
-        engine.setHidDeviceInfo(info);
-        QCOMPARE(engine.interactX(), -1);
-        QCOMPARE(engine.interactY(), -1);
-        engine.setKeyboardColorInfo(record(0, 8, 3));
+        rig.engine.setHidDeviceInfo(info);
+        rig.engine.setKeyboardColorInfo(record(0, 8, 3));
 
-        engine.setInteractLightsPoint(4, 17);
-        QCOMPARE(engine.interactX(), kept ? 4 : -1);
-        QCOMPARE(engine.interactY(), kept ? 17 : -1);
-        const lightRgbValue ripple = engine.rippleColor();
+        rig.engine.setInteractLightsPoint(4, 17);
+        const lightRgbValue ripple = rig.engine.rippleColor();
         const QVector<int> expected = kept ? QVector<int>{12, 34, 56} : QVector<int>{-1, -1, -1};
         QCOMPARE((QVector<int>{ripple.red, ripple.green, ripple.blue}), expected);
+
+        // A press kept goes out in the frames behind the receiver, even when
+        // the engine is told of the receiver only afterwards.
+        info.is24G = 1;
+        rig.engine.setHidDeviceInfo(info);
+        rig.engine.setLightSynchronize(true);
+        SimulatedKeyboard& keyboard = *rig.opened->keyboard();
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard.lighting().receiverFrames().size() >= 3, 5000);
+        rig.engine.setLightSynchronize(false);
+        QCOMPARE(receiverPresses(keyboard), kept ? QList<QPoint>{QPoint(4, 17)} : QList<QPoint>());
     }
 
     // The effects step at the intervals their speeds stand for, as the
@@ -705,7 +715,6 @@ private slots:
             QVERIFY(!frames[i + 1].keyPress);
         }
         QCOMPARE(presses, 1);
-        QCOMPARE(rig.engine.interactX(), -1);
     }
 
     // Auto Ripple behind the receiver: a frame whose keyboard frame started

@@ -97,8 +97,6 @@ public:
     bool hasSideLight() const { return m_hasSideLight; }
     lightFrameCell keyFrameCell(int row, int column) const { return m_keyFrame[row][column]; }
     QColor keyColor(int index) const { return m_keyColors[index]; }
-    int interactX() const { return m_interactX; }
-    int interactY() const { return m_interactY; }
     lightRgbValue rippleColor() const { return m_rippleColor; }
 
     static constexpr int kMaxSideLights = 60;
