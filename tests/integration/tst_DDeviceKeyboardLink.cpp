@@ -13,6 +13,7 @@
 #include "sdk/include/orvanesdk_xml.h"
 #include "support/FakeProgramOpener.h"
 #include "support/FakeTextPaster.h"
+#include "support/GeneratorKeyArea.h"
 #include "support/ReportBytes.h"
 #include "support/SimulatorHarness.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -253,7 +254,9 @@ private slots:
         engine.setHidDeviceInfo(m_sim->deviceRecord(m_keyboard));
         engine.setHidInterface(m_link->hidInterface());
         engine.setLightCapability(m_link->keyboardModes(), m_link->sideModes());
-        QCOMPARE(QByteArray(engine.hidDeviceInfo().modelName), model.toLatin1());
+        // The engine sets the effect generator up for the model it was handed.
+        engine.setKeyboardColorInfo(colorInfoData{});
+        QVERIFY(generatorSetUpFor(model));
         QCOMPARE(engine.hidInterface(), m_link->hidInterface());
         QCOMPARE(engine.keyboardCapability().lightTypeList, m_link->keyboardModes().lightTypeList);
         QCOMPARE(engine.sideCapability().lightTypeList.size(), sideLight ? 10 : 0);

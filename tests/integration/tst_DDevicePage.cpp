@@ -3,6 +3,7 @@
 // of the links and the hosted pages, and the page protocol.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/GeneratorKeyArea.h"
 #include "support/OnboardDownloadRun.h"
 #include "support/RenderedLook.h"
 #include "support/TestMain.h"
@@ -302,7 +303,7 @@ private slots:
                                   kLoadTimeoutMs);
         QCOMPARE(DevicePageProbe(page).selectedInterface(), page.deviceLinkMap().value(cablePath)->hidInterface());
         QCOMPARE(DevicePageProbe(page).lightingEngine()->hidInterface(), DevicePageProbe(page).selectedInterface());
-        QCOMPARE(QByteArray(DevicePageProbe(page).lightingEngine()->hidDeviceInfo().hidPath), cablePath.toLatin1());
+        QTRY_VERIFY_WITH_TIMEOUT(generatorSetUpFor(QStringLiteral("OV68M")), kLoadTimeoutMs);
         QCOMPARE(shownPage(page)->objectName(), QStringLiteral("page_HaveDevice"));
         QVERIFY(DevicePageProbe(page).picture());
         QCOMPARE(DevicePageProbe(page).picture()->modelName(), QStringLiteral("OV68M"));

@@ -5,6 +5,7 @@
 // the engine, and a stop followed at once by a start keeps it running.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/GeneratorKeyArea.h"
 #include "support/LightSettings.h"
 #include "support/LoadedDevicePage.h"
 #include "support/TestMain.h"
@@ -409,7 +410,7 @@ private slots:
             QCOMPARE(DevicePageProbe(*page).selectedRow(), other);
             // Stopped for the old keyboard, started again for the new one.
             QCOMPARE(engine->hidInterface(), DevicePageProbe(*page).selectedInterface());
-            QCOMPARE(QByteArray(engine->hidDeviceInfo().modelName), QByteArray("OV82M"));
+            QVERIFY(generatorSetUpFor(QStringLiteral("OV82M")));
             QVERIFY(engine->isKeyboardLightRunning());
             // A selection opens the new keyboard's key page, which shows no
             // frames.

@@ -87,7 +87,6 @@ public:
     const KeyCapGrid& keyCapGrid() const { return m_keyCapGrid; }
     QList<sideLightButtonCustom*> sideLightButtons() const { return m_sideLightButtons; }
 
-    hidStructInfoAll hidDeviceInfo() const { return m_hidInfo; }
     MainHidInterFace* hidInterface() const { return m_hidInterface; }
     lightCapabilityInfo keyboardCapability() const { return m_keyboardModes; }
     lightCapabilityInfo sideCapability() const { return m_sideModes; }
