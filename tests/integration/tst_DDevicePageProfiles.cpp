@@ -5,7 +5,9 @@
 // they send.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/LightSettings.h"
 #include "support/LoadedDevicePage.h"
+#include "support/PreviewPicture.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -53,6 +55,7 @@
 namespace {
 
 constexpr int kLoadTimeoutMs = 20000;
+constexpr int kWave = 2;
 
 QStringList comboNames(DDevicePage& page)
 {
@@ -180,9 +183,8 @@ private slots:
                  link->keyboardModes().lightTypeList);
 
         // The lighting engine runs on the loaded picture; the page opens on
-        // the keys, which show no frames.
+        // the keys, which show no frames (below).
         QVERIFY(light->isKeyboardLightRunning());
-        QVERIFY(!light->isUiUpdateEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(keyboard->lighting().isSynchronising(), kLoadTimeoutMs);
         // It took the stored keyboard setting of the current profile.
         const int storedEffect = COrvaneXML_SelectProFileMouseLightTypeUsingIndex(defaultFile, "1", 0);
@@ -193,6 +195,10 @@ private slots:
         QCOMPARE(light->keyCapGrid()[2][3], caps[2 * 22 + 3]);
         QVERIFY(DevicePageProbe(*page).selectedRow());
         QCOMPARE(light->hidInterface(), link->hidInterface());
+        // Shown, the keys take no frame, moving as the frames are.
+        page->show();
+        emit DevicePageProbe(*page).lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(kWave, fastestWaveSetting(0));
+        QVERIFY(previewKeepsStill(*light, *keyboard));
         page->stopLightThreadsIfRunning();
         QVERIFY(!light->isKeyboardLightRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!keyboard->lighting().isSynchronising(), kLoadTimeoutMs);

@@ -8,6 +8,7 @@
 #include "support/GeneratorKeyArea.h"
 #include "support/LightSettings.h"
 #include "support/LoadedDevicePage.h"
+#include "support/PreviewPicture.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -17,7 +18,6 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
-#include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
@@ -49,22 +49,6 @@ colorInfoData storedRecord(const char* path, int part)
     if (!COrvaneXML_SelectProfileColorDataInfo(path, "1", part, effect, &record))
         record.ledType = -99;
     return record;
-}
-
-// What the picture shows now: every cap's and segment's light colour.
-QVector<QRgb> pictureOf(const lightDealMain& engine, bool side)
-{
-    QVector<QRgb> colours;
-    if (side) {
-        for (const sideLightButtonCustom* segment : engine.sideLightButtons())
-            colours.append(segment->lightColor().rgba());
-        return colours;
-    }
-    for (const auto& row : engine.keyCapGrid())
-        for (const keyboardButCustom* cap : row)
-            if (cap)
-                colours.append(cap->lightColor().rgba());
-    return colours;
 }
 
 // True when the picture goes on to a new frame, and from that to the next,
@@ -177,12 +161,12 @@ private:
 };
 
 // Synchronisation off shows in its keep-alive, which runs exactly while it
-// is on (the keyboard may be gone and cannot tell).
+// is on (the keyboard may be gone and cannot tell). With the effects stopped
+// the picture takes no frame, shown or not.
 bool stopped(const lightDealMain& engine)
 {
     const auto* keepAlive = engine.findChild<QTimer*>(QStringLiteral("lightSyncKeepAlive"));
-    return !engine.isKeyboardLightRunning() && !engine.isSideLightRunning() && !engine.isUiUpdateEnabled()
-           && keepAlive && !keepAlive->isActive();
+    return !engine.isKeyboardLightRunning() && !engine.isSideLightRunning() && keepAlive && !keepAlive->isActive();
 }
 
 } // namespace
@@ -359,20 +343,14 @@ private slots:
         DLightsConfigPage* lights = DevicePageProbe(*page).lightsConfigPage();
         emit lights->sigSelectCurrentLightTypeIndex_KB(kWave, fastestWaveSetting(0));
         emit lights->sigSelectCurrentLightTypeIndex_Side(kWave, fastestWaveSetting(1));
-        QVERIFY(engine->isUiUpdateEnabled());
         QVERIFY(keepsMoving(*engine, true));
 
         page->onCurIndexChangedMainPage(kKeysPage);
-        QVERIFY(!engine->isUiUpdateEnabled());
         // Still is told by the frames the keyboard got meanwhile, not by a
         // time that passed.
-        const int frames = keyboard->lighting().wholeFrames();
-        const QVector<QRgb> still = pictureOf(*engine, true);
-        QTRY_VERIFY(keyboard->lighting().wholeFrames() > frames + 3);
-        QCOMPARE(pictureOf(*engine, true), still);
+        QVERIFY(previewKeepsStill(*engine, *keyboard));
 
         showLightsPage(*page);
-        QVERIFY(engine->isUiUpdateEnabled());
         QVERIFY(keepsMoving(*engine, true));
     }
 
@@ -401,8 +379,8 @@ private slots:
         QVERIFY(framesAsked());
 
         if (event == QLatin1String("click")) {
-            showLightsPage(*page);
-            QVERIFY(engine->isUiUpdateEnabled());
+            showWave(*page);
+            QVERIFY(keepsMoving(*engine, true));
             DDeviceListItem* other = DevicePageProbe(*page).rowOf(QString::fromStdString(sim.pathOf(second)));
             QVERIFY(other);
             QVERIFY(DevicePageProbe(*page).selectedRow() != other);
@@ -413,8 +391,11 @@ private slots:
             QVERIFY(generatorSetUpFor(QStringLiteral("OV82M")));
             QVERIFY(engine->isKeyboardLightRunning());
             // A selection opens the new keyboard's key page, which shows no
-            // frames.
-            QVERIFY(!engine->isUiUpdateEnabled());
+            // frames, moving as they are.
+            DLightsConfigPage* lights = DevicePageProbe(*page).lightsConfigPage();
+            emit lights->sigSelectCurrentLightTypeIndex_KB(kWave, fastestWaveSetting(0));
+            emit lights->sigSelectCurrentLightTypeIndex_Side(kWave, fastestWaveSetting(1));
+            QVERIFY(previewKeepsStill(*engine, *second));
             QVERIFY(framesAsked());
             return;
         }

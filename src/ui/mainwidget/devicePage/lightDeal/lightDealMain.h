@@ -83,7 +83,6 @@ public:
 
     bool isKeyboardLightRunning() const { return m_keyTickerRunning; }
     bool isSideLightRunning() const { return m_sideTickerRunning; }
-    bool isUiUpdateEnabled() const { return m_uiUpdateEnabled; }
     const KeyCapGrid& keyCapGrid() const { return m_keyCapGrid; }
     QList<sideLightButtonCustom*> sideLightButtons() const { return m_sideLightButtons; }
 
