@@ -4,6 +4,7 @@
 // light changes and its switch to a custom slot, painting selected keys, a
 // scheme shown on the picture, and marking a scheme "Using".
 #include "support/ApplicationSetUp.h"
+#include "support/CustomPreview.h"
 #include "support/CustomSchemeRows.h"
 #include "support/DevicePageProbe.h"
 #include "support/GuiGapProbe.h"
@@ -218,16 +219,19 @@ QList<SimulatedKeyboard::Report> lightReports(const SimulatedKeyboard& keyboard)
     return list;
 }
 
-// The key colours the lighting engine holds, in the order of capBytes.
-std::vector<uint8_t> engineBytes(const DDevicePage& page)
+// Whether the picture shows the custom colours `expected` (black elsewhere)
+// as the lighting engine draws Custom from its frame grid.
+bool previewShows(const DDevicePage& page, const Colours& expected)
 {
-    std::vector<uint8_t> bytes;
-    const lightDealMain* engine = DevicePageProbe(page).lightingEngine();
-    for (int cell = 0; cell < kRows * kColumns; ++cell) {
-        const lightFrameCell frame = engine->keyFrameCell(cell / kColumns, cell % kColumns);
-        bytes.insert(bytes.end(), {uint8_t(frame.red), uint8_t(frame.green), uint8_t(frame.blue)});
+    const lightDealMain& engine = *DevicePageProbe(page).lightingEngine();
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const QColor painted = expected.value({r, c}, QColor(0, 0, 0));
+            if (DevicePageProbe(page).keyCapAt(r, c)->lightColor() != customPreviewColour(engine, painted))
+                return false;
+        }
     }
-    return bytes;
+    return true;
 }
 
 // Colour packets the keyboard got for the engine's own slot.
@@ -455,7 +459,7 @@ private slots:
             QCOMPARE(args, (QList<QVariant>{1, QStringLiteral("1"), QStringLiteral("WASD+Arrows")}));
         compareCaps(*page, scheme1);
         // The engine took the scheme over as the one in use.
-        QCOMPARE(engineBytes(*page), capBytes(*page));
+        QVERIFY(previewShows(*page, scheme1));
         QVERIFY(DevicePageProbe(*page).overlayFollowsTheMouse());
         QVERIFY(DevicePageProbe(*page).keyCapAt(0, 0)->isSelectEnabled());
         QCOMPARE(reported.count(), 1);
@@ -724,7 +728,8 @@ private slots:
         Rig rig;
         QVERIFY(rig.page);
         DDevicePage* page = rig.page.get();
-        page->findChild<QToolButton*>(QStringLiteral("toolButton_LightConfig"))->click();
+        // Custom in use, so that the picture shows what the engine takes.
+        chooseCustom(*page);
         QVERIFY(storedScheme(*page, "3").isEmpty());
         const QColor inside(1, 2, 3);
         addSchemeColour(*page, "3", 2, 3, inside);
@@ -736,7 +741,7 @@ private slots:
 
         compareCaps(*page, Colours{{{2, 3}, inside}});
         // The engine took the scheme over as the one in use.
-        QCOMPARE(engineBytes(*page), capBytes(*page));
+        QVERIFY(previewShows(*page, Colours{{{2, 3}, inside}}));
     }
 
     void markingASchemeUsingUploadsItIntoTheSlot()

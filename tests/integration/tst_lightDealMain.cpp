@@ -10,6 +10,7 @@
 #include "hid/MainHidInterFace.h"
 #include "sdk/light/LightEffectGenerator.h"
 #include "sdk/models/ModelCatalogue.h"
+#include "support/CustomPreview.h"
 #include "support/MusicEngine.h"
 #include "support/OpenedKeyboard.h"
 #include "support/ReceiverPresses.h"
@@ -191,6 +192,7 @@ struct Rig
     SimulatorHarness sim;
     std::unique_ptr<OpenedKeyboard> opened;
     QWidget picture;
+    lightDealMain::KeyCapGrid caps{};
     lightDealMain engine;
 
     bool open(bool viaReceiver)
@@ -206,18 +208,29 @@ struct Rig
         engine.setHidDeviceInfo(info);
         engine.setHidInterface(opened->hid());
 
-        lightDealMain::KeyCapGrid grid{};
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
                 if (row == kMissingRow && column == kMissingColumn)
                     continue;
                 auto* cap = new keyboardButCustom(&picture);
+                cap->setLightColorEnabled(true);
                 cap->setLightColorBackup(paintOf(row, column));
-                grid[size_t(row)][size_t(column)] = cap;
+                caps[size_t(row)][size_t(column)] = cap;
             }
         }
-        engine.setKeyCapGrid(grid);
+        engine.setKeyCapGrid(caps);
         return true;
+    }
+
+    // The picture shown with the preview on, Custom chosen and the lighting
+    // started: each cap shows what the frame grid holds for it.
+    void showCustom()
+    {
+        picture.show();
+        engine.setLightCapability(capability(4), capability(4));
+        engine.setUiUpdateEnabled(true);
+        engine.setKeyboardColorInfo(record(0, DLightEffects::kCustom, 3));
+        engine.setLightThreadsRunning(true);
     }
 
     // Queues an inquiry behind whatever the engine queued and waits for it,
@@ -285,17 +298,18 @@ private slots:
 
         rig.engine.writeCustomLightColors(mode, index);
 
-        // The frame grid always takes the painted colours.
+        // The frame grid always takes the painted colours: Custom, chosen
+        // after them, shows them.
+        rig.showCustom();
         QByteArray expected;
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
                 const bool missing = row == kMissingRow && column == kMissingColumn;
                 const QColor colour = missing ? QColor(Qt::black) : paintOf(row, column);
-                const lightFrameCell cell = rig.engine.keyFrameCell(row, column);
-                QCOMPARE(QColor(cell.red, cell.green, cell.blue), colour);
-                QCOMPARE(cell.intensity, 255);
-                QCOMPARE(cell.fadeMode, 0);
-                QCOMPARE(cell.pressPhase, 0);
+                if (!missing) {
+                    const keyboardButCustom* cap = rig.caps[size_t(row)][size_t(column)];
+                    QCOMPARE(cap->lightColor(), customPreviewColour(rig.engine, colour));
+                }
                 expected += char(colour.red());
                 expected += char(colour.green());
                 expected += char(colour.blue());
@@ -341,7 +355,8 @@ private slots:
         for (int packet = 0; packet < 8; ++packet)
             QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write custom-Led] Failed ...");
         rig.engine.writeCustomLightColors(0, 1);
-        QCOMPARE(rig.engine.keyFrameCell(0, 0).red, 255);
+        rig.showCustom();
+        QCOMPARE(rig.caps[0][0]->lightColor(), customPreviewColour(rig.engine, paintOf(0, 0)));
 
         rig.engine.setHidInterface(nullptr);
         QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write custom-Led] Failed ... no keyboard interface");
