@@ -5,6 +5,7 @@
 // chosen, and nothing left running once another effect is chosen.
 #include "platform/include/SoundLoopback.h"
 #include "platform/linux/PulseLoopbackSource.h"
+#include "support/MusicBarsOnKeyboard.h"
 #include "support/MusicEngine.h"
 #include "support/TestMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -94,7 +95,9 @@ private slots:
         QVERIFY(isMusicOn(engine));
         QVERIFY(!isCapturing(engine));
         QVERIFY(retry->isActive());
-        QCOMPARE(bandLevels(engine), filled(kBands, 0));
+        MusicBarsOnKeyboard bars(engine);
+        QVERIFY(bars.isOpen());
+        QCOMPARE(bars.next().levels, filled(kBands, 0));
 
         // Tried again, each time in the debug output only.
         QSignalSpy tries(retry, &QTimer::timeout);
@@ -104,7 +107,7 @@ private slots:
         QVERIFY(isMusicOn(engine));
         QVERIFY(!isCapturing(engine));
         QVERIFY(retry->isActive());
-        QCOMPARE(bandLevels(engine), filled(kBands, 0));
+        QCOMPARE(bars.next().levels, filled(kBands, 0));
 
         engine.setKeyboardColorInfo(setting(2));
         QVERIFY(!isMusicOn(engine));

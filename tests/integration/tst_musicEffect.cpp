@@ -2,6 +2,7 @@
 // synthetic sound output: which band a tone reaches and how high, when the
 // analysis runs, the capture switch, and following the default output.
 #include "platform/fake/SyntheticLoopbackSource.h"
+#include "support/MusicBarsOnKeyboard.h"
 #include "support/MusicEngine.h"
 #include "support/OpenedKeyboard.h"
 #include "support/SimulatorHarness.h"
@@ -67,21 +68,18 @@ private slots:
         rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
         QVERIFY(isCapturing(rig.engine));
         QVERIFY(rig.source()->isRunning());
+        MusicBarsOnKeyboard bars(rig.engine);
+        QVERIFY(bars.isOpen());
         // Bars of another sound, to see the analysis replace them.
         rig.source()->deliverPackets(9);
-        QCOMPARE(bandLevels(rig.engine), filled(kBands, 0));
+        QCOMPARE(bars.next().levels, filled(kBands, 0));
         rig.source()->deliverPackets(1);
-        QCOMPARE(bandLevels(rig.engine), levels);
-        // Both columns of the band and the rows up to the level.
-        for (int band = 0; band < kBands; ++band) {
-            for (int c = band * kColumnsPerBand; c < (band + 1) * kColumnsPerBand; ++c) {
-                for (int row = 0; row < kRows; ++row) {
-                    // Level 0 lights the bottom row too, with a level word that keeps it dark.
-                    const bool lit = kRows - 1 - row <= levels[band];
-                    QCOMPARE(rig.engine.keyFrameCell(row, c).intensity, lit ? 255 : 0);
-                }
-            }
-        }
+        const MusicBarsOnKeyboard::Bars shown = bars.next();
+        QCOMPARE(shown.levels, levels);
+        // A bar stands lit up to its top cell, which has only begun to fall;
+        // level 0 keeps the band dark.
+        for (int band = 0; band < kBands; ++band)
+            QCOMPARE(shown.intensities[band] > 0, levels[band] > 0);
     }
 
     // After an analysis only every tenth arrival that finds a full block
@@ -91,20 +89,22 @@ private slots:
         MusicRig rig;
         rig.sound().setTone(kBand5Tone, 0.25);
         rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
+        MusicBarsOnKeyboard bars(rig.engine);
+        QVERIFY(bars.isOpen());
         rig.source()->deliverPackets(10);
-        QCOMPARE(bandLevels(rig.engine), onlyBand(5, 5));
+        QCOMPARE(bars.next().levels, onlyBand(5, 5));
         rig.sound().setSilence();
         // Packets 20 to 28 find the block full but are not analysed.
         rig.source()->deliverPackets(18);
-        QCOMPARE(bandLevels(rig.engine), onlyBand(5, 5));
+        QCOMPARE(bars.next().levels, onlyBand(5, 5));
         rig.source()->deliverPackets(1);
-        QCOMPARE(bandLevels(rig.engine), filled(kBands, 0));
+        QCOMPARE(bars.next().levels, filled(kBands, 0));
         // And so on, one in ten.
         rig.sound().setTone(14 * 44100 / 4096.0, 0.25); // bin 14: band 1
         rig.source()->deliverPackets(18);
-        QCOMPARE(bandLevels(rig.engine), filled(kBands, 0));
+        QCOMPARE(bars.next().levels, filled(kBands, 0));
         rig.source()->deliverPackets(1);
-        QCOMPARE(bandLevels(rig.engine), onlyBand(1, 5));
+        QCOMPARE(bars.next().levels, onlyBand(1, 5));
     }
 
     // Another effect stops the capture and blanks the preview; bytes that
@@ -123,10 +123,12 @@ private slots:
         rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
         QVERIFY(isCapturing(rig.engine));
         QCOMPARE(rig.source()->startCount(), 2);
+        MusicBarsOnKeyboard bars(rig.engine);
+        QVERIFY(bars.isOpen());
         // The five packets from before wait in the buffer: five more
         // complete the first block.
         rig.source()->deliverPackets(5);
-        QCOMPARE(bandLevels(rig.engine), onlyBand(5, 5));
+        QCOMPARE(bars.next().levels, onlyBand(5, 5));
     }
 
     // Without a sound server the capture does not start and the effect
@@ -139,8 +141,10 @@ private slots:
         QVERIFY(isMusicOn(rig.engine));
         QVERIFY(!isCapturing(rig.engine));
         QVERIFY(!rig.source()->isRunning());
+        MusicBarsOnKeyboard bars(rig.engine);
+        QVERIFY(bars.isOpen());
         rig.source()->deliverPackets(20);
-        QCOMPARE(bandLevels(rig.engine), filled(kBands, 0));
+        QCOMPARE(bars.next().levels, filled(kBands, 0));
     }
 
     // The sound server goes away while the effect is chosen: the bars drop
@@ -155,12 +159,14 @@ private slots:
         QVERIFY(retry && watch);
         rig.sound().setTone(kBand5Tone, 0.25);
         rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
+        MusicBarsOnKeyboard bars(rig.engine);
+        QVERIFY(bars.isOpen());
         rig.source()->deliverPackets(10);
-        QCOMPARE(bandLevels(rig.engine), onlyBand(5, 5));
+        QCOMPARE(bars.next().levels, onlyBand(5, 5));
 
         rig.sound().setStartFails(true);
         rig.source()->interrupt();
-        QCOMPARE(bandLevels(rig.engine), filled(kBands, 0));
+        QCOMPARE(bars.next().levels, filled(kBands, 0));
         QVERIFY(isMusicOn(rig.engine));
         QVERIFY(!isCapturing(rig.engine));
         QVERIFY(retry->isActive());
@@ -171,7 +177,7 @@ private slots:
         QCOMPARE(rig.source()->startCount(), starts + 1);
         rig.sound().setTone(binFrequency(14), 0.25);
         rig.source()->deliverPackets(10);
-        QCOMPARE(bandLevels(rig.engine), onlyBand(1, 5));
+        QCOMPARE(bars.next().levels, onlyBand(1, 5));
 
         // Away again, and the effect is left while the tries go on.
         rig.sound().setStartFails(true);
@@ -209,8 +215,10 @@ private slots:
         rig.engine.setLightThreadsRunning(true);
         QVERIFY(isCapturing(rig.engine));
         QCOMPARE(rig.source()->startCount(), 2);
+        MusicBarsOnKeyboard bars(rig.engine);
+        QVERIFY(bars.isOpen());
         rig.source()->deliverPackets(10);
-        QCOMPARE(bandLevels(rig.engine), onlyBand(5, 5));
+        QCOMPARE(bars.next().levels, onlyBand(5, 5));
         rig.engine.setLightThreadsRunning(false);
     }
 

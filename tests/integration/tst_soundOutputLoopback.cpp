@@ -5,6 +5,7 @@
 // Skipped where the server's programs are missing.
 #include "platform/include/SoundLoopback.h"
 #include "support/GuiGapProbe.h"
+#include "support/MusicBarsOnKeyboard.h"
 #include "support/MusicEngine.h"
 #include "support/PrivateSoundServer.h"
 #include "support/TestMain.h"
@@ -30,10 +31,13 @@ constexpr int kResumeMs = 3000;
 constexpr int kStallMs = 1500;
 
 // Bands at level 4 or more: only `band`.
-bool onlyBandLit(const lightDealMain& engine, int band)
+bool onlyBandLit(const MusicBarsOnKeyboard& bars, int band)
 {
+    const QList<int> levels = bars.last().levels;
+    if (levels.size() != kBands)
+        return false;
     for (int b = 0; b < kBands; ++b) {
-        if ((bandLevels(engine)[b] >= 4) != (b == band))
+        if ((levels[b] >= 4) != (b == band))
             return false;
     }
     return true;
@@ -66,17 +70,19 @@ private slots:
     {
         lightDealMain engine;
         setUp(engine);
+        MusicBarsOnKeyboard bars(engine);
+        QVERIFY(bars.isOpen());
         QVERIFY(m_server->playTones(QStringLiteral("first"), {{binFrequency(44), 0.25}}));
         engine.setKeyboardColorInfo(setting());
         QVERIFY(isCapturing(engine));
-        QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 5), kWaitMs);
-        QCOMPARE(bandLevels(engine)[5], 5);
+        QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(bars, 5), kWaitMs);
+        QCOMPARE(bars.last().levels.value(5), 5);
 
         // The other sink becomes the default and plays another band.
         m_server->stopTones();
         QVERIFY(m_server->playTones(QStringLiteral("second"), {{binFrequency(14), 0.25}}));
         QVERIFY(m_server->setDefaultSink(QStringLiteral("second")));
-        QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 1), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(bars, 1), kWaitMs);
         QVERIFY(isCapturing(engine));
         m_server->stopTones();
         engine.setKeyboardColorInfo(setting(2));
@@ -113,11 +119,13 @@ private slots:
         QFETCH(bool, chosenBefore);
         lightDealMain engine;
         setUp(engine);
+        MusicBarsOnKeyboard bars(engine);
+        QVERIFY(bars.isOpen());
         QVERIFY(m_server->playTones(QStringLiteral("first"), {{binFrequency(44), 0.25}}));
         QVERIFY(m_server->setDefaultSink(QStringLiteral("first")));
         if (chosenBefore) {
             engine.setKeyboardColorInfo(setting());
-            QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 5), kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(bars, 5), kWaitMs);
         }
         GuiGapProbe probe;
         probe.start();
@@ -137,7 +145,7 @@ private slots:
         QSignalSpy analysed(analyser, &SpectrumAnalyser::spectrumChanged);
         m_server->resume();
         QVERIFY(analysed.wait(kWaitMs));
-        QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 5), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(bars, 5), kWaitMs);
         QVERIFY(isCapturing(engine));
         m_server->stopTones();
         engine.setKeyboardColorInfo(setting(2));
@@ -149,12 +157,14 @@ private slots:
     {
         lightDealMain engine;
         setUp(engine);
+        MusicBarsOnKeyboard bars(engine);
+        QVERIFY(bars.isOpen());
         QVERIFY(m_server->playTones(QStringLiteral("first"), {{binFrequency(44), 0.25}}));
         engine.setKeyboardColorInfo(setting());
-        QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 5), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(bars, 5), kWaitMs);
 
         m_server->kill();
-        QTRY_VERIFY_WITH_TIMEOUT(bandLevels(engine)[5] == 0, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(bars.last().levels.value(5, -1) == 0, kWaitMs);
         QVERIFY(isMusicOn(engine));
         // Away until the tries of the capture have reached their longest
         // wait (the same wait twice running), which is what a new server
@@ -176,7 +186,7 @@ private slots:
         QVERIFY2(m_server->start(), qPrintable(m_server->log()));
         QVERIFY(analysed.wait(kWaitMs));
         QVERIFY(m_server->playTones(QStringLiteral("first"), {{binFrequency(14), 0.25}}));
-        QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(engine, 1), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(onlyBandLit(bars, 1), kWaitMs);
         QVERIFY(isCapturing(engine));
         m_server->stopTones();
         engine.setKeyboardColorInfo(setting(2));

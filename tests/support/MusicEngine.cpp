@@ -61,12 +61,4 @@ bool isMusicOn(const QObject& engine)
     return watch && watch->isActive();
 }
 
-QList<int> bandLevels(const lightDealMain& engine)
-{
-    QList<int> levels;
-    for (int band = 0; band < kBands; ++band)
-        levels.append(engine.keyFrameCell(DKeyGrid::kRows - 1, band * kColumnsPerBand).level);
-    return levels;
-}
-
 } // namespace MusicEngine

@@ -10,7 +10,7 @@ class lightDealMain;
 
 // What the music-effect tests share: an engine set up for the full grid
 // (layout 104, 11 bands of two columns over 30 to 930 Hz), the setting that
-// chooses the effect, and the bars read back from its frame grid.
+// chooses the effect, and whether the effect is on and has the sound.
 namespace MusicEngine {
 
 constexpr int kBands = 11;
@@ -35,7 +35,5 @@ bool isCapturing(const QObject& engine);
 // The music effect runs, whether or not it has the sound: the engine follows
 // the default output exactly then.
 bool isMusicOn(const QObject& engine);
-// The level word of each band's first bottom cell.
-QList<int> bandLevels(const lightDealMain& engine);
 
 } // namespace MusicEngine

@@ -93,7 +93,6 @@ public:
     colorInfoData keyboardColorInfo() const { return m_keyboardColorInfo; }
     lightEffectState sideEffectState() const { return m_sideEffectState; }
     bool hasSideLight() const { return m_hasSideLight; }
-    lightFrameCell keyFrameCell(int row, int column) const { return m_keyFrame[row][column]; }
     QColor keyColor(int index) const { return m_keyColors[index]; }
     lightRgbValue rippleColor() const { return m_rippleColor; }
 
