@@ -119,21 +119,6 @@ bool WindowsHookInterface::keyboardHookInstalled()
     return s_keyboardHook != nullptr;
 }
 
-bool WindowsHookInterface::mouseHookInstalled()
-{
-    return s_mouseHook != nullptr;
-}
-
-int WindowsHookInterface::heldKeyCount()
-{
-    return s_heldKeyCount;
-}
-
-quint8 WindowsHookInterface::heldKey(int index)
-{
-    return index >= 0 && index < kHeldKeyCapacity ? s_heldKeys[index] : 0;
-}
-
 WindowsHookInterface* WindowsHookInterface::receiver()
 {
     return s_hookRegistry.value(kRegistryKey);

@@ -50,9 +50,6 @@ public:
     static QString captureScopeNotice();
 
     static bool keyboardHookInstalled();
-    static bool mouseHookInstalled();
-    static int heldKeyCount();
-    static quint8 heldKey(int index);
 
 signals:
     void sigKeyboardRecviveStreamEX_Key(int keyCode, int scCode, int flag, int hookFlag);

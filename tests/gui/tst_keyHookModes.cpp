@@ -164,12 +164,13 @@ private slots:
     void cleanup()
     {
         m_page.reset();
+        // The page took its hook with it.
+        QVERIFY(!m_source->hasKeyboardHook());
         DDataManager::getInstance()->setKeyButtonMap({});
         DDataManager::getInstance()->clearCurrentKey();
         m_caps.clear();
         m_usageAtPlace.clear();
         m_source.reset();
-        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
     }
 
     void noHookBeforeTheFirstStart()
@@ -209,7 +210,7 @@ private slots:
         if (outcome) {
             QCOMPARE(hook()->mode(), 1);
             QVERIFY(!m_page->isKeyboardHookEnabled());
-            QVERIFY(WindowsHookInterface::mouseHookInstalled());
+            QVERIFY(m_source->hasMouseHook());
             QVERIFY(m_source->injectMouse(LowLevelHook::kLeftButtonDown));
             QCOMPARE(typeB(), Delivery::Swallowed);
             QCOMPARE(relayed.size(), 2);
@@ -220,7 +221,7 @@ private slots:
             // runs again.
             QCOMPARE(hook()->mode(), 5);
             QVERIFY(m_page->isKeyboardHookEnabled());
-            QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+            QVERIFY(!m_source->hasMouseHook());
             QCOMPARE(typeB(), Delivery::Passed);
             QCOMPARE(relayed.size(), 0);
         }
@@ -228,7 +229,7 @@ private slots:
 
         // The typing-driven light has the hook back.
         QCOMPARE(data->switchMacroRecordHook(false), true);
-        QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+        QVERIFY(!m_source->hasMouseHook());
         QCOMPARE(hook()->mode(), 5);
         QCOMPARE(typeB(), Delivery::Passed);
         // A second stop is just as fine.
@@ -236,7 +237,7 @@ private slots:
         QCOMPARE(hook()->mode(), 5);
 
         m_page->setKeyboardHookEnabled(false);
-        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QVERIFY(!m_source->hasKeyboardHook());
         QCOMPARE(typeB(), Delivery::NoHook);
     }
 
@@ -252,7 +253,7 @@ private slots:
             m_page->setKeyboardHookEnabled(light);
             QCOMPARE(hook()->mode(), 1);
             QVERIFY(!m_page->isKeyboardHookEnabled());
-            QVERIFY(WindowsHookInterface::mouseHookInstalled());
+            QVERIFY(m_source->hasMouseHook());
             QCOMPARE(typeB(), Delivery::Swallowed);
         }
         QCOMPARE(relayed.size(), 6);
@@ -262,12 +263,12 @@ private slots:
         QVERIFY(data->switchMacroRecordHook(false));
         QCOMPARE(hook()->mode(), 5);
         QVERIFY(m_page->isKeyboardHookEnabled());
-        QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+        QVERIFY(!m_source->hasMouseHook());
         QCOMPARE(typeB(), Delivery::Passed);
         QCOMPARE(relayed.size(), 6);
 
         m_page->setKeyboardHookEnabled(false);
-        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QVERIFY(!m_source->hasKeyboardHook());
         QCOMPARE(typeB(), Delivery::NoHook);
     }
 
@@ -396,7 +397,7 @@ private slots:
         QVERIFY(popup);
         QCOMPARE(hook()->mode(), mode);
         QVERIFY(!m_page->isKeyboardHookEnabled());
-        QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+        QVERIFY(!m_source->hasMouseHook());
         QCOMPARE(m_source->injectKey(0x41, 0, 0), Delivery::Swallowed);
         // Caps Lock keeps toggling.
         QCOMPARE(m_source->injectKey(20, 0, 0), Delivery::Passed);
@@ -419,7 +420,7 @@ private slots:
             if (page->metaObject()->indexOfSignal("sigMesgStartOrStopHook(bool)") >= 0)
                 QMetaObject::invokeMethod(page, "sigMesgStartOrStopHook", Q_ARG(bool, true));
         }
-        QVERIFY(WindowsHookInterface::keyboardHookInstalled());
+        QVERIFY(m_source->hasKeyboardHook());
         QCOMPARE(hook()->mode(), 5);
         m_page->setKeyboardHookEnabled(false);
     }
@@ -441,7 +442,7 @@ private slots:
         // Another page on show: the capture ended with its pop-up and the
         // key goes nowhere.
         showFunction(3);
-        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QVERIFY(!m_source->hasKeyboardHook());
         QCOMPARE(typeB(), Delivery::NoHook);
         QCOMPARE(keyEntryOf(m_layer, kKeyA), QStringLiteral("2/1/1/1,6"));
     }
@@ -548,7 +549,7 @@ private slots:
         for (auto* popup : m_page->findChildren<ArrowWidget*>())
             open = open || (popup->isVisible() && popup->isPopupOpen());
         QCOMPARE(open, popUpOpen);
-        QCOMPARE(WindowsHookInterface::keyboardHookInstalled() ? hook()->mode() : 999, mode);
+        QCOMPARE(m_source->hasKeyboardHook() ? hook()->mode() : 999, mode);
         m_page->setKeyboardHookEnabled(false);
     }
 

@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("1"));
         // While the editor stays open the hook stays off between recordings.
-        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QVERIFY(!m_source->hasKeyboardHook());
         QCOMPARE(m_source->injectKey(65, 0, 0), Delivery::NoHook);
         QVERIFY(child<QWidget>(m_page, "frame_Center")->isEnabled());
     }
@@ -169,13 +169,13 @@ private slots:
         openEditor();
         QSignalSpy changed(m_page.data(), &DMacroPage::sigMacroListHaveChanged);
         clickRecord();
-        QVERIFY(WindowsHookInterface::keyboardHookInstalled());
+        QVERIFY(m_source->hasKeyboardHook());
         tap(66);
         QCOMPARE(eventRowsOf(m_page).size(), 4);
         child<QPushButton>(m_page, "pushButton_Close")->click();
         QTRY_VERIFY(m_page.isNull());
-        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
-        QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+        QVERIFY(!m_source->hasKeyboardHook());
+        QVERIFY(!m_source->hasMouseHook());
         QCOMPARE(storedEvents(m_path, "1"), (QStringList{"1/10/key/4/A/down", "1/20/key/4/A/up"}));
         QCOMPARE(changed.size(), 0);
     }
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_page));
         auto* enterKey = child<QLineEdit>(m_page, "lineEdit_EnterKey");
         enterKey->setFocus();
-        QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
+        QTRY_VERIFY(m_source->hasKeyboardHook());
         m_source->injectKey(66, 0, 0);
         QCOMPARE(toast(m_page), QStringLiteral("The record of events has reached the limit"));
         QCOMPARE(enterKey->text(), QString());
@@ -243,11 +243,11 @@ private slots:
         QVERIFY(enterKey->isReadOnly());
         QVERIFY(child<QLineEdit>(m_page, "lineEdit_PressKey")->isReadOnly());
         enterKey->setFocus();
-        QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
+        QTRY_VERIFY(m_source->hasKeyboardHook());
         tap(67);
         QCOMPARE(enterKey->text(), QStringLiteral("C"));
         child<QLineEdit>(m_page, "lineEdit_DelayNum")->setFocus();
-        QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QTRY_VERIFY(!m_source->hasKeyboardHook());
 
         QSignalSpy changed(m_page.data(), &DMacroPage::sigMacroListHaveChanged);
         child<QPushButton>(m_page, "pushButton_InsertMacro")->click();

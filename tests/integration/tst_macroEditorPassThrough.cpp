@@ -146,7 +146,7 @@ private slots:
 
         QCOMPARE(keys->isKeyboardHookEnabled(), passThrough);
         QCOMPARE(typeB(), passThrough ? Delivery::Passed : Delivery::NoHook);
-        QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+        QVERIFY(!m_source->hasMouseHook());
         Q_UNUSED(keyboard)
     }
 };

@@ -135,7 +135,7 @@ void tst_WindowsHookInterface::keyEvents()
     QSignalSpy keys(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
     QSignalSpy macroKeys(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
     QVERIFY(hook.startHook(mode));
-    QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+    QVERIFY(!m_source->hasMouseHook());
 
     QVector<int> actual;
     for (const QVector<int>& event : injected) {
@@ -158,8 +158,8 @@ void tst_WindowsHookInterface::macroRecordingRoutesToDataManager()
     QSignalSpy macroKeys(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
     QSignalSpy macroMouse(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroMouse);
     QVERIFY(hook.startHook(1));
-    QVERIFY(WindowsHookInterface::keyboardHookInstalled());
-    QVERIFY(WindowsHookInterface::mouseHookInstalled());
+    QVERIFY(m_source->hasKeyboardHook());
+    QVERIFY(m_source->hasMouseHook());
 
     QCOMPARE(m_source->injectKey(0x41, 0x1E, 0), Delivery::Swallowed);
     QCOMPARE(m_source->injectKey(162, 0x1D, 0), Delivery::Passed);
@@ -182,27 +182,38 @@ void tst_WindowsHookInterface::macroRecordingRoutesToDataManager()
     QCOMPARE(relayed, (QList<WPARAM>{513, 514, 516, 517, 519, 520}));
 
     QVERIFY(hook.stopHook());
-    QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+    QVERIFY(!m_source->hasMouseHook());
     QVERIFY(!m_source->injectMouse(LowLevelHook::kLeftButtonDown));
 }
 
 void tst_WindowsHookInterface::heldKeyTableKeepsOrder()
 {
     WindowsHookInterface hook;
+    QSignalSpy keys(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
     QVERIFY(hook.startHook(5));
+    // A press is reported unless its key is held: the keys pressed again
+    // tell which ones the table holds.
+    const auto pressedAgain = [&](std::initializer_list<quint32> vks) {
+        keys.clear();
+        for (quint32 vk : vks)
+            m_source->injectKey(vk, 0, 0);
+        QList<int> reported;
+        for (const QList<QVariant>& args : keys)
+            reported << args[0].toInt();
+        return reported;
+    };
     for (quint32 vk : {0x41u, 0x42u, 0x43u, 0x44u})
         m_source->injectKey(vk, 0, 0);
     m_source->injectKey(0x42, 0, 0x80);
-    QCOMPARE(WindowsHookInterface::heldKeyCount(), 3);
-    QCOMPARE(WindowsHookInterface::heldKey(0), quint8(0x41));
-    QCOMPARE(WindowsHookInterface::heldKey(1), quint8(0x43));
-    QCOMPARE(WindowsHookInterface::heldKey(2), quint8(0x44));
-    QCOMPARE(WindowsHookInterface::heldKey(3), quint8(0));
+    QCOMPARE(pressedAgain({0x41, 0x43, 0x44}), QList<int>());
     m_source->injectKey(0x44, 0, 0x80);
     m_source->injectKey(0x41, 0, 0x80);
-    QCOMPARE(WindowsHookInterface::heldKeyCount(), 1);
-    QCOMPARE(WindowsHookInterface::heldKey(0), quint8(0x43));
-    QCOMPARE(WindowsHookInterface::heldKey(1), quint8(0));
+    m_source->injectKey(0x42, 0, 0x80);
+    QCOMPARE(pressedAgain({0x41, 0x42, 0x43, 0x44, 0x45}), (QList<int>{0x41, 0x42, 0x44, 0x45}));
+    // All up again: every key is a new press.
+    for (quint32 vk : {0x41u, 0x42u, 0x43u, 0x44u, 0x45u})
+        m_source->injectKey(vk, 0, 0x80);
+    QCOMPARE(pressedAgain({0x41, 0x42, 0x43, 0x44, 0x45}), (QList<int>{0x41, 0x42, 0x43, 0x44, 0x45}));
 }
 
 void tst_WindowsHookInterface::heldKeyTableNeverOverflows()
@@ -214,22 +225,26 @@ void tst_WindowsHookInterface::heldKeyTableNeverOverflows()
         const Delivery expected = vk == 20 ? Delivery::Passed : Delivery::Swallowed; // Caps Lock
         QCOMPARE(m_source->injectKey(vk, 0, 0), expected);
     }
-    QCOMPARE(WindowsHookInterface::heldKeyCount(), WindowsHookInterface::kHeldKeyCapacity);
+    // The table took the first 128; the two beyond it were not reported.
     QCOMPARE(keys.count(), WindowsHookInterface::kHeldKeyCapacity);
-    QCOMPARE(WindowsHookInterface::heldKey(127), quint8(128));
-    QCOMPARE(WindowsHookInterface::heldKey(128), quint8(0));
+    QCOMPARE(keys.last().at(0).toInt(), 128);
 
     // A key that did not fit is still reported when it goes up, and once
     // there is room its next press counts.
     m_source->injectKey(129, 0, 0x80);
     m_source->injectKey(1, 0, 0x80);
-    QCOMPARE(WindowsHookInterface::heldKeyCount(), 127);
     keys.clear();
     m_source->injectKey(129, 0, 0);
     QCOMPARE(keys.count(), 1);
     QCOMPARE(keys.at(0).at(2).toInt(), 1);
-    QCOMPARE(WindowsHookInterface::heldKeyCount(), 128);
-    QCOMPARE(WindowsHookInterface::heldKey(127), quint8(129));
+    // That filled the table again: a further key is not taken, and 129,
+    // held now, leaves room when it goes up.
+    m_source->injectKey(130, 0, 0);
+    QCOMPARE(keys.count(), 1);
+    m_source->injectKey(129, 0, 0x80);
+    m_source->injectKey(130, 0, 0);
+    QCOMPARE(keys.count(), 3);
+    QCOMPARE(keys.at(2), (QList<QVariant>{130, 0, 1, 0}));
 }
 
 void tst_WindowsHookInterface::stopWithKeyDownNeverGrowsTable()
@@ -238,17 +253,16 @@ void tst_WindowsHookInterface::stopWithKeyDownNeverGrowsTable()
     QSignalSpy keys(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
     for (int cycle = 0; cycle < 5; ++cycle) {
         QVERIFY(hook.startHook(2));
-        QCOMPARE(WindowsHookInterface::heldKeyCount(), 0);
+        keys.clear();
+        // Still down from the last run, which the new one has forgotten:
+        // its next repeat counts as a press.
+        m_source->injectKey(0x42, 0x30, 0);
         m_source->injectKey(0x41, 0x1E, 0x80); // went down while no hook ran
         m_source->injectKey(0x41, 0x1E, 0);
-        QCOMPARE(WindowsHookInterface::heldKeyCount(), 1);
+        m_source->injectKey(0x41, 0x1E, 0); // a repeat: held once
+        QCOMPARE(hookReportsOf(keys), (HookReports{{0x42, 0x30, 1, 0}, {0x41, 0x1E, 0, 0x80}, {0x41, 0x1E, 1, 0}}));
         QVERIFY(hook.stopHook());
     }
-    // Every cycle's press counted as new: the table forgot the stale key.
-    int presses = 0;
-    for (const QList<QVariant>& args : keys)
-        presses += args[2].toInt();
-    QCOMPARE(presses, 5);
 }
 
 void tst_WindowsHookInterface::modeSwitchWithoutStop()
@@ -258,18 +272,20 @@ void tst_WindowsHookInterface::modeSwitchWithoutStop()
     QSignalSpy macroKeys(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
     QVERIFY(hook.startHook(2));
     m_source->injectKey(0x41, 0x1E, 0);
-    QCOMPARE(WindowsHookInterface::heldKeyCount(), 1);
+    m_source->injectKey(0x41, 0x1E, 0); // held: not reported again
+    QCOMPARE(keys.count(), 1);
 
-    // Mode 1 over a running mode 2: the mode changes, no mouse hook comes.
+    // Mode 1 over a running mode 2: the mode changes, no mouse hook comes,
+    // and the held keys are forgotten.
     QVERIFY(hook.startHook(1));
     QCOMPARE(hook.mode(), 1);
-    QCOMPARE(WindowsHookInterface::heldKeyCount(), 0);
-    QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+    QVERIFY(!m_source->hasMouseHook());
     QCOMPARE(m_source->mouseInstallCount(), 0);
     QCOMPARE(m_source->keyboardInstallCount(), 1);
     QVERIFY(!m_source->injectMouse(LowLevelHook::kLeftButtonDown));
+    m_source->injectKey(0x41, 0x1E, 0);
     m_source->injectKey(0x42, 0x30, 0);
-    QCOMPARE(macroKeys.count(), 1);
+    QCOMPARE(hookReportsOf(macroKeys), (HookReports{{0x41, 0x1E, 1, 0}, {0x42, 0x30, 1, 0}}));
 
     // Mode 5 over it stops swallowing at once, also for the source's own grabs.
     QVERIFY(hook.startHook(5));
@@ -287,8 +303,8 @@ void tst_WindowsHookInterface::failedInstalls()
     m_source->failNextKeyboardInstall(InputHookSource::NoDisplay);
     QTest::ignoreMessage(QtWarningMsg, "Set keyboard Hook error, error code=1");
     QVERIFY(!hook.startHook(1));
-    QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
-    QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+    QVERIFY(!m_source->hasKeyboardHook());
+    QVERIFY(!m_source->hasMouseHook());
     QCOMPARE(m_source->injectKey(0x41, 0x1E, 0), Delivery::NoHook);
 
     // The next start tries again; a failing mouse hook leaves the keyboard
@@ -296,11 +312,11 @@ void tst_WindowsHookInterface::failedInstalls()
     m_source->failNextMouseInstall(InputHookSource::RecordContextFailed);
     QTest::ignoreMessage(QtWarningMsg, "Set mouse Hook error, error code=3");
     QVERIFY(!hook.startHook(1));
-    QVERIFY(WindowsHookInterface::keyboardHookInstalled());
-    QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+    QVERIFY(m_source->hasKeyboardHook());
+    QVERIFY(!m_source->hasMouseHook());
     QCOMPARE(m_source->injectKey(0x41, 0x1E, 0), Delivery::Swallowed);
     QVERIFY(hook.stopHook());
-    QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+    QVERIFY(!m_source->hasKeyboardHook());
     QCOMPARE(m_source->injectKey(0x41, 0x1E, 0x80), Delivery::NoHook);
     QVERIFY(hook.stopHook());
 }
@@ -319,7 +335,7 @@ void tst_WindowsHookInterface::latestInstanceReceives()
         QCOMPARE(firstKeys.count(), 0);
     }
     // The registered receiver went away and took the hooks with it.
-    QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+    QVERIFY(!m_source->hasKeyboardHook());
     QCOMPARE(m_source->injectKey(0x41, 0x1E, 0x80), Delivery::NoHook);
 }
 
@@ -343,8 +359,8 @@ void tst_WindowsHookInterface::throwingReceiverReleasesHooks()
     QTest::ignoreMessage(QtCriticalMsg, "Keyboard hook receiver failed (receiver broke); hooks removed");
     QCOMPARE(m_source->injectKey(0x41, 0x1E, 0), Delivery::Swallowed);
     disconnect(keyConnection);
-    QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
-    QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+    QVERIFY(!m_source->hasKeyboardHook());
+    QVERIFY(!m_source->hasMouseHook());
     QVERIFY(!m_source->hasKeyboardHook());
     QVERIFY(!m_source->hasMouseHook());
 
@@ -366,7 +382,7 @@ void tst_WindowsHookInterface::quitReleasesHooks()
     QVERIFY(hook.startHook(2));
     QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
     QVERIFY(!m_source->hasKeyboardHook());
-    QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+    QVERIFY(!m_source->hasKeyboardHook());
 }
 
 void tst_WindowsHookInterface::scopeNoticeFollowsReach()
@@ -388,8 +404,11 @@ void tst_WindowsHookInterface::sourceGoneLeavesNoHook()
     WindowsHookInterface::setHookSource(doomed);
     QVERIFY(hook.startHook(1));
     delete doomed;
-    QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
-    QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+    // Nothing is taken as installed any more: a start installs both hooks
+    // afresh, at the platform's source now.
+    QVERIFY(hook.startHook(1));
+    QVERIFY(WindowsHookInterface::hookSource()->hasKeyboardHook());
+    QVERIFY(WindowsHookInterface::hookSource()->hasMouseHook());
     QVERIFY(hook.stopHook());
     WindowsHookInterface::setHookSource(m_source.get());
     QVERIFY(hook.startHook(1));

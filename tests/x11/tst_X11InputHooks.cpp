@@ -285,7 +285,7 @@ void tst_X11InputHooks::macroOverCaptureAddsNoMouseHook()
     QSignalSpy macroKeys(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
     QVERIFY(hook.startHook(2));
     QVERIFY(hook.startHook(1));
-    QVERIFY(!WindowsHookInterface::mouseHookInstalled());
+    QVERIFY(!WindowsHookInterface::hookSource()->hasMouseHook());
     m_injector->button(1, true);
     m_injector->button(1, false);
     m_injector->tap(kKeyA);
@@ -314,13 +314,19 @@ void tst_X11InputHooks::heldKeysStayWithinTable()
             virtualKeys.insert(position->vkCode);
         }
     }
+    // One press reported for each virtual key: all of them fit the table.
+    QVERIFY(virtualKeys.size() <= WindowsHookInterface::kHeldKeyCapacity);
     QTRY_COMPARE(keys.count(), virtualKeys.size());
-    QCOMPARE(WindowsHookInterface::heldKeyCount(), virtualKeys.size());
-    QVERIFY(WindowsHookInterface::heldKeyCount() <= WindowsHookInterface::kHeldKeyCapacity);
     for (int keycode = minKeycode; keycode <= maxKeycode; ++keycode)
         m_injector->key(keycode, false);
     QTRY_COMPARE(keys.count(), virtualKeys.size() + known);
-    QCOMPARE(WindowsHookInterface::heldKeyCount(), 0);
+    // All up, the table is empty: a key pressed now is a new press.
+    keys.clear();
+    m_injector->key(kKeyTab, true);
+    QTRY_COMPARE(keys.count(), 1);
+    QCOMPARE(hookReportsOf(keys).first(), (QVector<int>{0x09, 0x0F, 1, 0x00}));
+    m_injector->key(kKeyTab, false);
+    QTRY_COMPARE(keys.count(), 2);
     // The two lock keys went round once; put them back.
     m_injector->tap(kKeyCaps);
     m_injector->tap(kKeyNumLock);
@@ -376,7 +382,7 @@ void tst_X11InputHooks::everyEndOfCaptureGivesKeyboardBack()
                 [] { throw std::runtime_error("receiver broke"); });
         QTest::ignoreMessage(QtCriticalMsg, "Keyboard hook receiver failed (receiver broke); hooks removed");
         m_injector->key(kKeyA, true);
-        QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QTRY_VERIFY(!WindowsHookInterface::hookSource()->hasKeyboardHook());
         m_injector->key(kKeyA, false);
     } else if (ending == QLatin1String("quit")) {
         QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));

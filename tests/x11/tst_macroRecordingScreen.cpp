@@ -107,7 +107,7 @@ private slots:
         page->findChild<QLineEdit*>(QStringLiteral("lineEdit_DefaultDelayNum"))->setText(QStringLiteral("100"));
 
         clickRecord(page);
-        QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
+        QTRY_VERIFY(WindowsHookInterface::hookSource()->hasKeyboardHook());
         client->refocus();
         m_injector->moveTo(200, 200);
         QTRY_VERIFY(!page->findChild<QWidget*>(QStringLiteral("frame_Record"))->underMouse());
@@ -137,7 +137,7 @@ private slots:
         const QList<OtherClient::Event> seen = client->take();
         for (const OtherClient::Event& event : seen)
             QVERIFY2(event.type != KeyPress && event.type != KeyRelease, "a recorded key reached another client");
-        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QVERIFY(!WindowsHookInterface::hookSource()->hasKeyboardHook());
         QVERIFY(client->canGrabKey(kKeyA));
         QVERIFY(client->canGrabKeyboard());
         page->close();
