@@ -49,6 +49,7 @@ public:
     static bool capturesWholeDesktop();
     static QString captureScopeNotice();
 
+    // Hooks can go without a stop: a receiver that fails removes them.
     static bool keyboardHookInstalled();
 
 signals:

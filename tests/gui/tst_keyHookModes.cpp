@@ -30,6 +30,7 @@
 
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 using Delivery = FakeInputHookSource::Delivery;
@@ -178,7 +179,7 @@ private slots:
         QVERIFY(hook());
         QCOMPARE(hook()->mode(), int(WindowsHookInterface::kNoMode));
         QCOMPARE(typeB(), Delivery::NoHook);
-        QVERIFY(!m_page->isKeyboardHookEnabled());
+        QVERIFY(!m_source->passThroughRuns());
     }
 
     // The macro editor asks through the data manager and gets the start's
@@ -196,11 +197,11 @@ private slots:
         QFETCH(int, failing);
         QFETCH(bool, outcome);
         DDataManager* data = DDataManager::getInstance();
-        QSignalSpy relayed(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard);
-        QSignalSpy captured(hook(), &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
         // Typing-driven light was running: recording replaces it.
         m_page->setKeyboardHookEnabled(true);
-        QVERIFY(m_page->isKeyboardHookEnabled());
+        QVERIFY(m_source->passThroughRuns());
+        QSignalSpy relayed(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+        QSignalSpy captured(hook(), &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
         if (failing == 1)
             m_source->failNextKeyboardInstall(5);
         else if (failing == 2)
@@ -209,23 +210,24 @@ private slots:
         QCOMPARE(data->switchMacroRecordHook(true), outcome);
         if (outcome) {
             QCOMPARE(hook()->mode(), 1);
-            QVERIFY(!m_page->isKeyboardHookEnabled());
             QVERIFY(m_source->hasMouseHook());
             QVERIFY(m_source->injectMouse(LowLevelHook::kLeftButtonDown));
             QCOMPARE(typeB(), Delivery::Swallowed);
             QCOMPARE(relayed.size(), 2);
             QCOMPARE(relayed.at(0).at(0).toInt(), int(kVkB));
+            QVERIFY(!m_source->passThroughRuns());
         } else {
             // A half-made start must not keep the keyboard captured for a
             // recording the editor was told did not start: what ran before
             // runs again.
             QCOMPARE(hook()->mode(), 5);
-            QVERIFY(m_page->isKeyboardHookEnabled());
+            QVERIFY(m_source->passThroughRuns());
             QVERIFY(!m_source->hasMouseHook());
             QCOMPARE(typeB(), Delivery::Passed);
             QCOMPARE(relayed.size(), 0);
         }
-        QCOMPARE(captured.size(), outcome ? 0 : 2);
+        // B and the key no page maps, each pressed and released.
+        QCOMPARE(captured.size(), outcome ? 0 : 4);
 
         // The typing-driven light has the hook back.
         QCOMPARE(data->switchMacroRecordHook(false), true);
@@ -241,6 +243,24 @@ private slots:
         QCOMPARE(typeB(), Delivery::NoHook);
     }
 
+    // A receiver that fails takes the hooks away under the page; the next
+    // wish for the pass-through starts it again.
+    void theHookComesBackAfterAFailedReceiver()
+    {
+        m_page->setKeyboardHookEnabled(true);
+        QVERIFY(m_source->passThroughRuns());
+        const QMetaObject::Connection thrower = connect(hook(), &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key,
+                                                        this, [] { throw std::runtime_error("receiver broke"); });
+        QTest::ignoreMessage(QtCriticalMsg, "Keyboard hook receiver failed (receiver broke); hooks removed");
+        QCOMPARE(m_source->injectKey(kVkB, 0x30, 0), Delivery::Passed);
+        disconnect(thrower);
+        QCOMPARE(m_source->injectKey(kVkB, 0x30, LowLevelHook::kFlagReleased), Delivery::NoHook);
+
+        m_page->setKeyboardHookEnabled(true);
+        QVERIFY(m_source->passThroughRuns());
+        m_page->setKeyboardHookEnabled(false);
+    }
+
     // A light change the keyboard reports only sets the wish for the
     // pass-through: the recording that holds the hook goes on and gets
     // every key, and the pass-through comes when the recording ends.
@@ -252,20 +272,21 @@ private slots:
         for (bool light : {true, false, true}) {
             m_page->setKeyboardHookEnabled(light);
             QCOMPARE(hook()->mode(), 1);
-            QVERIFY(!m_page->isKeyboardHookEnabled());
             QVERIFY(m_source->hasMouseHook());
             QCOMPARE(typeB(), Delivery::Swallowed);
+            QVERIFY(!m_source->passThroughRuns());
         }
-        QCOMPARE(relayed.size(), 6);
+        // B and the key no page maps, each pressed and released.
+        QCOMPARE(relayed.size(), 12);
         // Only one start: nothing was torn down under the recording.
         QCOMPARE(m_source->keyboardInstallCount(), 1);
 
         QVERIFY(data->switchMacroRecordHook(false));
         QCOMPARE(hook()->mode(), 5);
-        QVERIFY(m_page->isKeyboardHookEnabled());
+        QVERIFY(m_source->passThroughRuns());
         QVERIFY(!m_source->hasMouseHook());
         QCOMPARE(typeB(), Delivery::Passed);
-        QCOMPARE(relayed.size(), 6);
+        QCOMPARE(relayed.size(), 12);
 
         m_page->setKeyboardHookEnabled(false);
         QVERIFY(!m_source->hasKeyboardHook());
@@ -396,7 +417,7 @@ private slots:
         ArrowWidget* popup = openCapturePopUp(*m_page, functionId);
         QVERIFY(popup);
         QCOMPARE(hook()->mode(), mode);
-        QVERIFY(!m_page->isKeyboardHookEnabled());
+        QVERIFY(!m_source->passThroughRuns());
         QVERIFY(!m_source->hasMouseHook());
         QCOMPARE(m_source->injectKey(0x41, 0, 0), Delivery::Swallowed);
         // Caps Lock keeps toggling.

@@ -4,6 +4,7 @@
 #include "support/ApplicationRun.h"
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/InstalledHookSource.h"
 #include "support/MainWindowOverlays.h"
 #include "support/RenderedLook.h"
 #include "support/ShownMainWindow.h"
@@ -274,13 +275,14 @@ private slots:
     void keyHookFollowsTheEffectAfterTheMacroEditor()
     {
         QFETCH(int, how);
+        InstalledHookSource typing;
         ShownWindow shown;
         DMainWidget& window = shown.window;
         DCustomKeysPage* keys = DevicePageProbe(*window.devicePage()).customKeysPage();
         keys->setKeyboardHookEnabled(true);
-        QVERIFY(keys->isKeyboardHookEnabled());
+        QVERIFY(typing.passThroughRuns());
         window.devicePage()->findChild<QToolButton*>(QStringLiteral("toolButton_MacroDialog"))->click();
-        QVERIFY(!keys->isKeyboardHookEnabled());
+        QVERIFY(!typing.passThroughRuns());
         const QList<DMacroPage*> open = window.findChildren<DMacroPage*>();
         QVERIFY(!open.isEmpty());
         QPointer<DMacroPage> page(open.last());
@@ -291,7 +293,7 @@ private slots:
         else
             page->close();
         QTRY_VERIFY(page.isNull());
-        QVERIFY(!keys->isKeyboardHookEnabled());
+        QVERIFY(!typing.passThroughRuns());
         overlayGoneWithItsDialog(window);
     }
 

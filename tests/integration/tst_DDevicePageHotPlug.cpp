@@ -3,6 +3,7 @@
 // change, the order of the rows, and bursts of changes.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/InstalledHookSource.h"
 #include "support/LoadedDevicePage.h"
 #include "support/TestMain.h"
 
@@ -213,6 +214,7 @@ private slots:
     void selectedKeyboardPulledOut()
     {
         QFETCH(bool, otherViaReceiver);
+        InstalledHookSource typing;
         SimulatorHarness sim;
         const auto selected = sim.plug("OV82M");
         const auto other = sim.plug("OV68M", otherViaReceiver);
@@ -229,7 +231,7 @@ private slots:
         QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
         QSignalSpy removalOver(page.get(), &DDevicePage::sigIntoOrRemoveHidOver);
         DevicePageProbe(*page).customKeysPage()->setKeyboardHookEnabled(true);
-        QVERIFY(DevicePageProbe(*page).customKeysPage()->isKeyboardHookEnabled());
+        QVERIFY(typing.passThroughRuns());
 
         sim.bus().unplug(selected);
         refreshAndWait(*page, 12);
@@ -244,7 +246,7 @@ private slots:
                  QStringLiteral("OV82M"));
         QCOMPARE(DevicePageProbe(*page).rowOf("OV82M")->onlineState(), 0);
         QCOMPARE(removalOver.count(), 1);
-        QVERIFY(!DevicePageProbe(*page).customKeysPage()->isKeyboardHookEnabled());
+        QVERIFY(!typing.passThroughRuns());
         QVERIFY(DevicePageProbe(*page).lightingEngine()->hidInterface() != gone);
         if (!otherViaReceiver) {
             QCOMPARE(selectedKey(*page), otherPath);

@@ -5,6 +5,7 @@
 // advanced-key buttons, and the refresh of a profile's bound-macro copy.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/InstalledHookSource.h"
 #include "support/LoadedDevicePage.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
@@ -272,36 +273,36 @@ private slots:
     {
         QFETCH(int, effectId);
         QFETCH(bool, hook);
+        InstalledHookSource typing;
         SimulatorHarness sim;
         sim.plug("OV82");
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
-        DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
         // From the opposite state, so the choice itself has to switch it.
         emit DevicePageProbe(*page).lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(1, effect(hook ? 0 : 7));
-        QCOMPARE(keys->isKeyboardHookEnabled(), !hook);
+        QCOMPARE(typing.passThroughRuns(), !hook);
         emit DevicePageProbe(*page).lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(effectId, effect(effectId));
-        QCOMPARE(keys->isKeyboardHookEnabled(), hook);
+        QCOMPARE(typing.passThroughRuns(), hook);
         // The page holds the choice: only when it is Custom does the next
         // effect end the painting selection.
         QCOMPARE(DevicePageProbe(*page).nextEffectKeepsSelection(), effectId != DLightsConfigPage::kCustomEffect);
         emit DevicePageProbe(*page).lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(effectId, effect(effectId));
-        QCOMPARE(keys->isKeyboardHookEnabled(), hook);
+        QCOMPARE(typing.passThroughRuns(), hook);
         // The keyboard changing its own key light does the same.
         DDeviceKeyboardLink* link = DevicePageProbe(*page).selectedLink();
         QVERIFY(link);
         emit link->sigLightConfigHaveChanged_HidSend(0, hook ? 0 : effectId);
-        QCOMPARE(keys->isKeyboardHookEnabled(), false);
+        QCOMPARE(typing.passThroughRuns(), false);
         emit link->sigLightConfigHaveChanged_HidSend(1, effectId);
-        QCOMPARE(keys->isKeyboardHookEnabled(), false);
+        QCOMPARE(typing.passThroughRuns(), false);
         // A keyboard that is not the selected one changes nothing here.
         emit link->sigLightConfigHaveChanged_HidSend(0, 7);
-        QCOMPARE(keys->isKeyboardHookEnabled(), true);
+        QCOMPARE(typing.passThroughRuns(), true);
         DDeviceKeyboardLink stranger;
         connect(&stranger, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, page.get(),
                 &DDevicePage::onLightConfigHaveChanged_HidSend);
         emit stranger.sigLightConfigHaveChanged_HidSend(0, 0);
-        QCOMPARE(keys->isKeyboardHookEnabled(), true);
+        QCOMPARE(typing.passThroughRuns(), true);
         // A page switch forgets the chosen effect, Custom too.
         page->onCurIndexChangedMainPage(2);
         QVERIFY(DevicePageProbe(*page).nextEffectKeepsSelection());
@@ -342,6 +343,7 @@ private slots:
 
     void macroAndAdvancedKeyButtons()
     {
+        InstalledHookSource typing;
         SimulatorHarness sim;
         sim.plug("OV68M");
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
@@ -353,7 +355,7 @@ private slots:
         QSignalSpy senior(page.get(), &DDevicePage::sigShowSeniorKeysPage);
         child<QToolButton>(*page, "toolButton_MacroDialog")->click();
         QCOMPARE(macro.count(), 1);
-        QVERIFY(!DevicePageProbe(*page).customKeysPage()->isKeyboardHookEnabled());
+        QVERIFY(!typing.passThroughRuns());
         child<QToolButton>(*page, "toolButton_SeniorKey")->click();
         QCOMPARE(senior.count(), 1);
         QCOMPARE(macro.count(), 1);

@@ -6,6 +6,7 @@
 #include "support/ApplicationSetUp.h"
 #include "support/BatteryPicture.h"
 #include "support/DevicePageProbe.h"
+#include "support/InstalledHookSource.h"
 #include "support/LoadedDevicePage.h"
 #include "support/TestMain.h"
 
@@ -281,6 +282,7 @@ private slots:
     // thread go together, and the key hook stops with them.
     void receiverKeyboardLeavesWithTheHook()
     {
+        InstalledHookSource typing;
         SimulatorHarness sim;
         auto receiver = sim.plug("OV84W", true);
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
@@ -288,13 +290,13 @@ private slots:
         receiver->sendStateReport();
         QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink() != nullptr, kLoadTimeoutMs);
         DevicePageProbe(*page).customKeysPage()->setKeyboardHookEnabled(true);
-        QVERIFY(DevicePageProbe(*page).customKeysPage()->isKeyboardHookEnabled());
+        QVERIFY(typing.passThroughRuns());
 
         receiver->setOnline(false);
         QTRY_VERIFY_WITH_TIMEOUT(!DevicePageProbe(*page).selectedRow(), kLoadTimeoutMs);
         QVERIFY(!DevicePageProbe(*page).selectedInterface());
         QVERIFY(!DevicePageProbe(*page).lightingEngine()->hidInterface());
-        QVERIFY(!DevicePageProbe(*page).customKeysPage()->isKeyboardHookEnabled());
+        QVERIFY(!typing.passThroughRuns());
     }
 };
 

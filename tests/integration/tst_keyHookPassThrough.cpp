@@ -99,12 +99,12 @@ private slots:
         const int effectId = situation == Situation::Effect1 ? 1 : 7;
         emit DevicePageProbe(*page).lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(
             effectId, StoreTestSupport::light(0, effectId));
-        QCOMPARE(keys->isKeyboardHookEnabled(), effectId == 7);
+        QCOMPARE(m_source->passThroughRuns(), effectId == 7);
         if (situation == Situation::NoKeyboard) {
             sim.bus().unplug(keyboard);
             page->onHidDeviceChanged(12, QStringLiteral("hidPath"));
             QVERIFY(!DevicePageProbe(*page).selectedLink());
-            QVERIFY(!keys->isKeyboardHookEnabled());
+            QVERIFY(!m_source->passThroughRuns());
         }
 
         if (takeOver == TakeOver::Capture) {
@@ -129,7 +129,7 @@ private slots:
         }
 
         QSignalSpy lighting(keys, &DCustomKeysPage::sigInteractLightsPointXY);
-        QCOMPARE(keys->isKeyboardHookEnabled(), passThrough);
+        QCOMPARE(m_source->passThroughRuns(), passThrough);
         QCOMPARE(typeB(), passThrough ? Delivery::Passed : Delivery::NoHook);
         QCOMPARE(lighting.size(), passThrough ? 1 : 0);
         if (passThrough) {

@@ -12,11 +12,9 @@
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
-#include "app/WindowsHookInterface.h"
 #include "ui/macro/DMacroListItem.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 
 #include <QLineEdit>
@@ -62,14 +60,8 @@ private:
 private slots:
     void initTestCase() { prepareApplicationTest(); }
 
-    void init()
-    {
-        m_source = std::make_unique<InstalledHookSource>();
-    }
-    void cleanup()
-    {
-        m_source.reset();
-    }
+    void init() { m_source = std::make_unique<InstalledHookSource>(); }
+    void cleanup() { m_source.reset(); }
 
     void hookAroundTheEditor_data()
     {
@@ -95,11 +87,10 @@ private slots:
         const auto keyboard = sim.plug("OV82");
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
-        DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
         colorInfoData effect{};
         effect.ledType = effectId;
         emit DevicePageProbe(*page).lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(effectId, effect);
-        QCOMPARE(keys->isKeyboardHookEnabled(), effectId == 7);
+        QCOMPARE(m_source->passThroughRuns(), effectId == 7);
 
         const QByteArray macros
             = QFile::encodeName(DDataManager::getInstance()->userConfigDir()
@@ -125,7 +116,7 @@ private slots:
         editor->findChild<QLineEdit*>(QStringLiteral("lineEdit_DefaultDelayNum"))->setFocus();
         QTRY_VERIFY(!keyField->hasFocus());
         QCOMPARE(typeB(), Delivery::NoHook);
-        QVERIFY(!keys->isKeyboardHookEnabled());
+        QVERIFY(!m_source->passThroughRuns());
 
         if (closing == Closing::FromKeyField) {
             editor->findChild<QLineEdit*>(QStringLiteral("lineEdit_EnterKey"))->setFocus();
@@ -137,14 +128,14 @@ private slots:
                 clickRecord(editor);
                 // Stopped, the editor still open: off.
                 QCOMPARE(typeB(), Delivery::NoHook);
-                QVERIFY(!keys->isKeyboardHookEnabled());
+                QVERIFY(!m_source->passThroughRuns());
             }
         }
         editor->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
         QTRY_VERIFY(editor.isNull());
         QCoreApplication::processEvents();
 
-        QCOMPARE(keys->isKeyboardHookEnabled(), passThrough);
+        QCOMPARE(m_source->passThroughRuns(), passThrough);
         QCOMPARE(typeB(), passThrough ? Delivery::Passed : Delivery::NoHook);
         QVERIFY(!m_source->hasMouseHook());
         Q_UNUSED(keyboard)

@@ -1,5 +1,10 @@
 #include "support/FakeInputHookSource.h"
 
+namespace {
+// A virtual key no keyboard of the program sends.
+constexpr quint32 kUnmappedKey = 0xFF;
+} // namespace
+
 FakeInputHookSource::FakeInputHookSource(Reach reach, QObject* parent)
     : InputHookSource(parent)
     , m_reach(reach)
@@ -35,6 +40,11 @@ FakeInputHookSource::Delivery FakeInputHookSource::tapKey(quint32 vkCode, quint3
     const Delivery press = injectKey(vkCode, scanCode, flags);
     injectKey(vkCode, scanCode, flags | LowLevelHook::kFlagReleased);
     return press;
+}
+
+bool FakeInputHookSource::passThroughRuns()
+{
+    return tapKey(kUnmappedKey, 0, 0) == Delivery::Passed;
 }
 
 bool FakeInputHookSource::injectMouse(WPARAM message, qint32 x, qint32 y, quint32 mouseData)

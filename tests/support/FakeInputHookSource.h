@@ -23,6 +23,11 @@ public:
     Delivery injectKey(quint32 vkCode, quint32 scanCode, quint32 flags);
     // A press with the flags and its release; what became of the press.
     Delivery tapKey(quint32 vkCode, quint32 scanCode, quint32 flags);
+    // Whether the keyboard hook runs and lets a key typed now through to the
+    // system: the pass-through of the key-press light effects, not a
+    // capture or a recording, nor no hook at all. The key typed is one no
+    // page maps; a macro recording would record it all the same.
+    bool passThroughRuns();
     // False when no mouse hook is installed.
     bool injectMouse(WPARAM message, qint32 x = 0, qint32 y = 0, quint32 mouseData = 0);
 

@@ -50,6 +50,14 @@ QByteArray currentLayerFile()
     return QByteArray(path);
 }
 
+// The pass-through of the key-press light effects: the tap listens and
+// keeps no key from the desktop (a capture or a recording grabs them).
+bool passThroughRuns()
+{
+    const InputHookSource* tap = WindowsHookInterface::hookSource();
+    return tap->hasKeyboardHook() && !tap->keySwallowPolicy().swallowKeys;
+}
+
 } // namespace
 
 class tst_keyCaptureOnX11 : public QObject
@@ -72,7 +80,7 @@ private slots:
         DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
         emit DevicePageProbe(*page).lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(
             7, StoreTestSupport::light(0, 7));
-        QVERIFY(keys->isKeyboardHookEnabled());
+        QVERIFY(passThroughRuns());
         const QByteArray layer = currentLayerFile();
         QVERIFY(!layer.isEmpty());
 
@@ -90,7 +98,7 @@ private slots:
         DDataManager::getInstance()->setCurrentKey(kKeyA, QStringLiteral("A"));
         ArrowWidget* popup = openCapturePopUp(*keys, kRemapFunctionId);
         QVERIFY(popup);
-        QVERIFY(!keys->isKeyboardHookEnabled());
+        QVERIFY(!passThroughRuns());
 
         // The pop-up leaves the keyboard with the program's own field that
         // had it: the key is stored and typed nowhere.
@@ -123,7 +131,7 @@ private slots:
 
         closeCapturePopUp(*popup);
         QVERIFY(!popup->isPopupOpen());
-        QVERIFY(keys->isKeyboardHookEnabled());
+        QVERIFY(passThroughRuns());
 
         other.refocus();
         injector.tap(kKeycodeB);
@@ -156,7 +164,7 @@ private slots:
         QVERIFY(link);
         emit DevicePageProbe(*page).lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(
             7, StoreTestSupport::light(0, 7));
-        QVERIFY(keys->isKeyboardHookEnabled());
+        QVERIFY(passThroughRuns());
 
         Injector injector;
         OtherClient other;
@@ -178,7 +186,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(reported.size(), change + 1, 10000);
             QCOMPARE(reported.last().at(0).toInt(), 0);
             followedKeys[change] = DLightEffects::isKeyPressDriven(reported.last().at(1).toInt());
-            QVERIFY(!keys->isKeyboardHookEnabled());
+            QVERIFY(!passThroughRuns());
 
             recorded.clear();
             injector.tap(kKeycodeB);
@@ -194,7 +202,7 @@ private slots:
         QCOMPARE(countOf(seen, kXKeyRelease, kKeycodeB), 0);
 
         QVERIFY(data->switchMacroRecordHook(false));
-        QVERIFY(keys->isKeyboardHookEnabled());
+        QVERIFY(passThroughRuns());
         recorded.clear();
         other.refocus();
         injector.tap(kKeycodeB);

@@ -414,19 +414,19 @@ bool DCustomKeysPage::runOwnedHook()
     const int mode = m_hookOwnership.modeToRun();
     if (mode == DHookOwnership::kNoMode) {
         m_hook.stopHook();
-        m_hookRunning = false;
         return true;
     }
-    // A restart in the same mode would forget the keys held down.
-    if (m_hookRunning && m_hookMode == mode)
+    // A restart in the same mode would forget the keys held down. The hooks
+    // are asked, not remembered: a receiver that failed removed them.
+    if (WindowsHookInterface::keyboardHookInstalled() && m_hookMode == mode)
         return true;
     m_hook.stopHook();
     m_hookMode = mode;
-    m_hookRunning = m_hook.startHook(mode);
+    const bool started = m_hook.startHook(mode);
     // A half-installed hook (keyboard without mouse) must not keep keys.
-    if (!m_hookRunning)
+    if (!started)
         m_hook.stopHook();
-    return m_hookRunning;
+    return started;
 }
 
 void DCustomKeysPage::onInstallEventFilterOpen()

@@ -67,7 +67,6 @@ public:
     // for the hook in pass-through mode, which runs while no key capture or
     // macro recording holds it; false gives that wish up.
     void setKeyboardHookEnabled(bool on, int unused = 0);
-    bool isKeyboardHookEnabled() const { return m_hookRunning && m_hookMode == kPassThroughMode; }
     // Macro recording takes the hook over until it lets go; the outcome goes
     // to the data manager, which answers the macro editor's request with it.
     void setMacroRecordHookEnabled(bool start);
@@ -146,7 +145,6 @@ private:
     // The program's one hook object: the hooks follow the latest one made.
     WindowsHookInterface m_hook;
     int m_hookMode = WindowsHookInterface::kNoMode;
-    bool m_hookRunning = false;
     DHookOwnership m_hookOwnership{kPassThroughMode};
     DProfileSelection m_profile;
     ArrowWidget* m_tipBubble = nullptr;
