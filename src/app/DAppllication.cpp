@@ -7,6 +7,7 @@
 #include "app/DStartupSettings.h"
 #include "app/DUserSettingsKeys.h"
 #include "app/QtLinguist.h"
+#include "app/WindowsHookInterface.h"
 #include "app/logCategories.h"
 #include "platform/include/DeviceChangeSource.h"
 #include "platform/include/LocalSocketUser.h"
@@ -41,7 +42,8 @@ constexpr int kStartingInstanceRetries = kStartingInstanceGraceMs / kStartingIns
 } // namespace
 
 DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool alreadyRunning,
-                             DSingleInstanceSegment* segment, DeviceChangeSource* deviceChangeSource)
+                             DSingleInstanceSegment* segment, DeviceChangeSource* deviceChangeSource,
+                             HookSourceMaker makeHookSource)
     : QApplication(argc, argv)
     , m_deviceChangeSource(deviceChangeSource)
     , m_appId(appId)
@@ -86,6 +88,9 @@ DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool 
 
     if (m_otherInstanceAnswered)
         return;
+    // Before the windows: they tell the user how far key capture reaches.
+    if (makeHookSource)
+        WindowsHookInterface::setHookSource(makeHookSource(this));
     startLocalServer();
     createLoginWidget();
 }

@@ -8,6 +8,7 @@
 class DeviceChangeSource;
 class DLoginWidget;
 class DMainWidget;
+class InputHookSource;
 class QLocalServer;
 class QtLinguist;
 class DSingleInstanceSegment;
@@ -23,9 +24,14 @@ public:
     // `alreadyRunning` is the outcome of the shared-memory test; given the
     // segment, a leftover from a crashed instance is reclaimed when no
     // instance answers. The main window learns of plugs and unplugs from
-    // `deviceChangeSource`, which the application takes over.
+    // `deviceChangeSource`, which the application takes over. The keyboard
+    // and mouse hooks take their events from the source `makeHookSource`
+    // makes once the application exists (which display it serves is known
+    // only then); the application owns it.
+    using HookSourceMaker = InputHookSource* (*)(QObject* parent);
     DAppllication(const QString& appId, int& argc, char** argv, bool alreadyRunning,
-                  DSingleInstanceSegment* segment = nullptr, DeviceChangeSource* deviceChangeSource = nullptr);
+                  DSingleInstanceSegment* segment = nullptr, DeviceChangeSource* deviceChangeSource = nullptr,
+                  HookSourceMaker makeHookSource = nullptr);
     ~DAppllication() override;
 
     static DAppllication* instance();

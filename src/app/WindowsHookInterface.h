@@ -39,8 +39,9 @@ public:
     static LRESULT keyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     static LRESULT mouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
 
-    // Where the hooks take their events from. The platform's source is made
-    // on first use; tests put in their own. The source must outlive its use.
+    // Where the hooks take their events from. The application hands in the
+    // platform's source as it starts; without one it is made on first use.
+    // The source must outlive its use.
     static InputHookSource* hookSource();
     static void setHookSource(InputHookSource* source);
 

@@ -6,6 +6,7 @@
 #include "app/resourceInit.h"
 #include "platform/include/CrashDumpHandler.h"
 #include "platform/include/DeviceChangeSource.h"
+#include "platform/include/InputHookSource.h"
 #include "platform/include/SystemVersion.h"
 #include "platform/include/TerminationSignals.h"
 #include "sim/SimulatedBus.h"
@@ -64,7 +65,7 @@ int main(int argc, char* argv[])
     if (systemVersionCode() != kWindowsXpCode)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
 
-    DAppllication app(kAppId, argc, argv, alreadyRunning, &segment, deviceChanges);
+    DAppllication app(kAppId, argc, argv, alreadyRunning, &segment, deviceChanges, &InputHookSource::createForPlatform);
     CrashDumpHandler::setDumpDirectory(dumpFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     if (app.otherInstanceAnswered())
         return 1;

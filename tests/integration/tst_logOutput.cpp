@@ -6,6 +6,7 @@
 #include "app/DSingleInstanceSegment.h"
 #include "app/logCategories.h"
 #include "platform/fake/SyntheticLoopbackSource.h"
+#include "platform/include/InputHookSource.h"
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
 #include "support/MusicEngine.h"
@@ -126,7 +127,8 @@ int sessionMain(int argc, char* argv[])
     const QString appId = QStringLiteral("VELKOV2.0_1.2.0.1");
     DSingleInstanceSegment segment(appId, QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     const bool alreadyRunning = !segment.create();
-    DAppllication app(appId, argc, argv, alreadyRunning, &segment, sim.newDeviceChangeSource());
+    DAppllication app(appId, argc, argv, alreadyRunning, &segment, sim.newDeviceChangeSource(),
+                      &InputHookSource::createForPlatform);
     if (!linkProgramPictures())
         return failed("keyboard pictures");
     int result = 0;

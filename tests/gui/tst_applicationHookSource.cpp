@@ -1,0 +1,82 @@
+// The program's application object hands the hook source it is given to the
+// keyboard and mouse hooks before it builds its windows, and keeps it for
+// as long as it lives. The source given here taps the whole desktop, where
+// the offscreen platform's own would reach the program's windows only.
+#include "support/DevicePageProbe.h"
+#include "support/FakeInputHookSource.h"
+#include "support/ProgramMainWindow.h"
+#include "support/StyleSheetWarnings.h"
+#include "support/TestEnvironment.h"
+
+#include "app/DAppllication.h"
+#include "app/resourceInit.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+
+QPointer<FakeInputHookSource> s_given;
+
+InputHookSource* makeDesktopSource(QObject* parent)
+{
+    s_given = new FakeInputHookSource(InputHookSource::Reach::WholeDesktop, parent);
+    return s_given;
+}
+
+} // namespace
+
+class tst_applicationHookSource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theApplicationKeepsTheSource()
+    {
+        QVERIFY(s_given);
+        QCOMPARE(s_given->parent(), QCoreApplication::instance());
+    }
+
+    // The key pages tell that capture reaches the whole desktop: no notice
+    // says otherwise.
+    void theKeyPagesTellNoNarrowerReach()
+    {
+        DMainWidget* window = programMainWindow();
+        QVERIFY(window);
+        QVERIFY(DevicePageProbe(*window->devicePage()).customKeysPage());
+        const QList<QLabel*> notices = window->findChildren<QLabel*>(QStringLiteral("label_CaptureScope"));
+        QVERIFY(!notices.isEmpty());
+        for (QLabel* notice : notices)
+            QVERIFY2(notice->text().isEmpty(), qPrintable(notice->text()));
+    }
+
+    void keysTypedComeFromTheSource()
+    {
+        DMainWidget* window = programMainWindow();
+        QVERIFY(window);
+        DCustomKeysPage* keys = DevicePageProbe(*window->devicePage()).customKeysPage();
+        QVERIFY(keys);
+        keys->setKeyboardHookEnabled(true);
+        QVERIFY(s_given->passThroughRuns());
+        keys->setKeyboardHookEnabled(false);
+        QVERIFY(!s_given->hasKeyboardHook());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TestEnvironment environment;
+    initOrvaneResources();
+    DAppllication app(QStringLiteral("tst_applicationHookSource"), argc, argv, false, nullptr, nullptr,
+                      &makeDesktopSource);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_applicationHookSource tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return StyleSheetWarnings::exec(&tc, argc, argv);
+}
+
+#include "tst_applicationHookSource.moc"
