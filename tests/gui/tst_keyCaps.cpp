@@ -1,3 +1,4 @@
+#include "support/CapPicture.h"
 #include "support/TestMain.h"
 
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -246,6 +247,52 @@ private slots:
         QVERIFY(near(image.pixelColor(89, 25), other));
         QVERIFY(near(image.pixelColor(45, 49), other));
         QVERIFY(near(image.pixelColor(45, 25), other));
+    }
+
+    // A change of view, or of whether keys can be selected, shows on screen
+    // at once: nothing else has to repaint the cap for it.
+    void viewChangesShowOnScreen_data()
+    {
+        QTest::addColumn<CapSetup>("setup");
+        QTest::addColumn<CapSetup>("change");
+        const auto lit = [](keyboardButCustom& b) {
+            b.setLightColorEnabled(true);
+            b.setLightColor(kLight);
+        };
+        QTest::newRow("selection off takes the hover mark away")
+            << CapSetup([](keyboardButCustom& b) { b.setHoverStatus(true); })
+            << CapSetup([](keyboardButCustom& b) { b.setSelectEnabled(false); });
+        QTest::newRow("selection on marks the key under the pointer") << CapSetup([](keyboardButCustom& b) {
+            b.setSelectEnabled(false);
+            b.setHoverStatus(true);
+        }) << CapSetup([](keyboardButCustom& b) { b.setSelectEnabled(true); });
+        QTest::newRow("colour view on shows the light")
+            << CapSetup(lit) << CapSetup([](keyboardButCustom& b) { b.setColorShowMode(true); });
+        QTest::newRow("colour view off takes the light away") << CapSetup([lit](keyboardButCustom& b) {
+            lit(b);
+            b.setColorShowMode(true);
+        }) << CapSetup([](keyboardButCustom& b) { b.setColorShowMode(false); });
+    }
+    void viewChangesShowOnScreen()
+    {
+        QFETCH(CapSetup, setup);
+        QFETCH(CapSetup, change);
+        keyboardButCustom cap;
+        cap.setFixedKeySize(60, 40);
+        // Opaque, so that the screen shows the cap's own drawing alone.
+        QPixmap paper(60, 40);
+        paper.fill(QColor(10, 120, 30));
+        cap.setBackdrop(paper);
+        setup(cap);
+        cap.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cap));
+        const QColor before = CapPicture::middle(cap);
+        QTRY_COMPARE(CapPicture::middleOnScreen(cap), before);
+
+        change(cap);
+        const QColor after = CapPicture::middle(cap);
+        QVERIFY(after != before);
+        QTRY_COMPARE(CapPicture::middleOnScreen(cap), after);
     }
 
     void lightColourNeedsTheDisplayOn()

@@ -170,12 +170,20 @@ void keyboardButCustom::setRemapEnabled(bool enabled)
 
 void keyboardButCustom::setSelectEnabled(bool enabled)
 {
+    if (m_selectEnabled == enabled)
+        return;
     m_selectEnabled = enabled;
+    // Whether the key under the pointer, and in the colour view a selected
+    // key, is marked changes with it.
+    update();
 }
 
 void keyboardButCustom::setColorShowMode(bool on)
 {
+    if (m_colorShowMode == on)
+        return;
     m_colorShowMode = on;
+    update();
 }
 
 void keyboardButCustom::setCalibrationShowMode(bool on)
