@@ -315,16 +315,19 @@ private slots:
         f.view.setMousePressed(false);
         QCOMPARE(changed.count(), 0); // no hovered key, nothing to toggle
 
+        // The key under the pointer is marked: how the two keys look without.
+        const QColor escUnmarked = CapPicture::middle(*f.cap(41));
+        const QColor f1Unmarked = CapPicture::middle(*f.cap(58));
         const QPoint esc = f.at(20, 20);
         f.view.onMouseMovePoint(esc.x(), esc.y(), 4);
         QCOMPARE(f.clickedCell(), f.cellOf(41));
-        QVERIFY(f.cap(41)->isHovered());
+        QVERIFY(CapPicture::middle(*f.cap(41)) != escUnmarked);
         QCOMPARE(onKey.last().at(0).toBool(), true);
 
         const QPoint f1 = f.at(70, 20);
         f.view.onMouseMovePoint(f1.x(), f1.y(), 4);
         QCOMPARE(f.clickedCell(), f.cellOf(58));
-        QVERIFY(!f.cap(41)->isHovered());
+        QCOMPARE(CapPicture::middle(*f.cap(41)), escUnmarked);
         QCOMPARE(onKey.last().at(0).toBool(), true);
 
         changed.clear();
@@ -347,7 +350,7 @@ private slots:
         f.view.onMouseMovePoint(gap.x(), gap.y(), 4);
         QCOMPARE(onKey.last().at(0).toBool(), false);
         QCOMPARE(f.clickedCell(), QPoint(-1, -1));
-        QVERIFY(!f.cap(58)->isHovered());
+        QCOMPARE(CapPicture::middle(*f.cap(58)), f1Unmarked);
     }
 
     void rowStartingWithAnEmptySlotStillHovers()

@@ -325,17 +325,22 @@ private slots:
     void enterAndLeaveSignalAndMark()
     {
         keyboardButCustom cap;
+        cap.setFixedKeySize(60, 40);
         QSignalSpy entered(&cap, &keyboardButCustom::sigCustomButMouseEnter);
         QSignalSpy left(&cap, &keyboardButCustom::sigCustomButMouseLeave);
+        // As while all keys are calibrated: nothing can be selected, and the
+        // calibration view frames the key under the pointer.
         cap.setSelectEnabled(false);
+        cap.setCalibrationShowMode(true);
+        QVERIFY(near(grabOnBlack(cap).pixelColor(0, 20), kBackground));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(&cap, &enter);
         QCOMPARE(entered.count(), 1);
-        QVERIFY(cap.isHovered());
+        QVERIFY(near(grabOnBlack(cap).pixelColor(0, 20), kAccent));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&cap, &leave);
         QCOMPARE(left.count(), 1);
-        QVERIFY(!cap.isHovered());
+        QVERIFY(near(grabOnBlack(cap).pixelColor(0, 20), kBackground));
     }
 
     void sideSegments_data()

@@ -239,9 +239,13 @@ private slots:
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
 
+        // The current key wears its own marking: how Esc looks without it
+        // and with it.
         keyboardButCustom* esc = frame.keyButtonMap().value(41);
+        const QColor notCurrent = CapPicture::middle(*esc);
         QTest::mouseClick(esc, Qt::LeftButton);
-        QVERIFY(esc->isClicked());
+        const QColor current = CapPicture::middle(*esc);
+        QVERIFY(current != notCurrent);
 
         QSignalSpy selected(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
         QSignalSpy calibration(data, &DDataManager::sigTheMagneticKeyboardCalibrationPoint);
@@ -249,17 +253,18 @@ private slots:
         keyboardButCustom* cap = frame.keyButtonMap().value(usage);
         QVERIFY(cap);
         cap->setRemapEnabled(remappable);
+        const QColor before = CapPicture::middle(*cap);
         QTest::mouseClick(cap, Qt::LeftButton);
 
         if (!becomesCurrent) {
-            QVERIFY(esc->isClicked());
-            QVERIFY(!cap->isClicked());
+            QCOMPARE(CapPicture::middle(*esc), current);
+            QCOMPARE(CapPicture::middle(*cap), before);
             QCOMPARE(selected.count(), 0);
             QCOMPARE(calibration.count(), 0);
             return;
         }
-        QVERIFY(cap->isClicked());
-        QVERIFY(!esc->isClicked());
+        QCOMPARE(CapPicture::middle(*cap), current);
+        QCOMPARE(CapPicture::middle(*esc), notCurrent);
         if (calibrating) {
             QCOMPARE(selected.count(), 0);
             QCOMPARE(calibration.count(), 1);
@@ -392,14 +397,23 @@ private slots:
         a->setLightColor(light);
         frame.show();
         QTest::mouseClick(a, Qt::LeftButton);
-        QVERIFY(CapPicture::middle(*a) != light);
+        const QColor current = CapPicture::middle(*a);
+        QVERIFY(current != light);
         frame.setKeysColorShowMode(true);
         QCOMPARE(CapPicture::middle(*a), light);
         QVERIFY(!a->isSelected());
-        for (keyboardButCustom* cap : frame.keyButtonList())
-            QVERIFY(!cap->isClicked());
+        // The colour view keeps no current key: a click on the one before
+        // makes it the current key anew.
+        DDataManager* data = DDataManager::getInstance();
+        data->setCalibrating(false);
+        QSignalSpy chosen(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+        QTest::mouseClick(a, Qt::LeftButton);
+        QCOMPARE(chosen.count(), 1);
         frame.setKeysState(false, false);
         QVERIFY(CapPicture::middle(*a) != light);
+        // Nor is a key left current out of it.
+        for (keyboardButCustom* cap : frame.keyButtonList())
+            QVERIFY(CapPicture::middle(*cap) != current);
         QVERIFY(!a->isSelectEnabled());
         frame.setKeysSelectEnabled(true);
         QVERIFY(a->isSelectEnabled());

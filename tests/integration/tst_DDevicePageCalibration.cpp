@@ -3,6 +3,7 @@
 // receives through the real I/O thread, its scripted outcomes coming back
 // as toasts and marked keys, and a keyboard that goes away mid-run.
 #include "support/ApplicationSetUp.h"
+#include "support/CapPicture.h"
 #include "support/DevicePageProbe.h"
 #include "support/TestMain.h"
 #include "support/TriggerPageSession.h"
@@ -13,6 +14,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DTriggerSettingPage.h"
 
@@ -76,26 +78,32 @@ private:
 
     keyboardButCustom* cap(int row, int column) const { return m_session->probe().keyCapAt(row, column); }
 
-    QStringList markedCaps() const
-    {
-        QStringList marked;
-        for (keyboardButCustom* key : DDataManager::getInstance()->keyButtonList()) {
-            if (key->isClicked())
-                marked << TriggerPageSession::keyName(key->getRowIndex(), key->getColumnIndex());
-        }
-        return marked;
-    }
-
-    // The caps calibration draws as the chosen key: the clicked one, and the
-    // one under the pointer.
-    QStringList capsShownChosen() const
+    // The caps the calibration view draws as chosen, framed in the accent:
+    // the key picked for calibration, the keys a run reported done, and the
+    // key under the pointer.
+    static QStringList capsShownChosen()
     {
         QStringList shown;
         for (keyboardButCustom* key : DDataManager::getInstance()->keyButtonList()) {
-            if (key->isClicked() || key->isHovered())
+            if (CapPicture::framedInAccent(*key))
                 shown << TriggerPageSession::keyName(key->getRowIndex(), key->getColumnIndex());
         }
         return shown;
+    }
+
+    // The keys the page keeps marked, with no key under the pointer. Only
+    // the calibration view shows the marks; while it is off (neither the
+    // mode nor a run is on) it is turned on to read them, and off again.
+    QStringList markedCaps() const
+    {
+        keySelectFrame* frame = DDataManager::getInstance()->keySelectFrame();
+        const bool viewOff = frame && !modeBox()->isChecked() && !stripShown();
+        if (viewOff)
+            frame->setKeysCalibrationShowMode(true);
+        const QStringList marked = capsShownChosen();
+        if (viewOff)
+            frame->setKeysCalibrationShowMode(false);
+        return marked;
     }
 
     // A cell of the grid without a key on this model.
@@ -163,10 +171,13 @@ private slots:
     void aKeyShownChosenIsTheKeyCalibrated()
     {
         QVERIFY(session().start());
-        // A key selected on the trigger page is left under the overlay's pointer.
+        // A key selected on the trigger page is left under the overlay's
+        // pointer, which the picture reports, and is framed.
+        QSignalSpy pointerOnKey(session().probe().picture(), &hidDeviceJoinFrame::sigDragAreaMoveOneKey);
         session().clickKey(2, 5);
         m_session->expectSent({"select 2/5", "query 2/5"});
-        QVERIFY(cap(2, 5)->isHovered());
+        QVERIFY(!pointerOnKey.isEmpty() && pointerOnKey.last().at(0).toBool());
+        QVERIFY(CapPicture::framedInAccent(*cap(2, 5)));
 
         modeBox()->click();
         m_session->expectSent({"select none"});

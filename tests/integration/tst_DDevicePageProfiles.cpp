@@ -4,6 +4,7 @@
 // pages, the lighting engine, and the profile operations with the reports
 // they send.
 #include "support/ApplicationSetUp.h"
+#include "support/CapPicture.h"
 #include "support/DevicePageProbe.h"
 #include "support/LightSettings.h"
 #include "support/LoadedDevicePage.h"
@@ -350,12 +351,12 @@ private slots:
         const QMap<int, keyboardButCustom*> caps = DDataManager::getInstance()->keyButtonMap();
         QVERIFY(caps.value(5));
         page->onMacroPageClose();
-        QVERIFY(caps.value(5)->isCustomized());
+        QVERIFY(CapPicture::showsFunctionMark(*caps.value(5)));
 
         QVERIFY(DMacroBindings::removeMacro(macros, config.absolutePath(), 1));
-        QVERIFY(caps.value(5)->isCustomized()); // the editor is still open
+        QVERIFY(CapPicture::showsFunctionMark(*caps.value(5))); // the editor is still open
         page->onMacroPageClose();
-        QVERIFY(!caps.value(5)->isCustomized());
+        QVERIFY(!CapPicture::showsFunctionMark(*caps.value(5)));
     }
 
     // Modify Name in the menu bubble: the field has the keyboard at once;

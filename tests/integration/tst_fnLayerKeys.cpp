@@ -5,6 +5,7 @@
 // remap that reaches the keyboard's FN key map with Download, and back on
 // the Default layer the kept keys are free again.
 #include "support/ApplicationSetUp.h"
+#include "support/CapPicture.h"
 #include "support/DevicePageProbe.h"
 #include "support/KeyMapOnKeyboard.h"
 #include "support/LoadedDevicePage.h"
@@ -161,10 +162,11 @@ private slots:
         QVERIFY(!hoverTexts(capA).contains(QStringLiteral("Cannot remapped")));
         QTest::mouseClick(capA, Qt::LeftButton);
         QCOMPARE(data->currentKeyCode(), kKeyA);
+        const CapPicture::Look chosen = CapPicture::look(*capA);
         keys->findChild<QToolButton*>(QStringLiteral("toolButton_RemapKey"))->click();
         QVERIFY(
             pickOnScreen(keys->findChild<QWidget*>(QStringLiteral("page_RemapKey")), "lineEdit_changForKey", {kKeyB}));
-        QVERIFY(capA->isCustomized());
+        QVERIFY(CapPicture::showsFunctionMark(*capA, chosen));
         QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
         QCOMPARE(keyEntry(*keyboard, kFnLayer, kKeyA).toHex(' '), QByteArray("00 05 00 00"));
         QCOMPARE(keyEntry(*keyboard, kDefaultLayer, kKeyA).toHex(' '), QByteArray("00 04 00 00"));

@@ -6,6 +6,7 @@
 // layer. After each: the marks on the key caps, the entry in the layer file
 // and the bytes the simulated keyboard holds after Download.
 #include "support/ApplicationSetUp.h"
+#include "support/CapPicture.h"
 #include "support/DevicePageProbe.h"
 #include "support/KeyMapOnKeyboard.h"
 #include "support/LoadedDevicePage.h"
@@ -27,6 +28,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 
 #include <QComboBox>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -100,6 +102,9 @@ class tst_keyboardGetsThePicture : public QObject
     std::shared_ptr<SimulatedKeyboard> m_keyboards[2];
     hidStructInfoAll m_records[2];
     std::unique_ptr<DDevicePage> m_page;
+    // How each key looked when it was first made the current key, before
+    // it had a function.
+    QMap<int, CapPicture::Look> m_chosenLooks;
 
     DCustomKeysPage* keys() const { return DevicePageProbe(*m_page).customKeysPage(); }
 
@@ -124,12 +129,19 @@ class tst_keyboardGetsThePicture : public QObject
         QVERIFY(cap);
         QTest::mouseClick(cap, Qt::LeftButton);
         QCOMPARE(DDataManager::getInstance()->currentKeyCode(), usage);
+        if (!m_chosenLooks.contains(usage))
+            m_chosenLooks.insert(usage, CapPicture::look(*cap));
     }
 
-    static bool marked(int usage)
+    // Whether the picture marks the key as one with a function.
+    bool marked(int usage) const
     {
-        const keyboardButCustom* cap = DDataManager::getInstance()->keyButtonMap().value(usage);
-        return cap && cap->isCustomized();
+        keyboardButCustom* cap = DDataManager::getInstance()->keyButtonMap().value(usage);
+        if (!cap)
+            return false;
+        const auto chosen = m_chosenLooks.constFind(usage);
+        return chosen == m_chosenLooks.cend() ? CapPicture::showsFunctionMark(*cap)
+                                              : CapPicture::showsFunctionMark(*cap, *chosen);
     }
 
     // The key's entry in the layer file the page shows, as "type paramA
@@ -229,6 +241,7 @@ private slots:
 
     void cleanup()
     {
+        m_chosenLooks.clear();
         m_page.reset();
         m_sim.reset();
     }

@@ -1,4 +1,5 @@
 #include "support/ApplicationSetUp.h"
+#include "support/CapPicture.h"
 #include "support/DevicePageProbe.h"
 #include "support/TestMain.h"
 #include "support/TriggerPageSession.h"
@@ -59,9 +60,11 @@ private slots:
             .triggerSettingPage()
             ->findChild<QPushButton*>(QStringLiteral("pushButton_KeyCalibration_AllKeys"))
             ->click();
-        QTRY_VERIFY_WITH_TIMEOUT(session->probe().keyCapAt(5, 0)->isClicked(), TriggerPageSession::kAnswerTimeoutMs);
-        QVERIFY(session->probe().keyCapAt(1, 1)->isClicked());
-        QVERIFY(!session->probe().keyCapAt(3, 12)->isClicked());
+        // The calibration view frames the keys done in the accent.
+        QTRY_VERIFY_WITH_TIMEOUT(CapPicture::framedInAccent(*session->probe().keyCapAt(5, 0)),
+                                 TriggerPageSession::kAnswerTimeoutMs);
+        QVERIFY(CapPicture::framedInAccent(*session->probe().keyCapAt(1, 1)));
+        QVERIFY(!CapPicture::framedInAccent(*session->probe().keyCapAt(3, 12)));
         QVERIFY(page.findChild<QWidget*>(QStringLiteral("widget_MoveTip"))->isVisible());
         QVERIFY(DDataManager::getInstance()->isCalibrating());
         QTest::qWait(400);

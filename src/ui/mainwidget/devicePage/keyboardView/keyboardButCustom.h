@@ -43,10 +43,7 @@ public:
     void setSelectedStatus(bool selected);
     void setClickedStatus(bool clicked, bool repaint);
     void setCustomizedStatus(bool customized);
-    bool isHovered() const { return m_hover; }
     bool isSelected() const { return m_selected; }
-    bool isClicked() const { return m_clicked; }
-    bool isCustomized() const { return m_customized; }
 
     void setCustomizedBackColor(QColor color);
     void setCustomizedBorderColor(QColor color);
