@@ -414,9 +414,12 @@ private slots:
         // Nor is a key left current out of it.
         for (keyboardButCustom* cap : frame.keyButtonList())
             QVERIFY(CapPicture::middle(*cap) != current);
-        QVERIFY(!a->isSelectEnabled());
+        // Without selection the key under the pointer is not marked.
+        const QColor unmarked = CapPicture::middle(*a);
+        a->setHoverStatus(true);
+        QCOMPARE(CapPicture::middle(*a), unmarked);
         frame.setKeysSelectEnabled(true);
-        QVERIFY(a->isSelectEnabled());
+        QVERIFY(CapPicture::middle(*a) != unmarked);
     }
 
     void theDataManagerForgetsCapsOfADeletedFrame()

@@ -256,7 +256,6 @@ private slots:
 
         // Nothing can be selected, and the page cannot be left.
         QVERIFY(!overlayTakesTheMouse());
-        QVERIFY(!cap(2, 2)->isSelectEnabled());
         session().showPage("toolButton_LightConfig");
         QCOMPARE(session().probe().checkedMainPage(), 4);
         QCOMPARE(session().toast(), QStringLiteral("Key calibration in progress, please wait a moment"));
@@ -270,7 +269,9 @@ private slots:
         QVERIFY(!stripShown());
         QVERIFY(!calibrating());
         QVERIFY(overlayTakesTheMouse());
-        QVERIFY(cap(2, 2)->isSelectEnabled());
+        // Keys can be selected again: the one under the pointer is framed.
+        m_session->mouse(QEvent::MouseMove, m_session->overlayPointOf(2, 2), Qt::NoButton, Qt::NoButton);
+        QVERIFY(CapPicture::framedInAccent(*cap(2, 2)));
         session().showPage("toolButton_LightConfig");
         QCOMPARE(session().probe().checkedMainPage(), 1);
     }

@@ -4,6 +4,7 @@
 // light changes and its switch to a custom slot, painting selected keys, a
 // scheme shown on the picture, and marking a scheme "Using".
 #include "support/ApplicationSetUp.h"
+#include "support/CapPicture.h"
 #include "support/CustomPreview.h"
 #include "support/CustomSchemeRows.h"
 #include "support/DevicePageProbe.h"
@@ -461,7 +462,11 @@ private slots:
         // The engine took the scheme over as the one in use.
         QVERIFY(previewShows(*page, scheme1));
         QVERIFY(DevicePageProbe(*page).overlayFollowsTheMouse());
-        QVERIFY(DevicePageProbe(*page).keyCapAt(0, 0)->isSelectEnabled());
+        // Keys can be selected for painting: the one under the pointer is framed.
+        keyboardButCustom* keyA = DDataManager::getInstance()->keyButtonMap().value(4);
+        QVERIFY(keyA && !CapPicture::framedInAccent(*keyA));
+        DevicePageProbe(*page).pointAt(*keyA);
+        QVERIFY(CapPicture::framedInAccent(*keyA));
         QCOMPARE(reported.count(), 1);
         QCOMPARE(reported.first().at(0).toInt(), -1);
         QCOMPARE(reported.first().at(1).value<colorInfoData>().ledType, DLightsConfigPage::kCustomEffect);

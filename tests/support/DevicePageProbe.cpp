@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DTriggerSettingPage.h"
@@ -24,6 +25,16 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+
+namespace {
+
+void movePointer(dragShowArea& overlay, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, overlay.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&overlay, &move);
+}
+
+} // namespace
 
 DevicePageProbe::DevicePageProbe(const DDevicePage& page)
     : m_page(page)
@@ -92,10 +103,14 @@ bool DevicePageProbe::overlayFollowsTheMouse() const
     if (!overlay)
         return false;
     QSignalSpy moved(overlay, &dragShowArea::sigDragShowAreaMouseMovePoint);
-    QMouseEvent move(QEvent::MouseMove, QPoint(0, 0), overlay->mapToGlobal(QPoint(0, 0)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(overlay, &move);
+    movePointer(*overlay, QPoint(0, 0));
     return !moved.isEmpty();
+}
+
+void DevicePageProbe::pointAt(keyboardButCustom& cap) const
+{
+    if (dragShowArea* overlay = dragOverlay())
+        movePointer(*overlay, overlay->mapFromGlobal(cap.mapToGlobal(cap.rect().center())));
 }
 
 CbNotice* DevicePageProbe::toast() const

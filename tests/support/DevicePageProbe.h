@@ -41,6 +41,9 @@ public:
     // Whether the drag overlay answers the mouse (pointer positions, bands,
     // one-key clicks): a pointer move over its corner is reported.
     bool overlayFollowsTheMouse() const;
+    // Moves the pointer over the middle of a cap, as the drag overlay gets
+    // it.
+    void pointAt(keyboardButCustom& cap) const;
     CbNotice* toast() const;
     // The cap the picture shows at a cell of the key grid, or null.
     keyboardButCustom* keyCapAt(int row, int column) const;

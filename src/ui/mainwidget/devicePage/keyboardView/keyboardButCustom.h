@@ -56,7 +56,6 @@ public:
     void setRemapEnabled(bool enabled);
     bool isRemapEnabled() const { return m_remapEnabled; }
     void setSelectEnabled(bool enabled);
-    bool isSelectEnabled() const { return m_selectEnabled; }
     void setColorShowMode(bool on);
     void setCalibrationShowMode(bool on);
     void setLightColorEnabled(bool enabled);
