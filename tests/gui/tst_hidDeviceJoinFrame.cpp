@@ -1,3 +1,4 @@
+#include "support/ApplicationSetUp.h"
 #include "support/CapPicture.h"
 #include "support/PaintCounter.h"
 #include "support/TestMain.h"
@@ -117,6 +118,9 @@ class tst_hidDeviceJoinFrame : public QObject
     Q_OBJECT
 
 private slots:
+    // The caps draw from the keyboards' pictures beside the test programs.
+    void initTestCase() { QVERIFY(linkProgramPictures()); }
+
     void loadsThePictureAndSizesTheFrame()
     {
         ViewFixture f("OV68M");
