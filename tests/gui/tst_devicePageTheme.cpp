@@ -169,6 +169,10 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(catchCssWarnings);
         DDevicePage page;
         page.resize(1280, 700);
+        // The keyboard's half is made when it is first shown: shown once,
+        // the page goes back to its empty state.
+        QWidget* empty = DevicePageProbe(page).showKeyboardHalf();
+        page.findChild<QStackedWidget*>(QStringLiteral("stackedWidget_3"))->setCurrentWidget(empty);
         auto* marquee = page.findChild<TextMoveWidget*>(QStringLiteral("widget_MoveTip"));
         marquee->show();
         page.setTheme();
@@ -228,6 +232,46 @@ private slots:
         QVERIFY(page.findChild<QLabel*>(QStringLiteral("label_Url"))
                     ->text()
                     .contains(QStringLiteral("color:%1;").arg(roles.color(DThemeRoles::AccentText).name())));
+    }
+
+    // With no keyboard the page never shows its keyboard half, so it is not
+    // made; when it is first shown, it is made in the theme then in use.
+    void keyboardHalfIsMadeWhenFirstShown_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("Black") << 0;
+        QTest::newRow("Light") << 1;
+        QTest::newRow("Pink") << 3;
+    }
+    void keyboardHalfIsMadeWhenFirstShown()
+    {
+        QFETCH(int, theme);
+        DDevicePage page;
+        page.resize(1280, 700);
+        page.setTheme();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QSignalSpy loaded(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        QVERIFY(loaded.wait(20000));
+        for (const char* name : {"frame_RightTop", "pushButton_Reset", "comboBox_profileList", "stackedWidget"})
+            QVERIFY2(!page.findChild<QWidget*>(QLatin1String(name)), name);
+
+        loadTheme(theme, false);
+        page.setTheme();
+        DevicePageProbe(page).showKeyboardHalf();
+        auto* reset = page.findChild<QPushButton*>(QStringLiteral("pushButton_Reset"));
+        QVERIFY(reset);
+        QVERIFY(reset->isVisible());
+        const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
+        QCOMPARE(RenderedLook::text(page.findChild<QWidget*>(QStringLiteral("label_Mode"))).rgb(),
+                 roles.color(DThemeRoles::AccentText).rgb());
+        QCOMPARE(inkOf(reset->icon(), reset->iconSize()).rgb(), roles.color(DThemeRoles::AccentText).rgb());
+        for (const DDevicePageTheme::FontRow& row : DDevicePageTheme::fonts()) {
+            QWidget* target = page.findChild<QWidget*>(row.objectName);
+            QVERIFY2(target, qPrintable(row.objectName));
+            QCOMPARE(target->font().pointSize(), row.pointSize);
+        }
+        QVERIFY(page.findChild<TextMoveWidget*>(QStringLiteral("widget_MoveTip"))->isHidden());
     }
 
     // The hosted pages draw their texts in the theme's roles from the

@@ -149,8 +149,9 @@ private slots:
         QVERIFY(page.findChild<QToolButton*>(QStringLiteral("toolButton_CustomKey"))->isChecked());
         const QString link = page.findChild<QLabel*>(QStringLiteral("label_Url"))->text();
         QVERIFY(link.contains(QStringLiteral("href=\"Company|https://orvane.example/|\"")));
-        QVERIFY(link.contains(QStringLiteral("color:%1;").arg(
-            DDataManager::getInstance()->themeRoles().color(DThemeRoles::AccentText).name())));
+        QVERIFY(
+            link.contains(QStringLiteral("color:%1;")
+                              .arg(DDataManager::getInstance()->themeRoles().color(DThemeRoles::AccentText).name())));
         QCOMPARE(page.tipShowPoint(), QPoint(page.rect().center().x(), 40));
 
         // The list follows 200 ms after the page is built, not at once. A
@@ -182,6 +183,7 @@ private slots:
         QFETCH(int, id);
         SimulatorHarness sim;
         DDevicePage page;
+        DevicePageProbe(page).showKeyboardHalf();
         auto* group = page.findChild<QButtonGroup*>();
         QVERIFY(group);
         auto* tool = page.findChild<QToolButton*>(button);
@@ -217,6 +219,7 @@ private slots:
         SimulatorHarness sim;
         DDevicePage page;
         page.show();
+        DevicePageProbe(page).showKeyboardHalf();
         auto* tool = page.findChild<QToolButton*>(button);
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(tool, &enter);

@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +47,14 @@ DevicePageProbe::DevicePageProbe(const DDevicePage& page)
 void DevicePageProbe::buildHostedPages() const
 {
     QMetaObject::invokeMethod(const_cast<DDevicePage*>(&m_page), "buildHostedPages");
+}
+
+QWidget* DevicePageProbe::showKeyboardHalf() const
+{
+    auto* stack = m_page.findChild<QStackedWidget*>(QStringLiteral("stackedWidget_3"));
+    QWidget* before = stack->currentWidget();
+    stack->setCurrentWidget(m_page.findChild<QWidget*>(QStringLiteral("page_HaveDevice")));
+    return before;
 }
 
 DCustomKeysPage* DevicePageProbe::customKeysPage() const

@@ -50,6 +50,10 @@ public:
     // The hint bubble over a tool button is a window of its own, not a
     // child of the page: the one such window open, or null.
     ArrowWidget* toolTipBubble() const;
+    // Shows the keyboard's half of the page (picture, page buttons, profile
+    // row), as the load of a keyboard does; the half is made when it is
+    // first shown. Returns the page shown before.
+    QWidget* showKeyboardHalf() const;
 
     // Whether the device list is shown (the main window's tab collapses
     // it), whether or not the window is on screen.

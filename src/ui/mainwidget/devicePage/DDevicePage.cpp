@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "app/logCategories.h"
 #include "ui_DDevicePage.h"
+#include "ui_DKeyboardPanel.h"
 
 #include "app/DDataManager.h"
 #include "app/DEventWait.h"
@@ -42,6 +43,7 @@
 #include <QPair>
 #include <QSettings>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
@@ -77,16 +79,11 @@ DDevicePage::DDevicePage(QWidget* parent)
     m_resetPause->setSingleShot(true);
     m_resetPause->setTimerType(Qt::PreciseTimer);
     connect(m_resetPause, &QTimer::timeout, this, &DDevicePage::resetAfterPause);
-    m_ui->pushButton_Test->hide();
-    m_ui->pushButton_ChangModeTest->hide();
-    m_ui->label_ChangModeTest->hide();
-    m_ui->label_Multiple->hide();
 
     m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     m_ui->label->setText(QObject::tr("Device List"));
     m_ui->label_Tip->setText(QObject::tr("Device not connected"));
-    m_ui->pushButton_Reset->setText(QObject::tr("Reset"));
 
     QSettings defaults(DUserSettingsKeys::kDefaultsFile, QSettings::IniFormat);
     defaults.setIniCodec("UTF_8");
@@ -95,18 +92,15 @@ DDevicePage::DDevicePage(QWidget* parent)
     setCompanyLinkText();
     m_ui->frame_Url->setVisible(defaults.value(DUserSettingsKeys::kCompanyLinkShown, false).toBool());
     connect(m_ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
-    // The rename field works from the keyboard: Enter stores, Escape cancels.
-    connect(m_ui->lineEdit_profileName, &QLineEdit::returnPressed, this, &DDevicePage::on_pushButton_Save_clicked);
-    auto* cancelRename
-        = new QShortcut(QKeySequence(Qt::Key_Escape), m_ui->lineEdit_profileName, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(cancelRename, &QShortcut::activated, this, &DDevicePage::on_pushButton_Cancel_clicked);
-
-    m_ui->label_ElectricityNum->setLevel(60);
 
     m_toast = new CbNotice(this);
     m_toast->setFontPixelSize(14);
 
     m_ui->stackedWidget_3->setCurrentWidget(m_ui->page_TipShow);
+    connect(m_ui->stackedWidget_3, &QStackedWidget::currentChanged, this, [this] {
+        if (m_ui->stackedWidget_3->currentWidget() == m_ui->page_HaveDevice)
+            panel();
+    });
     m_deviceListLayout = m_ui->verticalLayout_17;
 
     // Owned like the rest of the page; the destructor still deletes it
@@ -116,25 +110,6 @@ DDevicePage::DDevicePage(QWidget* parent)
     // the first keyboard, when one of them is first needed: with none there
     // is nothing to show on them, and building them took a quarter of the
     // program's start.
-
-    for (QToolButton* button :
-         {m_ui->toolButton_CustomKey, m_ui->toolButton_LightConfig, m_ui->toolButton_MacroDialog,
-          m_ui->toolButton_Performance, m_ui->toolButton_TriggerSetting, m_ui->toolButton_SeniorKey})
-        button->installEventFilter(this);
-
-    // The macro and advanced-key buttons open dialogs, so they are no pages.
-    m_mainButtonGroup = new QButtonGroup(this);
-    m_mainButtonGroup->addButton(m_ui->toolButton_CustomKey, KeysPage);
-    m_mainButtonGroup->addButton(m_ui->toolButton_LightConfig, LightsPage);
-    m_mainButtonGroup->addButton(m_ui->toolButton_Performance, PerformancePage);
-    m_mainButtonGroup->addButton(m_ui->toolButton_TriggerSetting, TriggerPage);
-    m_ui->toolButton_CustomKey->setChecked(true);
-    connect(m_mainButtonGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
-
-    m_ui->label_Charging->hide();
-    m_batteryStep = 0;
-    m_batteryTimer = new DShownTimer(m_ui->label_ElectricityNum, DChargingDisplay::kAnimationIntervalMs);
-    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);
@@ -156,6 +131,70 @@ DDevicePage::DDevicePage(QWidget* parent)
     QTimer::singleShot(kLoadListDelayMs, this, &DDevicePage::onLoadDeviceList);
 }
 
+Ui::DKeyboardPanel* DDevicePage::panel()
+{
+    if (!m_panel)
+        buildPanel();
+    return m_panel;
+}
+
+void DDevicePage::buildPanel()
+{
+    m_panel = new Ui::DKeyboardPanel;
+    m_panel->setupUi(m_ui->page_HaveDevice);
+    // Widgets added to a page already on show stay hidden until shown.
+    if (m_ui->page_HaveDevice->isVisible()) {
+        for (QWidget* child : m_ui->page_HaveDevice->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->show();
+    }
+    m_panel->pushButton_Test->hide();
+    m_panel->pushButton_ChangModeTest->hide();
+    m_panel->label_ChangModeTest->hide();
+    m_panel->label_Multiple->hide();
+    m_panel->pushButton_Reset->setText(QObject::tr("Reset"));
+
+    connect(m_panel->pushButton_ProfileOperate, &QPushButton::clicked, this, &DDevicePage::onProfileOperateClicked);
+    connect(m_panel->pushButton_Save, &QPushButton::clicked, this, &DDevicePage::onProfileNameSaveClicked);
+    connect(m_panel->pushButton_Cancel, &QPushButton::clicked, this, &DDevicePage::onProfileNameCancelClicked);
+    connect(m_panel->comboBox_profileList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { onProfileListChosen(m_panel->comboBox_profileList->itemText(index)); });
+    connect(m_panel->pushButton_Reset, &QPushButton::clicked, this, &DDevicePage::onResetClicked);
+    connect(m_panel->toolButton_MacroDialog, &QToolButton::clicked, this, &DDevicePage::onMacroDialogClicked);
+    connect(m_panel->toolButton_SeniorKey, &QToolButton::clicked, this, &DDevicePage::onSeniorKeyClicked);
+    connect(m_panel->pushButton_MoreBig, &QPushButton::clicked, this, &DDevicePage::onZoomInClicked);
+    connect(m_panel->pushButton_MoreSmall, &QPushButton::clicked, this, &DDevicePage::onZoomOutClicked);
+    connect(m_panel->pushButton_ChangModeTest, &QPushButton::clicked, this, &DDevicePage::onColorTestModeClicked);
+    // The rename field works from the keyboard: Enter stores, Escape cancels.
+    connect(m_panel->lineEdit_profileName, &QLineEdit::returnPressed, this, &DDevicePage::onProfileNameSaveClicked);
+    auto* cancelRename = new QShortcut(QKeySequence(Qt::Key_Escape), m_panel->lineEdit_profileName, nullptr, nullptr,
+                                       Qt::WidgetShortcut);
+    connect(cancelRename, &QShortcut::activated, this, &DDevicePage::onProfileNameCancelClicked);
+
+    m_panel->label_ElectricityNum->setLevel(60);
+
+    for (QToolButton* button :
+         {m_panel->toolButton_CustomKey, m_panel->toolButton_LightConfig, m_panel->toolButton_MacroDialog,
+          m_panel->toolButton_Performance, m_panel->toolButton_TriggerSetting, m_panel->toolButton_SeniorKey})
+        button->installEventFilter(this);
+
+    // The macro and advanced-key buttons open dialogs, so they are no pages.
+    m_mainButtonGroup = new QButtonGroup(this);
+    m_mainButtonGroup->addButton(m_panel->toolButton_CustomKey, KeysPage);
+    m_mainButtonGroup->addButton(m_panel->toolButton_LightConfig, LightsPage);
+    m_mainButtonGroup->addButton(m_panel->toolButton_Performance, PerformancePage);
+    m_mainButtonGroup->addButton(m_panel->toolButton_TriggerSetting, TriggerPage);
+    m_panel->toolButton_CustomKey->setChecked(true);
+    connect(m_mainButtonGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
+
+    m_panel->label_Charging->hide();
+    m_batteryStep = 0;
+    m_batteryTimer = new DShownTimer(m_panel->label_ElectricityNum, DChargingDisplay::kAnimationIntervalMs);
+    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+
+    m_panel->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
+    themePanel();
+}
+
 DDevicePage::~DDevicePage()
 {
     // Nothing that waits for a link may go on while the page goes.
@@ -171,6 +210,7 @@ DDevicePage::~DDevicePage()
     qDeleteAll(m_removedLinks);
     delete m_toolTipBubble;
     delete m_lightDeal;
+    delete m_panel;
     delete m_ui;
 }
 
@@ -238,8 +278,8 @@ bool DDevicePage::createCustomKeysPage()
 {
     if (m_customKeysPage)
         return false;
-    m_customKeysPage = new DCustomKeysPage(m_ui->page_CustomKeys);
-    m_ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
+    m_customKeysPage = new DCustomKeysPage(panel()->page_CustomKeys);
+    panel()->page_CustomKeys->layout()->addWidget(m_customKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
     connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
@@ -258,8 +298,8 @@ bool DDevicePage::createLightsConfigPage()
 {
     if (m_lightsConfigPage)
         return false;
-    m_lightsConfigPage = new DLightsConfigPage(m_ui->page_LightsConfig);
-    m_ui->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);
+    m_lightsConfigPage = new DLightsConfigPage(panel()->page_LightsConfig);
+    panel()->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);
     connect(m_lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
             &DDevicePage::onEveryPageBackTip);
     connect(m_lightsConfigPage, &DLightsConfigPage::sigStoreNotes_LightsConfigPage, this,
@@ -281,8 +321,8 @@ bool DDevicePage::createPerformancePage()
 {
     if (m_performancePage)
         return false;
-    m_performancePage = new DPerformancePage(m_ui->page_Performance);
-    m_ui->page_Performance->layout()->addWidget(m_performancePage);
+    m_performancePage = new DPerformancePage(panel()->page_Performance);
+    panel()->page_Performance->layout()->addWidget(m_performancePage);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
             &DDevicePage::onResetoreCurrentProfile);
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
@@ -295,8 +335,8 @@ bool DDevicePage::createTriggerSettingPage()
 {
     if (m_triggerSettingPage)
         return false;
-    m_triggerSettingPage = new DTriggerSettingPage(m_ui->page_TriggerSetting);
-    m_ui->page_TriggerSetting->layout()->addWidget(m_triggerSettingPage);
+    m_triggerSettingPage = new DTriggerSettingPage(panel()->page_TriggerSetting);
+    panel()->page_TriggerSetting->layout()->addWidget(m_triggerSettingPage);
     connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
             &DDevicePage::onMagnetsKeysApplyConfig);
     connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
@@ -330,8 +370,10 @@ void DDevicePage::retranslate()
     setCompanyLinkText();
     m_ui->label->setText(QObject::tr("Device List"));
     m_ui->label_Tip->setText(QObject::tr("Device not connected"));
-    m_ui->pushButton_Reset->setText(QObject::tr("Reset"));
-    m_ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
+    if (m_panel) {
+        m_panel->pushButton_Reset->setText(QObject::tr("Reset"));
+        m_panel->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
+    }
     // Hosted pages not built yet take the language they are built in; a
     // build under way is finished first.
     if (!m_customKeysPage)
@@ -349,8 +391,6 @@ void DDevicePage::setTheme()
     const DThemeRoles& roles = data->themeRoles();
 
     setCompanyLinkText();
-    m_ui->label_ElectricityNum->setAccentColor(roles.color(DThemeRoles::AccentText));
-
     m_toast->setBackgroundColor(roles.color(DThemeRoles::Toast));
     m_toast->setTextColor(roles.color(DThemeRoles::ToastText));
     QFont toastFont(data->themeColors().textFont);
@@ -361,19 +401,10 @@ void DDevicePage::setTheme()
     if (m_dragShowArea)
         m_dragShowArea->setRectColor(accent.red(), accent.green(), accent.blue());
 
-    m_ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft YaHei"), 14);
-    m_ui->widget_MoveTip->setBackground(roles.color(DThemeRoles::Transparent));
-    m_ui->widget_MoveTip->setForeground(accent);
-    m_ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
-    m_ui->widget_MoveTip->hide();
-
-    for (const DDevicePageTheme::FontRow& row : DDevicePageTheme::fonts()) {
-        if (QWidget* target = themeTarget(row.objectName)) {
-            QFont font = data->getFont(row.font);
-            font.setPointSize(row.pointSize);
-            target->setFont(font);
-        }
-    }
+    if (m_panel)
+        themePanel();
+    else
+        applyThemeFonts();
     for (DDeviceListItem* row : qAsConst(m_deviceRowMap))
         row->setTheme();
 
@@ -390,13 +421,40 @@ void DDevicePage::setTheme()
         key->setStateColors(roles.color(DThemeRoles::KeyPressed), roles.color(DThemeRoles::KeySelected));
 }
 
+void DDevicePage::themePanel()
+{
+    const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
+    const QColor accent = roles.color(DThemeRoles::AccentText);
+    m_panel->label_ElectricityNum->setAccentColor(accent);
+    m_panel->widget_MoveTip->setTextFont(QStringLiteral("Microsoft YaHei"), 14);
+    m_panel->widget_MoveTip->setBackground(roles.color(DThemeRoles::Transparent));
+    m_panel->widget_MoveTip->setForeground(accent);
+    m_panel->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
+    m_panel->widget_MoveTip->hide();
+    applyThemeFonts();
+}
+
+void DDevicePage::applyThemeFonts()
+{
+    const DDataManager* data = DDataManager::getInstance();
+    for (const DDevicePageTheme::FontRow& row : DDevicePageTheme::fonts()) {
+        if (QWidget* target = themeTarget(row.objectName)) {
+            QFont font = data->getFont(row.font);
+            font.setPointSize(row.pointSize);
+            target->setFont(font);
+        }
+    }
+}
+
 QWidget* DDevicePage::themeTarget(const QString& objectName) const
 {
     // Looked up among the form's own widgets: the list rows carry object
     // names of their own form ("label") that a search of the whole tree
     // could hit first.
-    QWidget* const targets[] = {m_ui->label, m_ui->label_Tip, m_ui->label_Mode, m_ui->pushButton_Reset};
-    for (QWidget* target : targets) {
+    QList<QWidget*> targets{m_ui->label, m_ui->label_Tip};
+    if (m_panel)
+        targets << m_panel->label_Mode << m_panel->pushButton_Reset;
+    for (QWidget* target : qAsConst(targets)) {
         if (target->objectName() == objectName)
             return target;
     }
@@ -420,9 +478,11 @@ void DDevicePage::showTip(const QString& text)
 
 int DDevicePage::toolButtonIndex(QObject* watched) const
 {
+    if (!m_panel)
+        return -1;
     const QObject* buttons[]
-        = {m_ui->toolButton_CustomKey,   m_ui->toolButton_LightConfig,    m_ui->toolButton_MacroDialog,
-           m_ui->toolButton_Performance, m_ui->toolButton_TriggerSetting, m_ui->toolButton_SeniorKey};
+        = {m_panel->toolButton_CustomKey,   m_panel->toolButton_LightConfig,    m_panel->toolButton_MacroDialog,
+           m_panel->toolButton_Performance, m_panel->toolButton_TriggerSetting, m_panel->toolButton_SeniorKey};
     for (int i = 0; i < int(std::size(buttons)); ++i) {
         if (buttons[i] == watched)
             return i;
@@ -452,8 +512,8 @@ void DDevicePage::showToolButtonTip(unsigned index)
     m_toolTipBubble->setContentWidget(tip);
 
     const QToolButton* buttons[]
-        = {m_ui->toolButton_CustomKey,   m_ui->toolButton_LightConfig,    m_ui->toolButton_MacroDialog,
-           m_ui->toolButton_Performance, m_ui->toolButton_TriggerSetting, m_ui->toolButton_SeniorKey};
+        = {panel()->toolButton_CustomKey,   panel()->toolButton_LightConfig,    panel()->toolButton_MacroDialog,
+           panel()->toolButton_Performance, panel()->toolButton_TriggerSetting, panel()->toolButton_SeniorKey};
     const char* const captions[]
         = {QT_TRANSLATE_NOOP("QObject", "Key Custom"),      QT_TRANSLATE_NOOP("QObject", "Light Setting"),
            QT_TRANSLATE_NOOP("QObject", "Macro"),           QT_TRANSLATE_NOOP("QObject", "Performance"),
@@ -1037,8 +1097,8 @@ void DDevicePage::onSendChargingStatusAndElectricity(int chargingStatus, int ele
     if (!DChargingDisplay::concernsSelected(keyboardMode, is24GValid, strCurrentSN, selectedSN))
         return;
     const DChargingDisplay::View view = DChargingDisplay::viewOf(chargingStatus, electricity);
-    m_ui->label_Charging->setVisible(view.chargingMarkShown);
-    m_ui->label_ElectricityNum->setShowText(view.levelTextShown);
+    panel()->label_Charging->setVisible(view.chargingMarkShown);
+    panel()->label_ElectricityNum->setShowText(view.levelTextShown);
     if (view.animating) {
         // Repeated charging reports must not send the animation back to empty.
         if (!m_batteryTimer->isWanted()) {
@@ -1047,14 +1107,14 @@ void DDevicePage::onSendChargingStatusAndElectricity(int chargingStatus, int ele
         }
     } else {
         m_batteryTimer->setWanted(false);
-        m_ui->label_ElectricityNum->setLevel(view.level);
+        panel()->label_ElectricityNum->setLevel(view.level);
     }
-    m_ui->label_Mode->setText(DChargingDisplay::modeText(keyboardMode));
+    panel()->label_Mode->setText(DChargingDisplay::modeText(keyboardMode));
 }
 
 void DDevicePage::onTimerChangingBatteryNum()
 {
-    m_ui->label_ElectricityNum->setLevel(m_batteryStep);
+    panel()->label_ElectricityNum->setLevel(m_batteryStep);
     m_batteryStep = DChargingDisplay::nextAnimationStep(m_batteryStep);
 }
 
@@ -1128,7 +1188,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
     DDataManager* data = DDataManager::getInstance();
     if (m_currentPageIndex == TriggerPage && data->isCalibrating()) {
-        m_ui->toolButton_TriggerSetting->setChecked(true);
+        panel()->toolButton_TriggerSetting->setChecked(true);
         onEveryPageBackTip(QObject::tr("Key calibration in progress, please wait a moment"));
         return;
     }
@@ -1160,24 +1220,24 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
     switch (selIndex) {
     case KeysPage:
-        m_ui->stackedWidget->setCurrentWidget(m_ui->page_CustomKeys);
+        panel()->stackedWidget->setCurrentWidget(panel()->page_CustomKeys);
         customKeysPage()->initPageState(m_currentLayer);
-        m_ui->label_ChangModeTest->setText(QObject::tr("Keyboard"));
+        panel()->label_ChangModeTest->setText(QObject::tr("Keyboard"));
         break;
     case LightsPage:
-        m_ui->stackedWidget->setCurrentWidget(m_ui->page_LightsConfig);
+        panel()->stackedWidget->setCurrentWidget(panel()->page_LightsConfig);
         lightsConfigPage()->loadProfileLightType();
-        m_ui->label_ChangModeTest->setText(QObject::tr("Light", "key lights shown"));
+        panel()->label_ChangModeTest->setText(QObject::tr("Light", "key lights shown"));
         break;
     case PerformancePage:
-        m_ui->stackedWidget->setCurrentWidget(m_ui->page_Performance);
+        panel()->stackedWidget->setCurrentWidget(panel()->page_Performance);
         performancePage()->loadPerformanceSettings();
-        m_ui->label_ChangModeTest->setText(QObject::tr("Keyboard"));
+        panel()->label_ChangModeTest->setText(QObject::tr("Keyboard"));
         break;
     case TriggerPage:
-        m_ui->stackedWidget->setCurrentWidget(m_ui->page_TriggerSetting);
+        panel()->stackedWidget->setCurrentWidget(panel()->page_TriggerSetting);
         triggerSettingPage()->loadSensitivityData();
-        m_ui->label_ChangModeTest->setText(QObject::tr("Trigger"));
+        panel()->label_ChangModeTest->setText(QObject::tr("Trigger"));
         break;
     default:
         break;
@@ -1186,8 +1246,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
 void DDevicePage::onAutoIntoCustomKeysPage()
 {
-    m_ui->toolButton_CustomKey->setChecked(true);
-    m_ui->stackedWidget->setCurrentWidget(m_ui->page_CustomKeys);
+    panel()->toolButton_CustomKey->setChecked(true);
+    panel()->stackedWidget->setCurrentWidget(panel()->page_CustomKeys);
 }
 
 void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
@@ -1293,7 +1353,7 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
         qCWarning(lcStore) << "The copies of macro" << strMacroIndex << "bound to keys could not all be refreshed";
 }
 
-void DDevicePage::on_toolButton_MacroDialog_clicked()
+void DDevicePage::onMacroDialogClicked()
 {
     customKeysPage()->setKeyboardHookEnabled(false);
     emit sigShowMacroPage();
@@ -1314,26 +1374,26 @@ void DDevicePage::restoreKeyPressHook()
         m_currentLink && DLightEffects::isKeyPressDriven(m_lightDeal->keyboardColorInfo().ledType));
 }
 
-void DDevicePage::on_toolButton_SeniorKey_clicked()
+void DDevicePage::onSeniorKeyClicked()
 {
     emit sigShowSeniorKeysPage();
 }
 
 void DDevicePage::zoomPicture(bool zoomIn)
 {
-    if (!DPictureZoom::zoom(&m_pictureScale, m_ui->label_Multiple->text(), zoomIn))
+    if (!DPictureZoom::zoom(&m_pictureScale, panel()->label_Multiple->text(), zoomIn))
         return;
-    m_ui->label_Multiple->setText(DPictureZoom::labelText(m_pictureScale));
+    panel()->label_Multiple->setText(DPictureZoom::labelText(m_pictureScale));
     if (m_keyboardPicture)
         m_keyboardPicture->setScale(m_pictureScale, true);
 }
 
-void DDevicePage::on_pushButton_MoreBig_clicked()
+void DDevicePage::onZoomInClicked()
 {
     zoomPicture(true);
 }
 
-void DDevicePage::on_pushButton_MoreSmall_clicked()
+void DDevicePage::onZoomOutClicked()
 {
     zoomPicture(false);
 }
@@ -1351,12 +1411,12 @@ void DDevicePage::setColorDisplay(bool on)
     }
 }
 
-void DDevicePage::on_pushButton_ChangModeTest_clicked()
+void DDevicePage::onColorTestModeClicked()
 {
     m_colorTestMode = !m_colorTestMode;
     setColorDisplay(m_colorTestMode);
-    m_ui->label_ChangModeTest->setText(m_colorTestMode ? QObject::tr("Light", "key lights shown")
-                                                       : QObject::tr("Keyboard"));
+    panel()->label_ChangModeTest->setText(m_colorTestMode ? QObject::tr("Light", "key lights shown")
+                                                          : QObject::tr("Keyboard"));
 }
 
 void DDevicePage::onLickActivited(QString link)

@@ -42,7 +42,8 @@ class lightDealMain;
 
 namespace Ui {
 class DDevicePage;
-}
+class DKeyboardPanel;
+} // namespace Ui
 
 // The main working area: the device list on the left, and the selected
 // keyboard with the configuration pages it hosts on the right. It keeps
@@ -161,11 +162,11 @@ public slots:
     void onProfileImport();
     void onProfileModifyName();
     void onCloseMenuWidow();
-    void on_pushButton_ProfileOperate_clicked();
-    void on_pushButton_Save_clicked();
-    void on_pushButton_Cancel_clicked();
-    void on_comboBox_profileList_currentIndexChanged(QString text);
-    void on_pushButton_Reset_clicked();
+    void onProfileOperateClicked();
+    void onProfileNameSaveClicked();
+    void onProfileNameCancelClicked();
+    void onProfileListChosen(QString text);
+    void onResetClicked();
 
     // The picture's selection overlay.
     void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
@@ -173,11 +174,11 @@ public slots:
     void onDragAreaMousePressOrRelease(bool isMousePress);
     void onDragAreaMoveOneKey(bool isSelectedOneKey);
     void onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY);
-    void on_toolButton_MacroDialog_clicked();
-    void on_toolButton_SeniorKey_clicked();
-    void on_pushButton_MoreBig_clicked();
-    void on_pushButton_MoreSmall_clicked();
-    void on_pushButton_ChangModeTest_clicked();
+    void onMacroDialogClicked();
+    void onSeniorKeyClicked();
+    void onZoomInClicked();
+    void onZoomOutClicked();
+    void onColorTestModeClicked();
 
 private slots:
     // Builds the hosted pages unless they are there.
@@ -214,6 +215,10 @@ private:
     bool createPerformancePage();
     bool createTriggerSettingPage();
     void themeHostedPages();
+    Ui::DKeyboardPanel* panel();
+    void buildPanel();
+    void themePanel();
+    void applyThemeFonts();
     bool m_hostedPagesReady = false;
     // Opens a keyboard's link; then() runs once the link is ready or its
     // time to get ready is up.
@@ -333,6 +338,11 @@ private:
     void finishSleepTimes(const SleepTimes& times, bool acked);
 
     Ui::DDevicePage* m_ui = nullptr;
+    // The selected keyboard's half of the page: picture, page buttons,
+    // profile row and the hosted pages. With no keyboard it is never shown,
+    // so it is made by whatever needs it first, usually the first keyboard:
+    // made with the window, its widgets took a fifth of the program's start.
+    Ui::DKeyboardPanel* m_panel = nullptr;
     QString m_desktopPath;
     CbNotice* m_toast = nullptr;
     int m_currentPageIndex = NoMainPage;

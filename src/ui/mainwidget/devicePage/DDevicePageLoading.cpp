@@ -3,6 +3,7 @@
 // the lighting engine.
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "ui_DKeyboardPanel.h"
 
 #include "app/DDataManager.h"
 #include "hid/DDeviceKeyboardLink.h"
@@ -96,7 +97,7 @@ void DDevicePage::buildSelectedDevice(hidStructInfoAll info)
     m_ui->stackedWidget_3->setCurrentWidget(m_ui->page_HaveDevice);
 
     m_pictureScale = 1.0f;
-    m_ui->label_Multiple->setText(QString::number(double(m_pictureScale), 'f', 1));
+    panel()->label_Multiple->setText(QString::number(double(m_pictureScale), 'f', 1));
 
     // The data manager still points at the old picture's caps until the new
     // one is built; nothing may reach them in between.
@@ -116,7 +117,7 @@ void DDevicePage::buildSelectedDevice(hidStructInfoAll info)
     m_dragShowArea = nullptr;
     delete m_pictureContainer;
 
-    m_pictureContainer = new QWidget(m_ui->hidDeviceShowFrame);
+    m_pictureContainer = new QWidget(panel()->hidDeviceShowFrame);
     m_pictureContainer->setObjectName(QStringLiteral("pictureContainer"));
     m_keyboardPicture = new hidDeviceJoinFrame(m_pictureContainer);
     connect(m_keyboardPicture, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
@@ -138,7 +139,7 @@ void DDevicePage::buildSelectedDevice(hidStructInfoAll info)
     stack->addWidget(m_keyboardPicture);
     stack->addWidget(m_dragShowArea);
     m_pictureContainer->setLayout(stack);
-    m_ui->horizontalLayout_17->addWidget(m_pictureContainer);
+    panel()->horizontalLayout_17->addWidget(m_pictureContainer);
 
     // A description may leave places of the grid without a cap, so each cap
     // goes where its own grid place says, not by its position in the list.
@@ -158,18 +159,18 @@ void DDevicePage::buildSelectedDevice(hidStructInfoAll info)
     // Only a keyboard that can run from its battery, away from the cable,
     // has a level worth showing: a cable-only model has no receiver.
     const ModelInfo* model = ModelCatalogue::instance().find(QString::fromLatin1(info.modelName));
-    const bool powerShown = controls.powerIndicatorsShown && deviceType != kNoBatteryDeviceType && model
-                            && model->hasReceiver();
-    m_ui->frame_7->setMinimumWidth(controls.toolRowMinWidth);
-    m_ui->toolButton_TriggerSetting->setVisible(controls.magneticButtonsShown);
-    m_ui->toolButton_SeniorKey->setVisible(controls.magneticButtonsShown);
-    m_ui->frame_8->setVisible(powerShown);
-    m_ui->frame_6->setVisible(powerShown);
-    m_ui->frame_Battery->setVisible(powerShown);
+    const bool powerShown
+        = controls.powerIndicatorsShown && deviceType != kNoBatteryDeviceType && model && model->hasReceiver();
+    panel()->frame_7->setMinimumWidth(controls.toolRowMinWidth);
+    panel()->toolButton_TriggerSetting->setVisible(controls.magneticButtonsShown);
+    panel()->toolButton_SeniorKey->setVisible(controls.magneticButtonsShown);
+    panel()->frame_8->setVisible(powerShown);
+    panel()->frame_6->setVisible(powerShown);
+    panel()->frame_Battery->setVisible(powerShown);
     data->setMagneticKeyboard(deviceType == kMagneticDeviceType);
     data->setDefaultLayerSelected(true);
     customKeysPage()->setCurrentLayer(controls.keyPageLayer);
-    m_ui->frame_FillSpace->setMinimumWidth(controls.fillSpaceMinWidth);
+    panel()->frame_FillSpace->setMinimumWidth(controls.fillSpaceMinWidth);
     customKeysPage()->resetKeyPage();
 
     data->setHasSideLight(m_currentLink && !m_currentLink->sideModes().lightTypeList.isEmpty());

@@ -4,6 +4,7 @@
 #include "app/logCategories.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "ui_DKeyboardPanel.h"
 
 #include "app/DDataManager.h"
 #include "core/DLightEffects.h"
@@ -199,7 +200,7 @@ void DDevicePage::resetCalibration()
     setAllKeysCalibratedCapsMarked(false);
     m_allKeysCalibratedCaps.clear();
     setCalibrationDisplay(false);
-    m_ui->widget_MoveTip->hide();
+    panel()->widget_MoveTip->hide();
     triggerSettingPage()->clearAllKeysCalibrationFlag();
     triggerSettingPage()->exitCalibrationMode();
     if (runWasOn)
@@ -216,7 +217,7 @@ void DDevicePage::onCalibrationMode(int selMode)
         m_allKeysCalibrationRunning = false;
         setAllKeysCalibratedCapsMarked(false);
         m_allKeysCalibratedCaps.clear();
-        m_ui->widget_MoveTip->hide();
+        panel()->widget_MoveTip->hide();
         triggerSettingPage()->clearAllKeysCalibrationFlag();
     }
     DDataManager::getInstance()->setCalibrating(on);
@@ -295,7 +296,7 @@ void DDevicePage::onAllKeysCalibrationMode(int selMode)
         onEveryPageBackTip(QObject::tr("Operate failed"));
         return;
     }
-    m_ui->widget_MoveTip->setVisible(start);
+    panel()->widget_MoveTip->setVisible(start);
     if (start)
         onEveryPageBackTip(QObject::tr("The key calibration runing"));
     m_allKeysCalibrationRunning = start;
@@ -341,7 +342,7 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrat
     m_allKeysCalibratedCaps.clear();
     m_allKeysCalibrationRunning = false;
     DDataManager::getInstance()->setCalibrating(false);
-    m_ui->widget_MoveTip->hide();
+    panel()->widget_MoveTip->hide();
     triggerSettingPage()->clearAllKeysCalibrationFlag();
     setCalibrationDisplay(false);
     m_calibrationKeyRow = -1;

@@ -4,6 +4,7 @@
 #include "app/logCategories.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "ui_DKeyboardPanel.h"
 
 #include "app/DDataManager.h"
 #include "hid/DDeviceKeyboardLink.h"
@@ -181,7 +182,7 @@ void DDevicePage::loadCurrentProfile()
 {
     DDataManager* data = DDataManager::getInstance();
     data->clearCurrentKey();
-    m_ui->toolButton_CustomKey->setChecked(true);
+    panel()->toolButton_CustomKey->setChecked(true);
     onCurIndexChangedMainPage(KeysPage);
     if (m_keyboardPicture)
         m_keyboardPicture->exitColorShowMode();
@@ -199,20 +200,20 @@ void DDevicePage::loadCurrentProfile()
 void DDevicePage::refreshProfileList()
 {
     const std::vector<profileNodeInfo> nodes = profileOperations().profiles();
-    QSignalBlocker blocker(m_ui->comboBox_profileList);
-    m_ui->comboBox_profileList->clear();
+    QSignalBlocker blocker(panel()->comboBox_profileList);
+    panel()->comboBox_profileList->clear();
     QString currentName;
     for (const profileNodeInfo& node : nodes) {
         const int index = QByteArray::fromStdString(node.index).toInt();
         const QString name = QString::fromUtf8(node.name.c_str());
-        m_ui->comboBox_profileList->addItem(name, index);
+        panel()->comboBox_profileList->addItem(name, index);
         if (index == m_profileIndex)
             currentName = name;
     }
-    const int row = m_ui->comboBox_profileList->findData(m_profileIndex);
-    m_ui->comboBox_profileList->setCurrentIndex(row);
+    const int row = panel()->comboBox_profileList->findData(m_profileIndex);
+    panel()->comboBox_profileList->setCurrentIndex(row);
     if (row < 0)
-        m_ui->comboBox_profileList->setCurrentText(currentName);
+        panel()->comboBox_profileList->setCurrentText(currentName);
     refreshKeyMarks();
 }
 
@@ -319,36 +320,36 @@ void DDevicePage::onProfileModifyName()
     const QString name = profileOperations().profileName(m_profileIndex, &found);
     if (!found)
         return;
-    m_ui->lineEdit_profileName->setText(name);
-    m_ui->stackedWidget_2->setCurrentWidget(m_ui->page_ModifyName);
+    panel()->lineEdit_profileName->setText(name);
+    panel()->stackedWidget_2->setCurrentWidget(panel()->page_ModifyName);
     // The menu bubble that asked for this was the active window: the main
     // window takes the keyboard back so the name can be typed at once.
     window()->activateWindow();
-    m_ui->lineEdit_profileName->setFocus(Qt::OtherFocusReason);
-    m_ui->lineEdit_profileName->selectAll();
+    panel()->lineEdit_profileName->setFocus(Qt::OtherFocusReason);
+    panel()->lineEdit_profileName->selectAll();
 }
 
-void DDevicePage::on_pushButton_Save_clicked()
+void DDevicePage::onProfileNameSaveClicked()
 {
     const DProfileOperations::Result result
-        = profileOperations().rename(m_profileIndex, m_ui->lineEdit_profileName->text());
+        = profileOperations().rename(m_profileIndex, panel()->lineEdit_profileName->text());
     if (result != DProfileOperations::Result::EmptyName) {
         refreshProfileList();
-        m_ui->stackedWidget_2->setCurrentWidget(m_ui->page_ProfileList);
+        panel()->stackedWidget_2->setCurrentWidget(panel()->page_ProfileList);
     }
     showProfileResult(result);
 }
 
-void DDevicePage::on_pushButton_Cancel_clicked()
+void DDevicePage::onProfileNameCancelClicked()
 {
-    m_ui->lineEdit_profileName->clear();
-    m_ui->stackedWidget_2->setCurrentWidget(m_ui->page_ProfileList);
+    panel()->lineEdit_profileName->clear();
+    panel()->stackedWidget_2->setCurrentWidget(panel()->page_ProfileList);
 }
 
-void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
+void DDevicePage::onProfileListChosen(QString text)
 {
     Q_UNUSED(text)
-    const QVariant chosen = m_ui->comboBox_profileList->currentData();
+    const QVariant chosen = panel()->comboBox_profileList->currentData();
     if (!chosen.isValid())
         return;
     onCustomEventChangProfile(chosen.toInt());
@@ -368,7 +369,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     showRecoveryNotes();
 }
 
-void DDevicePage::on_pushButton_Reset_clicked()
+void DDevicePage::onResetClicked()
 {
     const int answer
         = QMessageBox::question(this, QObject::tr("Tip"), QObject::tr("Whether to reset the current profile?"),
@@ -408,7 +409,7 @@ void DDevicePage::onResetoreCurrentProfile()
         m_currentLink->checkSleepTime();
 }
 
-void DDevicePage::on_pushButton_ProfileOperate_clicked()
+void DDevicePage::onProfileOperateClicked()
 {
     auto* menu = new DProfileMenuToolWidget(this);
     menu->setWindowOpacity(1.0);
@@ -424,7 +425,7 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     m_toolTipBubble->setPopupSize(160, 180);
     m_toolTipBubble->setArrowX(120);
     m_toolTipBubble->setContentWidget(menu);
-    const QWidget* button = m_ui->pushButton_ProfileOperate;
+    const QWidget* button = panel()->pushButton_ProfileOperate;
     m_toolTipBubble->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
     m_toolTipBubble->show();
     m_toolTipBubble->activateWindow();
