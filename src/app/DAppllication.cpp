@@ -156,7 +156,8 @@ void DAppllication::initSettingsAndLanguage()
     const QString userIniPath = DDataManager::userSettingsPath();
     const int index = resolveLanguageIndex(userIniPath, systemIndex);
     linguist()->loadLanguage(index);
-    QSettings(userIniPath, QSettings::IniFormat).setValue(DUserSettingsKeys::kLanguageIndex, index);
+    QSettings user(userIniPath, QSettings::IniFormat);
+    DStartupSettings::storeLanguageIndex(user, index);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

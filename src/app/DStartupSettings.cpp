@@ -59,6 +59,14 @@ bool DStartupSettings::store(QSettings& settings, const QString& key, const QVar
     return false;
 }
 
+void DStartupSettings::storeLanguageIndex(QSettings& settings, int index)
+{
+    bool stored = false;
+    if (settings.value(DUserSettingsKeys::kLanguageIndex).toInt(&stored) == index && stored)
+        return;
+    settings.setValue(DUserSettingsKeys::kLanguageIndex, index);
+}
+
 bool DStartupSettings::setAutoStart(QSettings& settings, AutoStartEntry& entry, const QString& programPath, bool on)
 {
     const bool before = isAutoStart(settings);

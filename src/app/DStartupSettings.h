@@ -35,6 +35,10 @@ public:
     // then: open a fresh one for later writes.
     static bool store(QSettings& settings, const QString& key, const QVariant& value);
 
+    // Keeps the language a start settled on. A file that holds it already is
+    // left alone: rewriting it made every start wait for the disk.
+    static void storeLanguageIndex(QSettings& settings, int index);
+
     // The user's choice in the settings dialog: stores "AutoStart/isAutoStart"
     // and makes the entry follow it. False when the key or the entry could
     // not be written; the key then holds its earlier value again, so the file

@@ -154,6 +154,43 @@ private slots:
         QVERIFY(!entry.exists());
     }
 
+    // The stored language, and whether keeping the resolved one rewrites the
+    // file. A rewrite by QSettings drops the comment line, so the line shows
+    // whether the file was left alone.
+    void languageIndexIsWrittenOnlyWhenItChanges_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("absent") << QByteArray() << 3 << true;
+        QTest::newRow("the same") << QByteArray("selectLanguageIndex=3") << 3 << false;
+        QTest::newRow("another") << QByteArray("selectLanguageIndex=5") << 3 << true;
+        QTest::newRow("follow the system") << QByteArray("selectLanguageIndex=-1") << 3 << true;
+        QTest::newRow("not a number") << QByteArray("selectLanguageIndex=x") << 0 << true;
+    }
+    void languageIndexIsWrittenOnlyWhenItChanges()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, index);
+        QFETCH(bool, rewritten);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("OrvaneConfig.ini"));
+        const QByteArray comment("; left as it was");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Language]\n" + stored + "\n" + comment + "\n");
+        }
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            DStartupSettings::storeLanguageIndex(settings, index);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().contains(comment), !rewritten);
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(DUserSettingsKeys::kLanguageIndex).toInt(), index);
+    }
+
     void storeReportsAFileThatCannotBeWritten()
     {
         QTemporaryDir dir;
