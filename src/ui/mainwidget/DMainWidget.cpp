@@ -67,8 +67,10 @@ DMainWidget::DMainWidget(DeviceChangeSource* deviceChangeSource, QWidget* parent
     // so far a second time.
     const int themeIndex = m_userSettings->value(DUserSettingsKeys::kThemeIndex, 0).toInt();
     DAppStyle::apply(themeIndex);
-    m_ui->setupUi(this);
+    // Set on the empty window: set afterwards, the flags would style every
+    // widget of the form again.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+    m_ui->setupUi(this);
     g_mainWidget = this;
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
