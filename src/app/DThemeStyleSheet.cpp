@@ -7,20 +7,78 @@
 
 namespace DThemeStyleSheet {
 
-QString templates()
+namespace {
+
+struct FilePart
 {
-    static const QString kAll = [] {
-        QString all;
+    const char* file;
+    Part part;
+};
+
+// The template files of the windows and tabs built on demand, and whose
+// they are; every other file is the application's. The key, performance and
+// trigger tabs and the advanced-key editor stay with the application: they
+// set fonts of their own on widgets their rules give a font too, and a font
+// set on a widget under a sheet of a page gives way to the sheet's, where
+// under the application's sheet alone it holds.
+constexpr FilePart kFileParts[] = {
+    {"20-settings.qss", Part::Settings},
+    {"33-lights.qss", Part::Lights},
+    {"50-firmware.qss", Part::Firmware},
+    {"60-macro.qss", Part::Macro},
+};
+
+const char* const kPartNames[kPartCount] = {"application", "settings", "lights", "firmware", "macro"};
+
+Part partOf(const QString& file)
+{
+    for (const FilePart& row : kFileParts) {
+        if (file == QLatin1String(row.file))
+            return row.part;
+    }
+    return Part::Application;
+}
+
+struct Texts
+{
+    std::array<QString, kPartCount> parts;
+    QString all;
+};
+
+const Texts& texts()
+{
+    static const Texts kTexts = [] {
+        Texts texts;
         const QDir folder(QStringLiteral(":/images/StyleQss/sheets"));
         const QStringList files = folder.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
         for (const QString& name : files) {
             QFile file(folder.filePath(name));
-            if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-                all += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
+            texts.parts[std::size_t(partOf(name))] += text;
+            texts.all += text;
         }
-        return all;
+        return texts;
     }();
-    return kAll;
+    return kTexts;
+}
+
+} // namespace
+
+QString partName(Part part)
+{
+    return QLatin1String(kPartNames[int(part)]);
+}
+
+QString templates(Part part)
+{
+    return texts().parts[std::size_t(part)];
+}
+
+QString templates()
+{
+    return texts().all;
 }
 
 static bool isNameStart(QChar c)

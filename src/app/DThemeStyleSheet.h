@@ -14,12 +14,26 @@
 // image file names, as "Black") and "@font" (the theme's font family), and
 // whatever else the caller hands in as `extras`.
 //
-// The sheet is set once on the application for each theme (DAppStyle), so
-// no widget keeps a style sheet of its own and a theme change restyles every
-// window in one pass.
+// The sheet comes in parts (DAppStyle puts them on). The application's part
+// styles what a start shows and what has no page of its own to hang on: the
+// main window, the device page and its tabs, messages and bubbles. The
+// settings dialog, the lighting tab, the firmware windows and the macro
+// editor each have a part of their own, set on them when they are built: a
+// start parsed their rules and matched every widget it polished against
+// them, for windows it had not opened.
 namespace DThemeStyleSheet {
 
-// Every template file's text, joined in file-name order; read once.
+enum class Part { Application, Settings, Lights, Firmware, Macro };
+constexpr int kPartCount = int(Part::Macro) + 1;
+
+// The part's name in file names ("application", "settings").
+QString partName(Part part);
+
+// The text of the part's template files, joined in file-name order; read
+// once. A file the program does not know the page of is the application's.
+QString templates(Part part);
+
+// Every part's text, in file-name order.
 QString templates();
 
 // `text` with every "@name" replaced by its role's colour or its extra.

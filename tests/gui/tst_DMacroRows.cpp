@@ -12,6 +12,7 @@
 #include "ui/macro/DMacroListItem.h"
 #include "ui/macro/macroMenuToolWidget.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DThemeIcons.h"
 
 #include <QLabel>
@@ -127,6 +128,8 @@ private slots:
         QFETCH(QString, kindIcon);
         QFETCH(QString, directionIcon);
         DCatchKeyAndMouseItem row(QStringLiteral("4"));
+        // A row lies in the macro editor, whose part of the sheet styles it.
+        DAppStyle::style(&row, DThemeStyleSheet::Part::Macro);
         auto* kind = child<QPushButton>(row, "pushButton_EventSelect");
         auto* direction = child<QPushButton>(row, "pushButton_EventStatus");
         const QImage formDirection = drawn(direction);
@@ -223,6 +226,8 @@ private slots:
         QFETCH(bool, selectedText);
         const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
         DCatchKeyAndMouseItem row(QStringLiteral("1"));
+        // A row lies in the macro editor, whose part of the sheet styles it.
+        DAppStyle::style(&row, DThemeStyleSheet::Part::Macro);
         row.setData(1, QStringLiteral("key"), 4, QStringLiteral("A"), QStringLiteral("down"));
         row.resize(420, 46);
         if (look == 0)
@@ -265,6 +270,8 @@ private slots:
         const ThemeUnderTest::Scope themed(theme);
         const DThemeRoles roles = DDataManager::getInstance()->themeRoles();
         DCatchKeyAndMouseItem row(QStringLiteral("1"));
+        // A row lies in the macro editor, whose part of the sheet styles it.
+        DAppStyle::style(&row, DThemeStyleSheet::Part::Macro);
         row.setData(1500, QStringLiteral("key"), 4, QStringLiteral("A"), QStringLiteral("down"));
         row.setSelected(selected);
         row.resize(420, 46);
@@ -473,6 +480,8 @@ private slots:
     {
         const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
         DMacroListItem row;
+        // A row lies in the macro editor, whose part of the sheet styles it.
+        DAppStyle::style(&row, DThemeStyleSheet::Part::Macro);
         row.resize(300, 46);
         QVERIFY(child<QLabel>(row, "label_BindingStatus")->isHidden());
         QCOMPARE(row.height(), 46);

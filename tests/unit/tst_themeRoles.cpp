@@ -13,6 +13,7 @@
 #include "ui/widgets/DThemeIcons.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 using R = DThemeRoles;
@@ -168,17 +169,18 @@ private slots:
 
     // A start takes the sheet an earlier one kept only while it is the sheet
     // the theme would make: switching themes, or a theme whose colours
-    // changed (here the background-image variant), gets its own.
+    // changed (here the background-image variant), gets its own. Each part
+    // of the sheet is kept apart.
     void keptSheetIsTheOneMadeAfresh()
     {
         DDataManager* data = DDataManager::getInstance();
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
                                + QStringLiteral("/orvane-keyboard/styleSheets");
         QVERIFY(QDir(folder).removeRecursively());
-        const auto madeAfresh = [data](int theme) {
+        const auto madeAfresh = [data](int theme, DThemeStyleSheet::Part part) {
             const DThemeRoles& roles = data->themeRoles();
             return DThemeIcons::restyle(
-                DThemeStyleSheet::fill(DThemeStyleSheet::templates(), roles, DAppStyle::extras(theme)),
+                DThemeStyleSheet::fill(DThemeStyleSheet::templates(part), roles, DAppStyle::extras(theme)),
                 roles.color(R::Text), roles.color(R::AccentText));
         };
         const struct
@@ -189,11 +191,43 @@ private slots:
         for (const auto& step : steps) {
             data->setBgImageIsUsing(step.pictures);
             data->loadTheme(step.theme);
-            QCOMPARE(DAppStyle::sheet(step.theme), madeAfresh(step.theme));
-            QVERIFY(QFileInfo(folder + QStringLiteral("/theme%1.qss").arg(step.theme)).size() > 0);
+            for (int index = 0; index < DThemeStyleSheet::kPartCount; ++index) {
+                const auto part = DThemeStyleSheet::Part(index);
+                QCOMPARE(DAppStyle::sheet(step.theme, part), madeAfresh(step.theme, part));
+                QVERIFY(
+                    QFileInfo(folder
+                              + QStringLiteral("/theme%1-%2.qss").arg(step.theme).arg(DThemeStyleSheet::partName(part)))
+                        .size()
+                    > 0);
+            }
         }
         data->setBgImageIsUsing(false);
         data->loadTheme(0);
+    }
+
+    // Every template file is in exactly one part, and every part has rules.
+    void thePartsMakeTheWholeSheet()
+    {
+        int size = 0;
+        for (int index = 0; index < DThemeStyleSheet::kPartCount; ++index) {
+            const auto part = DThemeStyleSheet::Part(index);
+            QVERIFY2(DThemeStyleSheet::templates(part).contains(QLatin1Char('{')),
+                     qPrintable(DThemeStyleSheet::partName(part)));
+            size += DThemeStyleSheet::templates(part).size();
+        }
+        QCOMPARE(size, DThemeStyleSheet::templates().size());
+        const QDir folder(QStringLiteral(":/images/StyleQss/sheets"));
+        const QStringList files = folder.entryList({QStringLiteral("*.qss")}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString& name : files) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+            const QString text = QString::fromUtf8(file.readAll());
+            int holding = 0;
+            for (int index = 0; index < DThemeStyleSheet::kPartCount; ++index)
+                holding += DThemeStyleSheet::templates(DThemeStyleSheet::Part(index)).contains(text) ? 1 : 0;
+            QVERIFY2(holding == 1, qPrintable(name));
+        }
     }
 };
 

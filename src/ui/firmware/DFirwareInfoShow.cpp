@@ -3,6 +3,7 @@
 #include "devices/DFirmwareInfoLine.h"
 #include "sdk/include/orvanesdk_hid.h"
 #include "ui/firmware/DFirwareInfoItem.h"
+#include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DPopupShape.h"
 
 #include "ui_DFirwareInfoShow.h"
@@ -22,6 +23,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DFirwareInfoShow)
 {
+    DAppStyle::style(this, DThemeStyleSheet::Part::Firmware);
     ui->setupUi(this);
     // The program's own frame, as its other dialogs have: no system title
     // bar, the in-dialog title strip with a close button instead.

@@ -7,6 +7,7 @@
 #include "hid/DDeviceKeyboardLink.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DPopupShape.h"
 #include "ui_DUpdateFirmwareDia.h"
 
@@ -14,6 +15,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DUpdateFirmwareDia)
 {
+    DAppStyle::style(this, DThemeStyleSheet::Part::Firmware);
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DPopupShape.h"
 #include "ui/widgets/DSleepTimeValidator.h"
 #include "ui/widgets/DStoreMessage.h"
@@ -53,6 +54,7 @@ DMacroPage::DMacroPage(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DMacroPage)
 {
+    DAppStyle::style(this, DThemeStyleSheet::Part::Macro);
     ui->setupUi(this);
     setTexts();
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
@@ -184,8 +186,8 @@ void DMacroPage::setTexts()
 
 void DMacroPage::setTheme()
 {
-    // The colours come from the application's sheet (60-macro.qss); the
-    // fonts are the data manager's, which the sheet cannot name.
+    // The colours come from the editor's part of the sheet (60-macro.qss);
+    // the fonts are the data manager's, which the sheet cannot name.
     DDataManager* data = DDataManager::getInstance();
     m_notice->setTheme(data->themeColors());
     setRecordLook(m_recorder.isRecording());

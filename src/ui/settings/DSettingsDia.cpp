@@ -9,6 +9,7 @@
 #include "platform/include/AutoStartEntry.h"
 #include "ui/firmware/DFirwareInfoShow.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DPopupShape.h"
 
 #include "ui_DSettingsDia.h"
@@ -86,6 +87,7 @@ DSettingsDia::DSettingsDia(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DSettingsDia)
 {
+    DAppStyle::style(this, DThemeStyleSheet::Part::Settings);
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);

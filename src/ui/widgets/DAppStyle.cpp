@@ -47,11 +47,13 @@ QHash<QString, QString> extras(int themeIndex)
 
 // What a theme's sheet is made from besides the templates, which come with
 // the program: the program's own file stands for them.
-static QStringList sheetSources(int themeIndex, const DThemeRoles& roles, const QHash<QString, QString>& fills)
+static QStringList sheetSources(int themeIndex, DThemeStyleSheet::Part part, const DThemeRoles& roles,
+                                const QHash<QString, QString>& fills)
 {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     QStringList sources{program.filePath(), QString::number(program.size()),
-                        QString::number(program.lastModified().toMSecsSinceEpoch()), QString::number(themeIndex)};
+                        QString::number(program.lastModified().toMSecsSinceEpoch()), QString::number(themeIndex),
+                        DThemeStyleSheet::partName(part)};
     for (int role = 0; role < DThemeRoles::RoleCount; ++role)
         sources << roles.css(DThemeRoles::Role(role));
     QStringList names = fills.keys();
@@ -61,20 +63,20 @@ static QStringList sheetSources(int themeIndex, const DThemeRoles& roles, const 
     return sources;
 }
 
-QString sheet(int themeIndex)
+QString sheet(int themeIndex, DThemeStyleSheet::Part part)
 {
     const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
     const QHash<QString, QString> fills = extras(themeIndex);
     const DStyleSheetCache cache(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
                                      + QStringLiteral("/orvane-keyboard/styleSheets"),
-                                 QStringLiteral("theme%1").arg(themeIndex));
-    const QByteArray digest = DStyleSheetCache::digest(sheetSources(themeIndex, roles, fills));
+                                 QStringLiteral("theme%1-%2").arg(themeIndex).arg(DThemeStyleSheet::partName(part)));
+    const QByteArray digest = DStyleSheetCache::digest(sheetSources(themeIndex, part, roles, fills));
     const QString kept = cache.find(digest);
     if (!kept.isEmpty())
         return kept;
 
     QStringList unknown;
-    const QString filled = DThemeStyleSheet::fill(DThemeStyleSheet::templates(), roles, fills, &unknown);
+    const QString filled = DThemeStyleSheet::fill(DThemeStyleSheet::templates(part), roles, fills, &unknown);
     if (!unknown.isEmpty())
         qCWarning(lcUi) << "style sheet names unknown colours:" << unknown;
     bool builtIn = false;
@@ -88,12 +90,57 @@ QString sheet(int themeIndex)
     return themed;
 }
 
+namespace {
+
+// The theme apply() put on last; none before the first.
+int g_appliedTheme = -1;
+
+// The pages given a part, until they go.
+QHash<QWidget*, DThemeStyleSheet::Part>& styledPages()
+{
+    static QHash<QWidget*, DThemeStyleSheet::Part> pages;
+    return pages;
+}
+
+void putPart(QWidget* page, DThemeStyleSheet::Part part)
+{
+    const QString filled = sheet(g_appliedTheme, part);
+    if (page->styleSheet() == filled)
+        return;
+    // A new sheet restyles what a page holds only once the page itself is
+    // polished: one not shown yet may hold widgets polished with the sheet
+    // it had, and Qt keeps that sheet read until the page is polished.
+    if (!page->styleSheet().isEmpty())
+        page->ensurePolished();
+    page->setStyleSheet(filled);
+}
+
+} // namespace
+
 void apply(int themeIndex)
 {
     const QString filled = sheet(themeIndex);
     QApplication::setPalette(DThemePalette::fromTheme(DDataManager::getInstance()->themeColors()));
     if (qApp->styleSheet() != filled)
         qApp->setStyleSheet(filled);
+    g_appliedTheme = themeIndex;
+    const QHash<QWidget*, DThemeStyleSheet::Part>& pages = styledPages();
+    for (auto page = pages.cbegin(); page != pages.cend(); ++page)
+        putPart(page.key(), page.value());
+}
+
+void style(QWidget* page, DThemeStyleSheet::Part part)
+{
+    if (!page)
+        return;
+    QHash<QWidget*, DThemeStyleSheet::Part>& pages = styledPages();
+    if (!pages.contains(page))
+        QObject::connect(page, &QObject::destroyed, [page] { styledPages().remove(page); });
+    pages.insert(page, part);
+    // Before any theme is on, the application has no sheet either; the
+    // first apply() styles the page with it.
+    if (g_appliedTheme >= 0)
+        putPart(page, part);
 }
 
 void setState(QWidget* widget, const char* property, const QVariant& value)

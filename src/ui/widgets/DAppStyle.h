@@ -1,15 +1,20 @@
 #pragma once
 
+#include "app/DThemeStyleSheet.h"
+
 #include <QHash>
 #include <QString>
 
 class QWidget;
 
 // Puts the loaded theme (DDataManager::loadTheme) on the whole program: the
-// one application style sheet filled with the theme's roles, its one-colour
-// icons tinted to match, and the application palette. Pages keep no style
-// sheets of their own; a state a sheet shows differently (selected, marked,
-// on) is a widget property the sheet selects on, set through setState.
+// style sheet filled with the theme's roles, its one-colour icons tinted to
+// match, and the application palette. The sheet's application part goes on
+// the application; each window or tab built on demand takes its own part
+// when it is built (style) and every later theme's with the application's.
+// Other than that, pages keep no style sheets of their own; a state a sheet
+// shows differently (selected, marked, on) is a widget property the sheet
+// selects on, set through setState.
 namespace DAppStyle {
 
 // The theme's name in image file names ("Black", "Light", "Blue", "Pink",
@@ -21,12 +26,22 @@ QString themeName(int themeIndex);
 // background-image look.
 QHash<QString, QString> extras(int themeIndex);
 
-// The filled sheet for the loaded theme; what apply() sets.
-QString sheet(int themeIndex);
+// The filled part of the sheet for the loaded theme; what apply() and
+// style() set.
+QString sheet(int themeIndex, DThemeStyleSheet::Part part = DThemeStyleSheet::Part::Application);
 
-// Sets sheet and palette on the application; does nothing when the theme's
-// sheet is already set.
+// Sets the application part and the palette on the application, and the
+// theme's part on each page given one; does nothing to what has its
+// theme's sheet already.
 void apply(int themeIndex);
+
+// Gives `page`, a window or tab built on demand, its part of the sheet: for
+// the theme applied last, and from then on for each theme applied. A part's
+// rules reach only the page and what lies inside it (its children, and the
+// windows made with it as their parent), and they come before the
+// application's, so the templates keep every rule of a page in its part.
+// Called before the page's form is set up, its widgets are styled once.
+void style(QWidget* page, DThemeStyleSheet::Part part);
 
 // Sets `property` of `widget` and, when it changed, has the style read the
 // widget's rules again so "[property=value]" selectors follow.

@@ -14,6 +14,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/DLightEffectControls.h"
 #include "ui/mainwidget/devicePage/lightsConfig/SVColorArea.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DToolTipExplain.h"
 #include "ui/widgets/sliderCustomWidget.h"
 #include "ui_DLightsConfigPage.h"
@@ -107,7 +108,7 @@ QColor bottomColour(const colorInfoData& info)
 
 // A swatch is filled with the light colour it stands for: that colour is the
 // user's data, not the theme's, so it is the one thing a swatch's own sheet
-// says; its frame and rounding are the application sheet's.
+// says; its frame and rounding are the page's part of the sheet.
 void fillSwatch(QWidget* swatch, const QColor& colour)
 {
     // A new sheet restyles the swatch even when it says the same; the page
@@ -123,6 +124,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget* parent)
     : QWidget(parent)
     , m_ui(new Ui::DLightsConfigPage)
 {
+    DAppStyle::style(this, DThemeStyleSheet::Part::Lights);
     m_ui->setupUi(this);
     m_closingPause = new QTimer(this);
     m_closingPause->setSingleShot(true);

@@ -1,0 +1,121 @@
+// The style sheet in parts: a start puts on the application only the rules
+// of what it shows, and each window or tab built later brings its own part,
+// in the theme that is on when it is built and in each theme chosen after.
+#include "support/ApplicationSetUp.h"
+#include "support/RenderedLook.h"
+#include "support/ShownMainWindow.h"
+#include "support/TestMain.h"
+#include "support/ThemeUnderTest.h"
+
+#include "app/DDataManager.h"
+#include "app/DThemeRoles.h"
+#include "ui/macro/DMacroPage.h"
+#include "ui/settings/DSettingsDia.h"
+#include "ui/widgets/DAppStyle.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+
+// The windows and tabs built on demand that bring their part of the sheet.
+const char* const kLaterPages[]
+    = {"DSettingsDia", "DLightsConfigPage", "DUpdateFirmwareDia", "DFirwareInfoShow", "DMacroPage"};
+
+QColor roleColour(DThemeRoles::Role role)
+{
+    return DDataManager::getInstance()->themeRoles().color(role);
+}
+
+} // namespace
+
+class tst_styleSheetParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplicationTest(); }
+
+    void cleanup()
+    {
+        DDataManager::getInstance()->loadTheme(0);
+        DAppStyle::apply(0);
+    }
+
+    // With no keyboard the window builds none of the later pages, and the
+    // sheet it puts on the application has none of their rules.
+    void startSheetHoldsNoLaterPage()
+    {
+        ShownMainWindow shown(QPoint(40, 30), QSize(40, 20));
+        QVERIFY(shown.loaded());
+        const QString sheet = qApp->styleSheet();
+        QVERIFY(sheet.contains(QLatin1String("DDevicePage")));
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (const char* page : kLaterPages) {
+            QVERIFY2(!sheet.contains(QLatin1String(page)), page);
+            const bool built
+                = std::any_of(widgets.cbegin(), widgets.cend(), [page](QWidget* w) { return w->inherits(page); });
+            QVERIFY2(!built, page);
+        }
+    }
+
+    void pageBuiltLaterTakesTheThemeOn_data() { ThemeUnderTest::addEveryThemeRow(); }
+    void pageBuiltLaterTakesTheThemeOn()
+    {
+        QFETCH(int, theme);
+        ThemeUnderTest::Scope scope(theme);
+        DSettingsDia dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.styleSheet(), DAppStyle::sheet(theme, DThemeStyleSheet::Part::Settings));
+        const QColor surface = roleColour(DThemeRoles::DialogSurface);
+        if (surface.alpha() == 255)
+            QCOMPARE(RenderedLook::background(dialog.findChild<QFrame*>(QStringLiteral("frame_Bg"))), surface);
+    }
+
+    // A page built in one theme follows every theme chosen while it is
+    // open; one gone is let go.
+    void builtPageFollowsThemeChanges()
+    {
+        QPointer<DMacroPage> page = new DMacroPage;
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.data()));
+        auto* frame = page->findChild<QFrame*>(QStringLiteral("frame_Bg"));
+        QVERIFY(frame);
+        for (int theme : {1, 3, 2, 0}) {
+            DDataManager::getInstance()->loadTheme(theme);
+            DAppStyle::apply(theme);
+            QCOMPARE(page->styleSheet(), DAppStyle::sheet(theme, DThemeStyleSheet::Part::Macro));
+            const QColor title = roleColour(DThemeRoles::DialogTitle);
+            if (title.alpha() == 255)
+                QCOMPARE(RenderedLook::pixel(frame, QPoint(frame->width() / 2, 4)), title);
+        }
+        // Under the sanitizers, a page gone but not let go is written to by
+        // the next theme.
+        delete page.data();
+        DDataManager::getInstance()->loadTheme(1);
+        DAppStyle::apply(1);
+    }
+
+    // A page built and not shown yet, some of its widgets polished already
+    // (a layout measured them), shows the theme chosen meanwhile.
+    void pageShownAfterThemeChangeTakesIt()
+    {
+        DMacroPage page;
+        auto* frame = page.findChild<QFrame*>(QStringLiteral("frame_Bg"));
+        QVERIFY(frame);
+        frame->ensurePolished();
+        DDataManager::getInstance()->loadTheme(3);
+        DAppStyle::apply(3);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QColor title = roleColour(DThemeRoles::DialogTitle);
+        QVERIFY(title.alpha() == 255);
+        QCOMPARE(RenderedLook::pixel(frame, QPoint(frame->width() / 2, 4)), title);
+    }
+};
+
+ORVANE_TEST_MAIN(tst_styleSheetParts)
+#include "tst_styleSheetParts.moc"
