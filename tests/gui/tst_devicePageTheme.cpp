@@ -6,6 +6,7 @@
 // theme colour in the colour function Qt accepts for it, and the keyboard
 // view shows the right column's theme background around the keyboard.
 #include "support/DevicePageProbe.h"
+#include "support/LoadedDevicePage.h"
 #include "support/RenderedLook.h"
 #include "support/TestMain.h"
 
@@ -246,13 +247,13 @@ private slots:
     void keyboardHalfIsMadeWhenFirstShown()
     {
         QFETCH(int, theme);
-        DDevicePage page;
+        const std::unique_ptr<DDevicePage> loaded = loadedDevicePage();
+        QVERIFY(loaded);
+        DDevicePage& page = *loaded;
         page.resize(1280, 700);
         page.setTheme();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QSignalSpy loaded(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        QVERIFY(loaded.wait(20000));
         for (const char* name : {"frame_RightTop", "pushButton_Reset", "comboBox_profileList", "stackedWidget"})
             QVERIFY2(!page.findChild<QWidget*>(QLatin1String(name)), name);
 

@@ -191,7 +191,6 @@ void DDevicePage::buildPanel()
     m_batteryTimer = new DShownTimer(m_panel->label_ElectricityNum, DChargingDisplay::kAnimationIntervalMs);
     connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
-    m_panel->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     themePanel();
 }
 
@@ -511,9 +510,10 @@ void DDevicePage::showToolButtonTip(unsigned index)
     m_toolTipBubble->setArrowX(30);
     m_toolTipBubble->setContentWidget(tip);
 
+    const Ui::DKeyboardPanel* ui = panel();
     const QToolButton* buttons[]
-        = {panel()->toolButton_CustomKey,   panel()->toolButton_LightConfig,    panel()->toolButton_MacroDialog,
-           panel()->toolButton_Performance, panel()->toolButton_TriggerSetting, panel()->toolButton_SeniorKey};
+        = {ui->toolButton_CustomKey,   ui->toolButton_LightConfig,    ui->toolButton_MacroDialog,
+           ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
     const char* const captions[]
         = {QT_TRANSLATE_NOOP("QObject", "Key Custom"),      QT_TRANSLATE_NOOP("QObject", "Light Setting"),
            QT_TRANSLATE_NOOP("QObject", "Macro"),           QT_TRANSLATE_NOOP("QObject", "Performance"),
@@ -1218,26 +1218,27 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     triggerSettingPage()->exitCalibrationMode();
 
+    Ui::DKeyboardPanel* ui = panel();
     switch (selIndex) {
     case KeysPage:
-        panel()->stackedWidget->setCurrentWidget(panel()->page_CustomKeys);
+        ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
         customKeysPage()->initPageState(m_currentLayer);
-        panel()->label_ChangModeTest->setText(QObject::tr("Keyboard"));
+        ui->label_ChangModeTest->setText(QObject::tr("Keyboard"));
         break;
     case LightsPage:
-        panel()->stackedWidget->setCurrentWidget(panel()->page_LightsConfig);
+        ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
         lightsConfigPage()->loadProfileLightType();
-        panel()->label_ChangModeTest->setText(QObject::tr("Light", "key lights shown"));
+        ui->label_ChangModeTest->setText(QObject::tr("Light", "key lights shown"));
         break;
     case PerformancePage:
-        panel()->stackedWidget->setCurrentWidget(panel()->page_Performance);
+        ui->stackedWidget->setCurrentWidget(ui->page_Performance);
         performancePage()->loadPerformanceSettings();
-        panel()->label_ChangModeTest->setText(QObject::tr("Keyboard"));
+        ui->label_ChangModeTest->setText(QObject::tr("Keyboard"));
         break;
     case TriggerPage:
-        panel()->stackedWidget->setCurrentWidget(panel()->page_TriggerSetting);
+        ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
         triggerSettingPage()->loadSensitivityData();
-        panel()->label_ChangModeTest->setText(QObject::tr("Trigger"));
+        ui->label_ChangModeTest->setText(QObject::tr("Trigger"));
         break;
     default:
         break;

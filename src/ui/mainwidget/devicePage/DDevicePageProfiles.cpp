@@ -200,20 +200,21 @@ void DDevicePage::loadCurrentProfile()
 void DDevicePage::refreshProfileList()
 {
     const std::vector<profileNodeInfo> nodes = profileOperations().profiles();
-    QSignalBlocker blocker(panel()->comboBox_profileList);
-    panel()->comboBox_profileList->clear();
+    QComboBox* list = panel()->comboBox_profileList;
+    QSignalBlocker blocker(list);
+    list->clear();
     QString currentName;
     for (const profileNodeInfo& node : nodes) {
         const int index = QByteArray::fromStdString(node.index).toInt();
         const QString name = QString::fromUtf8(node.name.c_str());
-        panel()->comboBox_profileList->addItem(name, index);
+        list->addItem(name, index);
         if (index == m_profileIndex)
             currentName = name;
     }
-    const int row = panel()->comboBox_profileList->findData(m_profileIndex);
-    panel()->comboBox_profileList->setCurrentIndex(row);
+    const int row = list->findData(m_profileIndex);
+    list->setCurrentIndex(row);
     if (row < 0)
-        panel()->comboBox_profileList->setCurrentText(currentName);
+        list->setCurrentText(currentName);
     refreshKeyMarks();
 }
 
