@@ -88,9 +88,9 @@ DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool 
 
     if (m_otherInstanceAnswered)
         return;
-    // Before the windows: they tell the user how far key capture reaches.
+    // Before the windows: they ask the source how far key capture reaches.
     if (makeHookSource)
-        WindowsHookInterface::setHookSource(makeHookSource(this));
+        WindowsHookInterface::setHookSourceMaker(makeHookSource);
     startLocalServer();
     createLoginWidget();
 }

@@ -26,8 +26,8 @@ public:
     // instance answers. The main window learns of plugs and unplugs from
     // `deviceChangeSource`, which the application takes over. The keyboard
     // and mouse hooks take their events from the source `makeHookSource`
-    // makes once the application exists (which display it serves is known
-    // only then); the application owns it.
+    // makes when they first need one (which display it serves is known only
+    // once the application exists); the application owns it.
     using HookSourceMaker = InputHookSource* (*)(QObject* parent);
     DAppllication(const QString& appId, int& argc, char** argv, bool alreadyRunning,
                   DSingleInstanceSegment* segment = nullptr, DeviceChangeSource* deviceChangeSource = nullptr,

@@ -25,6 +25,7 @@ int s_heldKeyCount = 0;
 
 QPointer<InputHookSource> s_source;
 bool s_sourceIsOwn = false;
+WindowsHookInterface::SourceMaker s_sourceMaker = &InputHookSource::createForPlatform;
 
 // The flag words the hook counts as a press: plain, extended, injected
 // extended, and both with Alt held. Everything else is a release.
@@ -82,7 +83,7 @@ WindowsHookInterface::~WindowsHookInterface()
 InputHookSource* WindowsHookInterface::hookSource()
 {
     if (!s_source) {
-        s_source = InputHookSource::createForPlatform(QCoreApplication::instance());
+        s_source = s_sourceMaker(QCoreApplication::instance());
         s_sourceIsOwn = true;
     }
     return s_source;
@@ -100,6 +101,12 @@ void WindowsHookInterface::setHookSource(InputHookSource* source)
         delete s_source;
     s_source = source;
     s_sourceIsOwn = false;
+}
+
+void WindowsHookInterface::setHookSourceMaker(SourceMaker maker)
+{
+    setHookSource(nullptr);
+    s_sourceMaker = maker ? maker : &InputHookSource::createForPlatform;
 }
 
 bool WindowsHookInterface::capturesWholeDesktop()

@@ -39,11 +39,15 @@ public:
     static LRESULT keyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     static LRESULT mouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
 
-    // Where the hooks take their events from. The application hands in the
-    // platform's source as it starts; without one it is made on first use.
-    // The source must outlive its use.
+    // Where the hooks take their events from. The application says as it
+    // starts how the source is made; it is made on first use (finding out
+    // what the display offers costs a connection of its own), by default
+    // the platform's. A source handed in must outlive its use.
+    using SourceMaker = InputHookSource* (*)(QObject* parent);
     static InputHookSource* hookSource();
     static void setHookSource(InputHookSource* source);
+    // Made sources belong to the application.
+    static void setHookSourceMaker(SourceMaker maker);
 
     // False where input can only be taken inside the program's own windows;
     // then captureScopeNotice() is what to tell the user where capture is offered.

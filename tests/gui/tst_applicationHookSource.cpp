@@ -1,6 +1,6 @@
-// The program's application object hands the hook source it is given to the
-// keyboard and mouse hooks before it builds its windows, and keeps it for
-// as long as it lives. The source given here taps the whole desktop, where
+// The program's application object tells the keyboard and mouse hooks how
+// their source is made before it builds its windows; the source is made
+// when first asked for and kept for as long as the application lives. The source given here taps the whole desktop, where
 // the offscreen platform's own would reach the program's windows only.
 #include "support/DevicePageProbe.h"
 #include "support/FakeInputHookSource.h"
@@ -9,6 +9,7 @@
 #include "support/TestEnvironment.h"
 
 #include "app/DAppllication.h"
+#include "app/WindowsHookInterface.h"
 #include "app/resourceInit.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -37,8 +38,11 @@ class tst_applicationHookSource : public QObject
 private slots:
     void theApplicationKeepsTheSource()
     {
+        InputHookSource* source = WindowsHookInterface::hookSource();
         QVERIFY(s_given);
+        QCOMPARE(source, s_given.data());
         QCOMPARE(s_given->parent(), QCoreApplication::instance());
+        QCOMPARE(WindowsHookInterface::hookSource(), source);
     }
 
     // The key pages tell that capture reaches the whole desktop: no notice
