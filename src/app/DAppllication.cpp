@@ -150,14 +150,13 @@ void DAppllication::initSettingsAndLanguage()
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     setQuitOnLastWindowClosed(true);
 
+    // Read before the data manager opens the settings for good: opening
+    // another QSettings of the file writes out what that one holds, and the
+    // first start would write the file once more.
+    const int index = resolveLanguageIndex(DDataManager::userSettingsPath(), linguist()->systemLanguageIndex());
     DDataManager::getInstance()->logStartBanner();
-    const int systemIndex = linguist()->systemLanguageIndex();
-
-    const QString userIniPath = DDataManager::userSettingsPath();
-    const int index = resolveLanguageIndex(userIniPath, systemIndex);
     linguist()->loadLanguage(index);
-    QSettings user(userIniPath, QSettings::IniFormat);
-    DStartupSettings::storeLanguageIndex(user, index);
+    DStartupSettings::storeLanguageIndex(DDataManager::getInstance()->userSettings(), index);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

@@ -87,7 +87,8 @@ DDataManager::DDataManager(const QString& defaultsFile)
     // they can no longer be read.
     COrvaneXML_SetOwnFolder(QFile::encodeName(m_userConfigDir).constData());
 
-    QSettings user(m_userConfigDir + userConfigFileName(), QSettings::IniFormat);
+    m_userSettings = new QSettings(m_userConfigDir + userConfigFileName(), QSettings::IniFormat, this);
+    QSettings& user = *m_userSettings;
 
     int themeIndex = 0;
     if (user.contains(DUserSettingsKeys::kThemeIndex))

@@ -61,7 +61,9 @@ DMainWidget::DMainWidget(DeviceChangeSource* deviceChangeSource, QWidget* parent
     , m_ui(new Ui::DMainWidget)
 {
     m_userIniPath = DDataManager::getInstance()->userConfigDir() + DDataManager::userConfigFileName();
-    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat, this);
+    // The data manager's: a QSettings of its own would write out at once
+    // what the start has set so far.
+    m_userSettings = &DDataManager::getInstance()->userSettings();
     // The application's sheet and palette go on before the first widget of
     // the window exists: set afterwards, they would style every widget made
     // so far a second time.
