@@ -3,7 +3,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 DStyleSheetCache::DStyleSheetCache(const QString& folder, const QString& name)
     : m_folder(folder)
@@ -29,21 +31,34 @@ QString DStyleSheetCache::find(const QByteArray& digest) const
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    // The first line is the digest the sheet was made under.
-    if (file.readLine().trimmed() != digest)
+    // The first line is the digest the sheet was made under and the sheet's
+    // length: a file cut short (kept without waiting for the disk, then the
+    // power went) is made again rather than applied in part.
+    const QList<QByteArray> header = file.readLine().trimmed().split(' ');
+    if (header.size() != 2 || header.first() != digest)
         return QString();
-    return QString::fromUtf8(file.readAll());
+    bool ok = false;
+    const qint64 length = header.last().toLongLong(&ok);
+    const QByteArray bytes = file.readAll();
+    if (!ok || bytes.size() != length)
+        return QString();
+    return QString::fromUtf8(bytes);
 }
 
 bool DStyleSheetCache::store(const QByteArray& digest, const QString& sheet) const
 {
     if (!QDir().mkpath(m_folder))
         return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written beside its place and renamed over it, but not synced: a cache
+    // is worth no wait for the disk at start, and find() refuses a torn one.
+    QTemporaryFile file(m_path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         return false;
     const QByteArray bytes = sheet.toUtf8();
-    if (file.write(digest + '\n') != digest.size() + 1 || file.write(bytes) != bytes.size())
+    const QByteArray header = digest + ' ' + QByteArray::number(bytes.size()) + '\n';
+    if (file.write(header) != header.size() || file.write(bytes) != bytes.size() || !file.flush())
         return false;
-    return file.commit();
+    file.close();
+    // QTemporaryFile::rename() would not replace an older sheet.
+    return ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_path).constData()) == 0;
 }
