@@ -146,7 +146,7 @@ DMainWidget::DMainWidget(DeviceChangeSource* deviceChangeSource, QWidget* parent
         onClickCtrlHidListStatusBut();
     }
 
-    themeWindow(themeIndex);
+    themeWindow();
 }
 
 DMainWidget::~DMainWidget()
@@ -450,10 +450,10 @@ void DMainWidget::omUpdataAllUI()
 void DMainWidget::onChangAppTheme(int themeIndex)
 {
     DAppStyle::apply(themeIndex);
-    themeWindow(themeIndex);
+    themeWindow();
 }
 
-void DMainWidget::themeWindow(int themeIndex)
+void DMainWidget::themeWindow()
 {
     DDataManager* data = DDataManager::getInstance();
     {

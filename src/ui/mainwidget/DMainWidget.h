@@ -138,7 +138,7 @@ private:
     void setListToggleLook(bool listShown);
     // The theme's look on this window's own widgets and pages; the
     // application's sheet is DAppStyle::apply's.
-    void themeWindow(int themeIndex);
+    void themeWindow();
     QRect globalWindowRect() const;
     void quitApplication();
     void registerDeviceNotifications(DeviceChangeSource* source);
