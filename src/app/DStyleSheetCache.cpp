@@ -1,15 +1,12 @@
 #include "app/DStyleSheetCache.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
+#include "app/DCacheFile.h"
 
-#include <cstdio>
+#include <QCryptographicHash>
+#include <QFile>
 
 DStyleSheetCache::DStyleSheetCache(const QString& folder, const QString& name)
-    : m_folder(folder)
-    , m_path(folder + QLatin1Char('/') + name + QStringLiteral(".qss"))
+    : m_path(folder + QLatin1Char('/') + name + QStringLiteral(".qss"))
 {
 }
 
@@ -47,18 +44,6 @@ QString DStyleSheetCache::find(const QByteArray& digest) const
 
 bool DStyleSheetCache::store(const QByteArray& digest, const QString& sheet) const
 {
-    if (!QDir().mkpath(m_folder))
-        return false;
-    // Written beside its place and renamed over it, but not synced: a cache
-    // is worth no wait for the disk at start, and find() refuses a torn one.
-    QTemporaryFile file(m_path + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        return false;
     const QByteArray bytes = sheet.toUtf8();
-    const QByteArray header = digest + ' ' + QByteArray::number(bytes.size()) + '\n';
-    if (file.write(header) != header.size() || file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    file.close();
-    // QTemporaryFile::rename() would not replace an older sheet.
-    return ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_path).constData()) == 0;
+    return DCacheFile::replace(m_path, digest + ' ' + QByteArray::number(bytes.size()) + '\n' + bytes);
 }

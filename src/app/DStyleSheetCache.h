@@ -26,6 +26,5 @@ public:
     bool store(const QByteArray& digest, const QString& sheet) const;
 
 private:
-    QString m_folder;
     QString m_path;
 };

@@ -2,6 +2,7 @@
 #include "app/logCategories.h"
 #include "ui_DMainWidget.h"
 
+#include "app/DCacheFile.h"
 #include "app/DDataManager.h"
 #include "app/DStartupSettings.h"
 #include "app/DUserSettingsKeys.h"
@@ -36,7 +37,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResource>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -180,7 +180,8 @@ void DMainWidget::readDefaultsFile()
 
 // The program's icon in the user's icon folder, for entries that name it;
 // empty when it cannot be written. Written only when it is missing or not
-// this build's, so a start reads a few bytes and decodes nothing.
+// this build's (or not whole), so a start reads a few bytes and decodes
+// nothing.
 static QString installedIconPath()
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -192,12 +193,7 @@ static QString installedIconPath()
     QFile installed(path);
     if (installed.size() == icon.size() && installed.open(QIODevice::ReadOnly) && installed.readAll() == icon)
         return path;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QString();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(icon) != icon.size() || !file.commit())
-        return QString();
-    return path;
+    return DCacheFile::replace(path, icon) ? path : QString();
 }
 
 void DMainWidget::applyStartupSettings()
