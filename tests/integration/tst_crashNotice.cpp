@@ -52,11 +52,14 @@ private slots:
         runner.start({}, &extra);
         QVERIFY(ProgramRunner::waitForListeningInstance(30000));
         QVERIFY(ProgramRunner::crashNotices(*m_env).isEmpty());
+        // The start writes its settings while it builds the window (after it
+        // listens); the crash comes once they are there.
+        QFile settings(m_env->appDataDir() + QStringLiteral("/UserConfig/OrvaneConfig.ini"));
+        QTRY_VERIFY_WITH_TIMEOUT(settings.exists(), 30000);
         const qint64 pid = runner.process().processId();
         ::kill(pid_t(pid), signal);
         QCOMPARE(runner.waitForExit(30000), -1);
         QCOMPARE(runner.process().exitStatus(), QProcess::CrashExit);
-        QFile settings(m_env->appDataDir() + QStringLiteral("/UserConfig/OrvaneConfig.ini"));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QByteArray settingsBefore = settings.readAll();
         settings.close();
