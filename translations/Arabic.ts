@@ -753,6 +753,10 @@
         <translation>الملف %1 تالف وتعذر نقله جانبًا؛ لا يمكن استخدام إعداداته</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>تعذر حفظ آخر تغيير في %1؛ يحتفظ الملف بإعداداته السابقة</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>تأكيد</translation>
     </message>

@@ -747,6 +747,10 @@
         <translation>Soubor %1 je poškozen a nelze jej odsunout; jeho nastavení nelze použít</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>Poslední změnu souboru %1 nelze uložit; soubor si ponechává svá dřívější nastavení</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Potvrzení</translation>
     </message>

@@ -745,6 +745,10 @@
         <translation>%1 is damaged and could not be moved aside; its settings cannot be used</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>The latest change to %1 could not be saved; the file keeps its earlier settings</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Confirm</translation>
     </message>

@@ -745,6 +745,10 @@
         <translation>%1 est endommagé et n’a pas pu être mis de côté ; ses réglages ne peuvent pas être utilisés</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>Impossible d’enregistrer la dernière modification de %1 ; le fichier garde ses réglages précédents</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Confirmation</translation>
     </message>

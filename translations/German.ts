@@ -745,6 +745,10 @@
         <translation>%1 ist beschädigt und konnte nicht beiseitegelegt werden; seine Einstellungen können nicht verwendet werden</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>Die letzte Änderung an %1 konnte nicht gespeichert werden; die Datei behält ihre bisherigen Einstellungen</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Bestätigung</translation>
     </message>

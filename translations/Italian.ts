@@ -745,6 +745,10 @@
         <translation>%1 è danneggiato e non è stato possibile spostarlo; le sue impostazioni non possono essere usate</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>Impossibile salvare l’ultima modifica a %1; il file mantiene le impostazioni precedenti</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Conferma</translation>
     </message>

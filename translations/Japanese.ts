@@ -743,6 +743,10 @@
         <translation>%1 は破損しており、退避できませんでした。その設定は使用できません</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>%1 への最新の変更を保存できませんでした。ファイルは以前の設定のままです</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>確認</translation>
     </message>

@@ -743,6 +743,10 @@
         <translation>%1 파일이 손상되었고 옮길 수 없습니다. 해당 설정을 사용할 수 없습니다</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>%1의 최근 변경 사항을 저장하지 못했습니다. 파일은 이전 설정을 유지합니다</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>알림</translation>
     </message>

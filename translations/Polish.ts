@@ -747,6 +747,10 @@
         <translation>Plik %1 jest uszkodzony i nie można go przenieść; jego ustawień nie można użyć</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>Nie udało się zapisać ostatniej zmiany w pliku %1; plik zachowuje wcześniejsze ustawienia</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Potwierdzenie</translation>
     </message>

@@ -745,6 +745,10 @@
         <translation>%1 está danificado e não foi possível movê-lo; as suas definições não podem ser usadas</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>Não foi possível guardar a última alteração de %1; o ficheiro mantém as definições anteriores</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Confirmação</translation>
     </message>

@@ -747,6 +747,10 @@
         <translation>Файл %1 повреждён и не может быть перемещён; его настройки нельзя использовать</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>Не удалось сохранить последнее изменение файла %1; файл сохраняет прежние настройки</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Подтверждение</translation>
     </message>

@@ -745,6 +745,10 @@
         <translation>%1 está dañado y no se pudo apartar; no se pueden usar sus ajustes</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>No se pudo guardar el último cambio de %1; el archivo conserva sus ajustes anteriores</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Confirmación</translation>
     </message>

@@ -747,6 +747,10 @@
         <translation>Файл %1 пошкоджений і його не вдалося перемістити; його налаштування не можна використати</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>Не вдалося зберегти останню зміну файлу %1; файл зберігає попередні налаштування</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Підтвердження</translation>
     </message>

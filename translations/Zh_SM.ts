@@ -743,6 +743,10 @@
         <translation>%1 已损坏且无法移开；其设置无法使用</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>无法保存对 %1 的最近更改；该文件保留之前的设置</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>提示</translation>
     </message>

@@ -743,6 +743,10 @@
         <translation>%1 已損壞且無法移開；其設定無法使用</translation>
     </message>
     <message>
+        <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
+        <translation>無法儲存對 %1 的最近變更；該檔案保留之前的設定</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>提示</translation>
     </message>

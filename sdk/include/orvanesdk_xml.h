@@ -147,10 +147,11 @@ struct storeRecoveryInfo
     enum Outcome {
         RestoredFromBackup = 0, // the broken file was moved aside, "<file>.bak" took its place
         FreshFile = 1, // moved aside; no usable backup, an empty file took its place
-        LeftInPlace = 2 // could not be moved aside; calls on it fail until it is fixed
+        LeftInPlace = 2, // could not be moved aside; calls on it fail until it is fixed
+        NotSaved = 3 // a change written in the background was not saved; the file keeps its earlier version
     };
     std::string path; // the file, 8-bit
-    std::string movedAsidePath; // "<file>.corrupt-<yyyyMMdd-hhmmss>", empty for LeftInPlace
+    std::string movedAsidePath; // "<file>.corrupt-<yyyyMMdd-hhmmss>", empty for LeftInPlace and NotSaved
     int outcome;
     std::string reason; // why the file was refused (parser message)
 };
@@ -278,3 +279,12 @@ bool COrvaneXML_SeniorKey_DeleteInfoItem(const char* path, int type, int index);
 // Files the store had to recover since the last call, oldest first; the
 // list is emptied by the call.
 void COrvaneXML_TakeRecoveryNotes(std::list<storeRecoveryInfo>* notes);
+
+// Off by default. On: a change to one of the files in the program's own
+// folder (COrvaneXML_SetOwnFolder) is shown by every read at once and
+// written by a thread of the store's own, so the calling thread never waits
+// for the disk; a write that fails there leaves a NotSaved note.
+void COrvaneXML_WriteInBackground(bool on);
+// Returns once every change made so far is on disk (or noted as not saved):
+// before a store file is read by its path, and before the program ends.
+void COrvaneXML_FlushWrites();

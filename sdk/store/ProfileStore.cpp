@@ -119,11 +119,13 @@ bool ProfileStore::exportProfile(const char* layerPath, const char* targetPath, 
         StoreFileCache::OnCorrupt::Fail);
 }
 
-std::optional<StoreProfile> ProfileStore::importSource(const char* chosenPath, const char* sourceIndex)
+std::optional<StoreProfile> ProfileStore::importSource(const char* chosenPath, const char* sourceIndex) const
 {
     const std::optional<int> index = StoreText::decimal(sourceIndex);
     if (!index || !StoreText::isValidPath(chosenPath))
         return std::nullopt;
+    // The chosen file may be one of ours with a change still on its way.
+    m_cache.flush();
     const std::optional<StoreDocument> chosen = StoreFileCache::readOnly(filePath(chosenPath));
     const StoreProfile* source = chosen ? chosen->profile(*index) : nullptr;
     if (!source)

@@ -43,5 +43,5 @@ public:
 private:
     // The profile sourceIndex of a file picked for import, read as the
     // store reads what it does not keep; nullopt when there is none.
-    static std::optional<StoreProfile> importSource(const char* chosenPath, const char* sourceIndex);
+    std::optional<StoreProfile> importSource(const char* chosenPath, const char* sourceIndex) const;
 };

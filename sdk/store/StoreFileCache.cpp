@@ -10,13 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
 #include <iterator>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,60 +28,6 @@ std::string keyOf(const QString& path)
 // The names the program gives its store files; see setOwnFolder.
 constexpr const char* kOwnFileNames[]
     = {"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml", "appMacro.xml", "SeniorKeyConfig.xml"};
-
-// Opens path for reading only where a regular file stands: a FIFO, socket
-// or device would hold a read (or the open itself) up or never end it. The
-// open cannot wait, and what it opened is looked at again, so nothing put
-// in the file's place in between is read either.
-bool openRegular(const QString& path, QFile* file)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info;
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    // Reads of a regular file wait only for the disk, as any read does.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
-
-// Reads at most kMaxFileBytes of a regular file; a larger file is refused
-// as a whole.
-bool readAll(const QString& path, QByteArray* bytes, bool* tooLarge = nullptr)
-{
-    if (tooLarge)
-        *tooLarge = false;
-    QFile file;
-    if (!openRegular(path, &file))
-        return false;
-    // In pieces as long as the file has them: one read of the whole limit
-    // would take the limit's memory for every small file.
-    QByteArray all;
-    all.reserve(int(std::min(file.size(), StoreFileCache::kMaxFileBytes) + 1));
-    char piece[16384];
-    qint64 n = 0;
-    while ((n = file.read(piece, sizeof piece)) > 0) {
-        all.append(piece, int(n));
-        if (all.size() > StoreFileCache::kMaxFileBytes) {
-            bytes->clear();
-            if (tooLarge)
-                *tooLarge = true;
-            return false;
-        }
-    }
-    *bytes = all;
-    return n == 0 && file.error() == QFileDevice::NoError;
-}
 
 QString asidePath(const QString& path)
 {
@@ -126,18 +70,6 @@ bool isStrayTemporaryName(const QByteArray& name)
 }
 
 } // namespace
-
-bool StoreFileCache::Stamp::operator==(const Stamp& other) const
-{
-    return device == other.device && inode == other.inode && size == other.size && seconds == other.seconds
-           && nanoseconds == other.nanoseconds;
-}
-
-bool StoreFileCache::irregularAt(const QString& path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
-}
 
 void StoreFileCache::setOwnFolder(const QString& folder)
 {
@@ -188,33 +120,21 @@ void StoreFileCache::sweepFolderOf(const QString& path)
     }
 }
 
-std::optional<StoreFileCache::Stamp> StoreFileCache::stampOf(const QString& path)
-{
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    Stamp stamp;
-    stamp.device = info.st_dev;
-    stamp.inode = info.st_ino;
-    stamp.size = info.st_size;
-    stamp.seconds = info.st_mtim.tv_sec;
-    stamp.nanoseconds = info.st_mtim.tv_nsec;
-    return stamp;
-}
-
 const StoreDocument* StoreFileCache::document(const QString& path, Status* status, OnCorrupt onCorrupt)
 {
     Status ignored;
     Status& result = status ? *status : ignored;
+    takeUpWrites();
     const std::string key = keyOf(path);
-    if (auto it = m_entries.find(key); it != m_entries.end() && it->second.pending) {
+    // Until it is on disk, the file would only show an older version.
+    if (auto it = m_entries.find(key); it != m_entries.end() && (it->second.pending || it->second.writeTicket != 0)) {
         result = Status::Ok;
         return &it->second.document;
     }
     sweepFolderOf(path);
     // A link, folder or FIFO at one of our own names is not our file: it is
     // set aside like a damaged one, never read or written through.
-    if (isOwnFile(path) && irregularAt(path)) {
+    if (isOwnFile(path) && StoreFileStamp::irregularAt(path)) {
         m_entries.erase(key);
         result = Status::Corrupt;
         if (onCorrupt == OnCorrupt::Fail)
@@ -224,7 +144,7 @@ const StoreDocument* StoreFileCache::document(const QString& path, Status* statu
         result = Status::Recovered;
         return nullptr;
     }
-    const std::optional<Stamp> stamp = stampOf(path);
+    const std::optional<StoreFileStamp> stamp = StoreFileStamp::of(path);
     if (!stamp) {
         m_entries.erase(key);
         result = Status::Missing;
@@ -253,7 +173,7 @@ const StoreDocument* StoreFileCache::document(const QString& path, Status* statu
     }
     QByteArray bytes;
     bool tooLarge = false;
-    if (!readAll(path, &bytes, &tooLarge)) {
+    if (!StoreFileBytes::read(path, &bytes, &tooLarge)) {
         result = tooLarge ? Status::TooLarge : Status::Unreadable;
         return nullptr;
     }
@@ -308,9 +228,22 @@ bool StoreFileCache::modify(const QString& path, const std::function<Edit(StoreD
 
 bool StoreFileCache::commit(const QString& path, StoreDocument document)
 {
-    if (!write(path, StoreXmlWriter::write(document), true))
+    QByteArray bytes = StoreXmlWriter::write(document);
+    if (writesInBackground(path)) {
+        // Refused at once, as a write would be, so the caller can still say why.
+        m_lastWriteTooLarge = !StoreFileWriter::fits(bytes, path);
+        if (m_lastWriteTooLarge)
+            return false;
+        Entry& entry = m_entries[keyOf(path)];
+        entry.document = std::move(document);
+        entry.broken = false;
+        entry.pending = false;
+        entry.writeTicket = m_writer.enqueue({path, std::move(bytes), true, m_failCommits});
+        return true;
+    }
+    if (!write(path, bytes, true))
         return false;
-    const std::optional<Stamp> stamp = stampOf(path);
+    const std::optional<StoreFileStamp> stamp = StoreFileStamp::of(path);
     if (m_reparse || !stamp) {
         m_entries.erase(keyOf(path));
         return true;
@@ -330,6 +263,7 @@ void StoreFileCache::beginBatch()
 
 bool StoreFileCache::endBatch()
 {
+    takeUpWrites();
     Q_ASSERT_X(m_batchDepth > 0, "profile store", "a write batch ended that was never begun");
     if (m_batchDepth == 0)
         return true;
@@ -347,9 +281,10 @@ bool StoreFileCache::endBatch()
         if (it == m_entries.end() || !it->second.pending)
             continue;
         StoreDocument document = std::move(it->second.document);
-        // Erased first, so a failed write leaves memory as the file is.
-        m_entries.erase(it);
-        if (!stampOf(path) || !commit(path, std::move(document))) {
+        it->second.pending = false;
+        if (!StoreFileStamp::of(path) || !commit(path, std::move(document))) {
+            // Memory is left as the file is.
+            forget(path);
             qCWarning(sdkLcStore) << "profile store: the changes held back for" << path << "could not be written";
             written = false;
         }
@@ -376,22 +311,82 @@ void StoreFileCache::dropPending()
         auto it = m_entries.find(keyOf(path));
         // Read again from the file on next use, which never saw the changes.
         if (it != m_entries.end() && it->second.pending)
-            m_entries.erase(it);
+            forget(path);
     }
+}
+
+void StoreFileCache::forget(const QString& path)
+{
+    auto it = m_entries.find(keyOf(path));
+    if (it == m_entries.end())
+        return;
+    const bool queued = it->second.writeTicket != 0;
+    m_entries.erase(it);
+    if (queued)
+        flush();
+}
+
+bool StoreFileCache::writesInBackground(const QString& path) const
+{
+    // Only the program's own files: a caller reads an export target or a
+    // staging copy by its path as soon as the call returns.
+    return m_background && !m_reparse && isOwnFile(path);
+}
+
+void StoreFileCache::takeUpWrites()
+{
+    for (const StoreFileWriter::Done& done : m_writer.takeDone()) {
+        auto it = m_entries.find(keyOf(done.path));
+        const bool cached = it != m_entries.end();
+        // A later write of the file is still to come and holds this one's
+        // changes too: its outcome is the one that counts.
+        if (cached && it->second.writeTicket != done.ticket)
+            continue;
+        if (done.outcome == StoreFileWriter::Outcome::Written) {
+            if (cached) {
+                it->second.writeTicket = 0;
+                // Without a stamp, the next read finds the file changed.
+                it->second.stamp = done.stamp.value_or(StoreFileStamp());
+            }
+            continue;
+        }
+        qCWarning(sdkLcStore) << "profile store: a change could not be saved, the file keeps its earlier version:"
+                              << done.path;
+        if (cached)
+            m_entries.erase(it);
+        storeRecoveryInfo note;
+        note.path = QFile::encodeName(done.path).toStdString();
+        note.outcome = storeRecoveryInfo::NotSaved;
+        note.reason = "the change could not be written";
+        m_notes.push_back(note);
+    }
+}
+
+void StoreFileCache::setBackgroundWrites(bool on)
+{
+    m_background = on;
+    if (!on)
+        flush();
+}
+
+void StoreFileCache::flush()
+{
+    m_writer.waitUntilIdle();
+    takeUpWrites();
 }
 
 bool StoreFileCache::create(const QString& path, const std::function<void(StoreDocument&)>& init)
 {
     sweepFolderOf(path);
-    if (isOwnFile(path) && irregularAt(path)) {
+    if (isOwnFile(path) && StoreFileStamp::irregularAt(path)) {
         // The first read sets it aside; the backup or a fresh file stands
         // in its place for the second.
         document(path);
         return document(path) != nullptr;
     }
-    if (irregularAt(path))
+    if (StoreFileStamp::irregularAt(path))
         return false; // a link, folder or device under that name: not ours to replace or write through
-    if (stampOf(path))
+    if (StoreFileStamp::of(path))
         return document(path) != nullptr;
     if (QFile::exists(path))
         return false;
@@ -410,7 +405,7 @@ std::optional<StoreDocument> StoreFileCache::readOnly(const QString& path, QStri
     QByteArray bytes;
     bool tooLarge = false;
     // Only a regular file is opened: a FIFO would hold the program up.
-    if (!stampOf(path) || !readAll(path, &bytes, &tooLarge)) {
+    if (!StoreFileStamp::of(path) || !StoreFileBytes::read(path, &bytes, &tooLarge)) {
         if (error)
             *error = tooLarge ? QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(kMaxFileBytes)
                               : QStringLiteral("cannot open %1").arg(path);
@@ -427,58 +422,9 @@ std::optional<StoreDocument> StoreFileCache::readOnly(const QString& path, QStri
 
 bool StoreFileCache::write(const QString& path, const QByteArray& bytes, bool keepBackup)
 {
-    m_lastWriteTooLarge = false;
-    // The store reads no file above the limit, so it writes none: a file it
-    // could not read back would take every profile of it out of reach.
-    if (bytes.size() > kMaxFileBytes) {
-        qCWarning(sdkLcStore) << "profile store: not written, would be larger than" << kMaxFileBytes << "bytes:" << path;
-        m_lastWriteTooLarge = true;
-        return false;
-    }
-    // A link would carry the write out of the folder, and anything else
-    // that is not a regular file is not ours to replace.
-    if (irregularAt(path)) {
-        qCWarning(sdkLcStore) << "profile store: not written, not a regular file:" << path;
-        return false;
-    }
-    if (keepBackup && stampOf(path)) {
-        // A hard link keeps the previous version without copying it; the
-        // commit below replaces the name, not the linked inode.
-        const QByteArray from = QFile::encodeName(path);
-        const QByteArray backup = QFile::encodeName(path + QStringLiteral(".bak"));
-        const QByteArray staging = backup + ".new";
-        ::unlink(staging.constData());
-        bool kept = ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, staging.constData(), AT_SYMLINK_FOLLOW) == 0
-                    && ::rename(staging.constData(), backup.constData()) == 0;
-        // rename() leaves both names when the backup already is that same file.
-        ::unlink(staging.constData());
-        if (!kept) {
-            QByteArray previous;
-            QSaveFile copy(QFile::decodeName(backup));
-            kept = readAll(path, &previous) && copy.open(QIODevice::WriteOnly)
-                   && copy.write(previous) == previous.size() && copy.commit();
-        }
-        if (!kept) {
-            qCWarning(sdkLcStore) << "profile store: cannot keep a backup of" << path;
-            return false;
-        }
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(sdkLcStore) << "profile store: cannot write" << path << file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        qCWarning(sdkLcStore) << "profile store: cannot write" << path << file.errorString();
-        file.cancelWriting();
-    }
-    if (m_failCommits)
-        file.cancelWriting();
-    if (!file.commit()) {
-        qCWarning(sdkLcStore) << "profile store: cannot write" << path << file.errorString();
-        return false;
-    }
-    return true;
+    const StoreFileWriter::Outcome outcome = StoreFileWriter::write({path, bytes, keepBackup, m_failCommits});
+    m_lastWriteTooLarge = outcome == StoreFileWriter::Outcome::TooLarge;
+    return outcome == StoreFileWriter::Outcome::Written;
 }
 
 void StoreFileCache::recover(const QString& path, const QString& reason, bool noteLeftInPlace)
@@ -490,7 +436,7 @@ void StoreFileCache::recover(const QString& path, const QString& reason, bool no
     if (!moveTo(path, aside)) {
         note.outcome = storeRecoveryInfo::LeftInPlace;
         // Remembered as broken until the file changes, so the note is made once.
-        if (auto stamp = stampOf(path)) {
+        if (auto stamp = StoreFileStamp::of(path)) {
             Entry& entry = m_entries[keyOf(path)];
             entry = Entry();
             entry.stamp = *stamp;
@@ -508,8 +454,8 @@ void StoreFileCache::recover(const QString& path, const QString& reason, bool no
 
     QByteArray backup;
     StoreDocument parsed;
-    const bool backupUsable
-        = readAll(path + QStringLiteral(".bak"), &backup) && StoreXmlReader::read(backup, &parsed, nullptr);
+    const bool backupUsable = StoreFileBytes::read(path + QStringLiteral(".bak"), &backup)
+                              && StoreXmlReader::read(backup, &parsed, nullptr);
     if (backupUsable && write(path, backup, false)) {
         note.outcome = storeRecoveryInfo::RestoredFromBackup;
     } else if (write(path, StoreXmlWriter::write(StoreDocument()), false)) {
@@ -526,6 +472,7 @@ void StoreFileCache::recover(const QString& path, const QString& reason, bool no
 
 void StoreFileCache::takeRecoveryNotes(std::list<storeRecoveryInfo>* notes)
 {
+    takeUpWrites();
     if (notes)
         notes->splice(notes->end(), m_notes);
     else
@@ -550,6 +497,7 @@ void StoreFileCache::setWriteThrough(bool writeThrough)
 
 void StoreFileCache::clear()
 {
+    flush();
     for (auto it = m_entries.begin(); it != m_entries.end();)
         it = it->second.pending ? std::next(it) : m_entries.erase(it);
 }

@@ -2,6 +2,9 @@
 
 #include "sdk/include/StoreFileChecks.h"
 #include "sdk/store/StoreDocument.h"
+#include "sdk/store/StoreFileBytes.h"
+#include "sdk/store/StoreFileStamp.h"
+#include "sdk/store/StoreFileWriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,6 +33,17 @@
 // batch is open, and a change made to it behind the store's back in that time
 // is kept only as the backup.
 //
+// With background writes on, a change to one of the program's own files (see
+// setOwnFolder) takes the cached document's place at once and its bytes are
+// queued for the StoreFileWriter's thread, so a change never waits for the
+// disk; files elsewhere (export targets, staging copies) are still written
+// before the call returns, since their callers read them by path next. Like
+// a pending document, a queued one is the newer truth until its write has
+// run. What a write left (the file's new stamp, or a failure) is taken up at
+// the start of the next call, on the caller's thread, which alone touches
+// the cache: a failed write drops the file's cached document, so the next
+// read shows what is on disk, and leaves a NotSaved note.
+//
 // A store file that does not parse is moved aside as
 // "<file>.corrupt-<yyyyMMdd-hhmmss>"; "<file>.bak" takes its place when it
 // parses, else an empty store file. The call that met the broken file fails,
@@ -55,7 +69,8 @@ public:
                                   OnCorrupt onCorrupt = OnCorrupt::Recover);
 
     // Applies edit to the document of path. True when the file afterwards holds
-    // the change: written (Changed) or already so (Unchanged).
+    // the change: written (Changed) or already so (Unchanged); with background
+    // writes, queued to be written.
     bool modify(const QString& path, const std::function<Edit(StoreDocument&)>& edit,
                 OnCorrupt onCorrupt = OnCorrupt::Recover);
 
@@ -81,10 +96,8 @@ public:
     static std::optional<StoreDocument> readOnly(const QString& path, QString* error = nullptr,
                                                  Status* status = nullptr);
 
-    // Store files and import sources above this size are refused: no
-    // keyboard's profiles come near it, and reading and rewriting a file of
-    // that size on every change would hold the program up.
-    static constexpr long long kMaxFileBytes = kStoreMaxFileMegabytes * 1024LL * 1024;
+    // Store files and import sources above this size are refused.
+    static constexpr long long kMaxFileBytes = StoreFileBytes::kMaxFileBytes;
 
     // The program's own folder: files at the store's own names inside it
     // are the store's, whatever they hold. Empty: no folder is.
@@ -105,33 +118,37 @@ public:
     // Writes every change at once even inside a batch: the baseline the
     // benchmarks and tests compare batching with.
     void setWriteThrough(bool writeThrough);
-    // Forgets every cached document that holds no pending change.
+    // Off by default: every change is on disk when its call returns.
+    void setBackgroundWrites(bool on);
+    // Returns once every queued write has run, its outcome taken up: what
+    // reads a store file by path, and the program at its end, call it first.
+    void flush();
+    // Forgets every cached document that holds no pending change, once the
+    // queued writes are on disk.
     void clear();
 
 private:
-    struct Stamp
-    {
-        unsigned long long device = 0, inode = 0;
-        long long size = -1, seconds = 0, nanoseconds = 0;
-        bool operator==(const Stamp& other) const;
-    };
     struct Entry
     {
-        Stamp stamp;
+        StoreFileStamp stamp;
         StoreDocument document;
         bool broken = false; // could not be moved aside; left in place
         bool pending = false; // changed inside a batch, not yet written
+        unsigned long long writeTicket = 0; // of its latest queued write, until that has run
         QString reason;
     };
 
-    static std::optional<Stamp> stampOf(const QString& path);
     // Removes, once a run per folder, the temporary files that writes cut
     // short by a kill left beside the store's own files in path's folder.
     void sweepFolderOf(const QString& path);
     void dropPending();
-    // Something other than a regular file stands at path itself (a link,
-    // folder, FIFO or device).
-    static bool irregularAt(const QString& path);
+    // Erases path's entry; with a write of it still queued, waits for the
+    // writer first, so a read that follows finds on disk what was last
+    // shown.
+    void forget(const QString& path);
+    // Takes up what the writer's thread did since the last call.
+    void takeUpWrites();
+    bool writesInBackground(const QString& path) const;
     bool write(const QString& path, const QByteArray& bytes, bool keepBackup);
     // Writes document as path's new version and caches it; false leaves the
     // file and the cache entry as they were.
@@ -151,4 +168,6 @@ private:
     bool m_failCommits = false;
     bool m_writeThrough = false;
     bool m_lastWriteTooLarge = false;
+    bool m_background = false;
+    StoreFileWriter m_writer;
 };

@@ -340,6 +340,16 @@ void COrvaneXML_TakeRecoveryNotes(std::list<storeRecoveryInfo>* notes)
     store().cache.takeRecoveryNotes(notes);
 }
 
+void COrvaneXML_WriteInBackground(bool on)
+{
+    store().cache.setBackgroundWrites(on);
+}
+
+void COrvaneXML_FlushWrites()
+{
+    store().cache.flush();
+}
+
 void COrvaneXML_SetOwnFolder(const char* folder)
 {
     store().cache.setOwnFolder(folder ? QFile::decodeName(folder) : QString());

@@ -1,7 +1,9 @@
-// Write batches of the profile store: changes made under a batch reach the
-// file once, at its end, as the same bytes the changes written one by one
-// give; reads see them before; a batch that cannot write says so and leaves
-// the files as they were.
+// When the profile store writes: changes made under a batch reach the file
+// once, at its end, as the same bytes the changes written one by one give;
+// reads see them before; a batch that cannot write says so and leaves the
+// files as they were. Changes written in the background reach the files as
+// the same bytes too, the last of quick changes wins, and a write that fails
+// there is noted and leaves the store reading the disk.
 #include "support/LockedFolder.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
@@ -11,6 +13,7 @@
 #include "profiles/DProfileFileSet.h"
 #include "profiles/DProfileLightDefaults.h"
 #include "profiles/DProfileOperations.h"
+#include "profiles/DStoreRecoveryNotice.h"
 #include "sdk/include/StoreWriteBatch.h"
 #include "sdk/store/XmlStore.h"
 
@@ -182,6 +185,8 @@ private slots:
 
     void cleanup()
     {
+        COrvaneXML_WriteInBackground(false);
+        COrvaneXML_SetOwnFolder(nullptr);
         XmlStore::instance().cache.setWriteThrough(false);
         XmlStore::instance().cache.setFailCommits(false);
         QCOMPARE(XmlStore::instance().cache.batchDepth(), 0);
@@ -192,7 +197,9 @@ private slots:
     // ends, the store answers as for the written-through ones meanwhile, and
     // at the end they hold the same bytes, with the version from before the
     // batch as their backup.
-    void batchedChangesMatchWrittenThrough_data()
+    void batchedChangesMatchWrittenThrough_data() { changeRows(); }
+
+    static void changeRows()
     {
         QTest::addColumn<Changes>("changes");
         QTest::newRow("key functions and lights") << Changes(keyFunctionsAndLights);
@@ -301,6 +308,127 @@ private slots:
         QVERIFY(COrvaneXML_GetProFileIntoSleepTimeInfo(path, "3", &sleep));
         QCOMPARE(sleep.lightSleepSeconds, 120);
         QCOMPARE(sleep.keyboardSleepMinutes, 5);
+    }
+
+    // The same changes written one by one and in the background: each call
+    // is done before its write, the store answers as for the written files
+    // meanwhile, and once the writes are flushed the files hold the same
+    // bytes.
+    void backgroundChangesMatchWrittenThrough_data() { changeRows(); }
+
+    void backgroundChangesMatchWrittenThrough()
+    {
+        QFETCH(Changes, changes);
+        const QString through = usedFolder();
+        const QString background = usedFolder();
+        changes(through);
+        const QMap<QString, QByteArray> expected = filesUnder(through);
+
+        COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
+        COrvaneXML_WriteInBackground(true);
+        changes(background);
+        QCOMPARE(storeView(background), storeView(through));
+        COrvaneXML_FlushWrites();
+        QCOMPARE(filesUnder(background), expected);
+        XmlStore::instance().cache.clear();
+        QCOMPARE(storeView(background), storeView(through));
+    }
+
+    // Quick changes to one file in the background: the file ends with the
+    // last, and its backup is a version the changes went through before
+    // it, whichever were written on the way.
+    void quickChangesEndWithTheLast()
+    {
+        constexpr int kChanges = 60;
+        const QByteArray through = fileIn(usedFolder(), kLayer);
+        const QByteArray path = fileIn(usedFolder(), kLayer);
+        QList<QByteArray> versions{readFile(QFile::decodeName(through))};
+        for (int change = 1; change <= kChanges; ++change) {
+            QVERIFY(COrvaneXML_ModifyProfileNodeInfo(through, "1", QByteArray::number(change)));
+            versions << readFile(QFile::decodeName(through));
+        }
+
+        COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
+        COrvaneXML_WriteInBackground(true);
+        for (int change = 1; change <= kChanges; ++change) {
+            QVERIFY(COrvaneXML_ModifyProfileNodeInfo(path, "1", QByteArray::number(change)));
+            QCOMPARE(profileNames(path).first(), QStringLiteral("1:%1").arg(change));
+        }
+        COrvaneXML_FlushWrites();
+        QCOMPARE(readFile(QFile::decodeName(path)), versions.last());
+        const QByteArray backup = readFile(QFile::decodeName(path) + QStringLiteral(".bak"));
+        QVERIFY(versions.mid(0, kChanges).contains(backup));
+    }
+
+    // A write that fails in the background fails after the call said yes:
+    // it is noted for the program to tell, and the store reads the file as
+    // it is again. The next change is written as usual.
+    void lateFailureIsNoted_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("folder refuses new files") << "locked";
+        QTest::newRow("no file can be replaced") << "commit";
+    }
+
+    void lateFailureIsNoted()
+    {
+        QFETCH(QString, failure);
+        const QString folder = usedFolder();
+        const QByteArray path = fileIn(folder, kLayer);
+        const QString layer = QFile::decodeName(path);
+        const QByteArray before = readFile(layer);
+        const QStringList view = storeView(folder);
+        COrvaneXML_TakeRecoveryNotes(nullptr);
+        COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
+        COrvaneXML_WriteInBackground(true);
+        {
+            std::unique_ptr<LockedFolder> lock;
+            if (failure == QLatin1String("locked")) {
+                lock = std::make_unique<LockedFolder>(folder);
+                if (!lock->locked())
+                    QSKIP("this file system cannot lock a folder");
+            } else {
+                XmlStore::instance().cache.setFailCommits(true);
+            }
+            // Written at once, the change would be refused here.
+            QVERIFY(COrvaneXML_ModifyProfileNodeInfo(path, "1", "Lost"));
+            COrvaneXML_FlushWrites();
+            XmlStore::instance().cache.setFailCommits(false);
+        }
+        QCOMPARE(DStoreRecoveryNotice::takeMessages(),
+                 QStringList{QStringLiteral("The latest change to %1 could not be saved; the file keeps its earlier "
+                                            "settings")
+                                 .arg(QLatin1String(kLayer))});
+        QCOMPARE(readFile(layer), before);
+        QCOMPARE(storeView(folder), view);
+
+        QVERIFY(COrvaneXML_ModifyProfileNodeInfo(path, "1", "Kept"));
+        COrvaneXML_FlushWrites();
+        QCOMPARE(DStoreRecoveryNotice::takeMessages(), QStringList());
+        XmlStore::instance().cache.clear();
+        QCOMPARE(profileNames(path), (QStringList{"1:Kept", "3:Profile3"}));
+    }
+
+    // A store that goes with writes still queued writes them first.
+    void queuedWritesOutliveTheStore()
+    {
+        constexpr int kFiles = 40;
+        QList<QByteArray> paths;
+        for (int file = 0; file < kFiles; ++file)
+            paths << fileIn(usedFolder(), kLayer);
+        {
+            StoreFileCache cache;
+            cache.setOwnFolder(m_dir.path());
+            cache.setBackgroundWrites(true);
+            for (const QByteArray& path : paths) {
+                QVERIFY(cache.modify(QFile::decodeName(path), [](StoreDocument& doc) {
+                    doc.currentProfile = 3;
+                    return StoreFileCache::Edit::Changed;
+                }));
+            }
+        }
+        for (const QByteArray& path : paths)
+            QCOMPARE(COrvaneXML_GetCreateXMLFileProfileIndex(path), 3);
     }
 
     // A batch that cannot write a file reports it; the file and its backup
