@@ -11,6 +11,7 @@
 #include "app/logCategories.h"
 #include "platform/include/DeviceChangeSource.h"
 #include "platform/include/LocalSocketUser.h"
+#include "sdk/include/orvanesdk_xml.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DCrashNotice.h"
@@ -88,6 +89,11 @@ DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool 
 
     if (m_otherInstanceAnswered)
         return;
+    // A change to the profiles goes to the disk on the store's own thread:
+    // a busy disk never holds the window up. Whatever is still on its way
+    // is written before the program ends.
+    COrvaneXML_WriteInBackground(true);
+    connect(this, &QCoreApplication::aboutToQuit, this, [] { COrvaneXML_FlushWrites(); });
     // Before the windows: they ask the source how far key capture reaches.
     if (makeHookSource)
         WindowsHookInterface::setHookSourceMaker(makeHookSource);
@@ -106,6 +112,8 @@ DAppllication::~DAppllication()
     delete m_loginWidget;
     m_loginWidget = nullptr;
     delete m_linguist;
+    // Pages may have saved one last change on their way out.
+    COrvaneXML_FlushWrites();
 }
 
 DAppllication* DAppllication::instance()

@@ -318,6 +318,9 @@ DProfileOperations::Result DProfileOperations::importFrom(const QString& chosenF
         return Result::ImportTooLarge;
     // One private copy is both what the user is asked about and what is
     // imported.
+    // The chosen file may be one of the program's own with a change still
+    // on its way to the disk.
+    COrvaneXML_FlushWrites();
     QTemporaryDir snapshotDir;
     const QString snapshot = snapshotDir.filePath(QStringLiteral("import.xml"));
     if (!snapshotDir.isValid() || !QFile::copy(chosenFile, snapshot))

@@ -17,6 +17,8 @@
 #include "app/DThemeColor.h"
 #include "profiles/DDefaultLightRecord.h"
 #include "sdk/include/orvanesdk_xml.h"
+#include "sdk/store/LightStore.h"
+#include "sdk/store/StoreFileCache.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
@@ -192,6 +194,8 @@ private slots:
         prepareApplicationTest();
         qRegisterMetaType<colorInfoData>();
     }
+
+    void cleanup() { COrvaneXML_WriteInBackground(false); }
 
     // Entering with Wave stored: its button, its name, six directions, and
     // the keyboard hears it once.
@@ -563,6 +567,23 @@ private slots:
         QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), QStringLiteral("Side light: Neon"));
         QTest::qWait(200);
         QVERIFY(effectReports(*rig.keyboard, 0x07).isEmpty());
+    }
+
+    // With the store writing in the background, as the program has it, a
+    // chosen effect is the store's answer at once and in the profile file
+    // once the writes are flushed.
+    void chosenEffectReachesTheFile()
+    {
+        Rig rig;
+        QVERIFY(rig.page);
+        QVERIFY(rig.open(0));
+        COrvaneXML_WriteInBackground(true);
+        rig.child<QToolButton>("toolButton_Wave")->click();
+        QCOMPARE(COrvaneXML_SelectProFileMouseLightTypeUsingIndex(rig.page->profilePath(), rig.index(), 0), 2);
+        COrvaneXML_FlushWrites();
+        // A store of its own reads the file, not what the program holds.
+        StoreFileCache disk;
+        QCOMPARE(LightStore(disk).effectInUse(rig.page->profilePath(), rig.index(), 0), 2);
     }
 
     // A setting the profile lost is written again by the next change; a
