@@ -5,7 +5,8 @@
 // in-memory copy does, measured in the same run on the same files.
 //
 // Also reported: what one save of a layer file costs, as median, 99th
-// percentile and worst of many, beside a plain write of the same bytes; one
+// percentile and worst of many, beside a plain write of the same bytes, and
+// what the same saves cost the calling thread with background writes; one
 // key-function save, as the pages make it (one batch, one write) beside two
 // writes, the cost of writing through, and the profile operations that make
 // many changes at once: a new profile with its default lights and schemes,
@@ -26,6 +27,7 @@
 #include "profiles/DMacroFile.h"
 #include "profiles/DProfileLightDefaults.h"
 #include "profiles/DProfileOperations.h"
+#include "sdk/include/StoreFileChecks.h"
 #include "sdk/include/StoreWriteBatch.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "sdk/store/KeyFunctionStore.h"
@@ -278,12 +280,20 @@ int main(int argc, char** argv)
     // with its data synced. The baseline writes the same bytes over a file
     // in place, without a sync.
     const int writeRuns = runs * 20;
-    const std::vector<double> writes = sortedMicroseconds(writeRuns, [&] {
+    const auto saveOnce = [&] {
         const QByteArray value = QByteArray::number(4 + (flip++ % 2));
         StoreWriteBatch batch;
         COrvaneXML_AddProFileMacroWithKeyInfoItem(layers[0], "1", "41", "Esc", "0", "1", "1", value);
         batch.commit();
-    });
+    };
+    const std::vector<double> writes = sortedMicroseconds(writeRuns, saveOnce);
+    // The same saves with the store writing in the background, as the
+    // program has it: what the thread that makes them still spends.
+    COrvaneXML_SetOwnFolder(QFile::encodeName(dir.path()).constData());
+    COrvaneXML_WriteInBackground(true);
+    const std::vector<double> backgroundWrites = sortedMicroseconds(writeRuns, saveOnce);
+    COrvaneXML_WriteInBackground(false);
+    COrvaneXML_SetOwnFolder(nullptr);
     QFile layerFile(QFile::decodeName(layers[0]));
     const QByteArray layerBytes = layerFile.open(QIODevice::ReadOnly) ? layerFile.readAll() : QByteArray();
     const QString plainPath = dir.filePath(QStringLiteral("plain.xml"));
@@ -332,6 +342,10 @@ int main(int argc, char** argv)
                 "bytes written in place without a sync: median %.0f us, worst %.0f us; ratio of the medians %.1fx\n",
                 writeRuns, at(writes, 0.5), at(writes, 0.99), writes.back(), at(plainWrites, 0.5), plainWrites.back(),
                 at(writes, 0.5) / at(plainWrites, 0.5));
+    std::printf("the same saves with background writes, on the calling thread: median %.0f us, 99th percentile %.0f "
+                "us, worst %.0f us; ratio of the medians (written at once / in the background) %.1fx\n",
+                at(backgroundWrites, 0.5), at(backgroundWrites, 0.99), backgroundWrites.back(),
+                at(writes, 0.5) / at(backgroundWrites, 0.5));
     std::printf("new profile with defaults, median of %d: batched %.0f us, written through %.0f us, ratio %.0fx\n",
                 bulkRuns, createBatched, createThrough, createThrough / createBatched);
     std::printf("reset to defaults, median of %d: batched %.0f us, written through %.0f us, ratio %.0fx\n", bulkRuns,
