@@ -409,6 +409,40 @@ private slots:
         QCOMPARE(profileNames(path), (QStringList{"1:Kept", "3:Profile3"}));
     }
 
+    // An import reads the chosen file by its path: one of the program's own
+    // with a change still queued, behind other files' writes, is imported
+    // as the store shows it.
+    void importReadsQueuedChanges_data()
+    {
+        QTest::addColumn<bool>("throughOperations");
+        QTest::newRow("profile operations") << true;
+        QTest::newRow("store") << false;
+    }
+
+    void importReadsQueuedChanges()
+    {
+        QFETCH(bool, throughOperations);
+        QList<QByteArray> others;
+        for (int file = 0; file < 20; ++file)
+            others << fileIn(usedFolder(), kLayer);
+        const QByteArray chosen = fileIn(usedFolder(), kLayer);
+        const QByteArray layer = fileIn(usedFolder(), kLayer);
+        COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
+        COrvaneXML_WriteInBackground(true);
+        for (const QByteArray& other : others)
+            QVERIFY(COrvaneXML_ModifyXMLFileProfileIndex(other, 5));
+        QVERIFY(COrvaneXML_ModifyProfileNodeInfo(chosen, "3", "Queued"));
+        if (throughOperations) {
+            int imported = -1;
+            QCOMPARE(DProfileOperations(layer, lightDefaults()).importFrom(QFile::decodeName(chosen), &imported, {}),
+                     DProfileOperations::Result::Imported);
+            QCOMPARE(imported, 4);
+        } else {
+            QVERIFY(COrvaneXML_ProFileImport(layer, chosen, "3"));
+        }
+        QCOMPARE(profileNames(layer), (QStringList{"1:Profile1", "3:Profile3", "4:Queued"}));
+    }
+
     // A store that goes with writes still queued writes them first.
     void queuedWritesOutliveTheStore()
     {
