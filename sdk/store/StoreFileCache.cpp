@@ -229,18 +229,8 @@ bool StoreFileCache::modify(const QString& path, const std::function<Edit(StoreD
 bool StoreFileCache::commit(const QString& path, StoreDocument document)
 {
     QByteArray bytes = StoreXmlWriter::write(document);
-    if (writesInBackground(path)) {
-        // Refused at once, as a write would be, so the caller can still say why.
-        m_lastWriteTooLarge = !StoreFileWriter::fits(bytes, path);
-        if (m_lastWriteTooLarge)
-            return false;
-        Entry& entry = m_entries[keyOf(path)];
-        entry.document = std::move(document);
-        entry.broken = false;
-        entry.pending = false;
-        entry.writeTicket = m_writer.enqueue({path, std::move(bytes), true, m_failCommits});
-        return true;
-    }
+    if (writesInBackground(path))
+        return queue(path, std::move(document), std::move(bytes), true);
     if (!write(path, bytes, true))
         return false;
     const std::optional<StoreFileStamp> stamp = StoreFileStamp::of(path);
@@ -253,6 +243,20 @@ bool StoreFileCache::commit(const QString& path, StoreDocument document)
     entry.document = std::move(document);
     entry.broken = false;
     entry.pending = false;
+    return true;
+}
+
+bool StoreFileCache::queue(const QString& path, StoreDocument document, QByteArray bytes, bool keepBackup)
+{
+    // Refused at once, as a write would be, so the caller can still say why.
+    m_lastWriteTooLarge = !StoreFileWriter::fits(bytes, path);
+    if (m_lastWriteTooLarge)
+        return false;
+    Entry& entry = m_entries[keyOf(path)];
+    entry.document = std::move(document);
+    entry.broken = false;
+    entry.pending = false;
+    entry.writeTicket = m_writer.enqueue({path, std::move(bytes), keepBackup, m_failCommits});
     return true;
 }
 
@@ -280,9 +284,12 @@ bool StoreFileCache::endBatch()
         auto it = m_entries.find(keyOf(path));
         if (it == m_entries.end() || !it->second.pending)
             continue;
+        // Changing a file never creates it, but one made in the background
+        // is on its way to the disk.
+        const bool made = it->second.writeTicket != 0 || StoreFileStamp::of(path);
         StoreDocument document = std::move(it->second.document);
         it->second.pending = false;
-        if (!StoreFileStamp::of(path) || !commit(path, std::move(document))) {
+        if (!made || !commit(path, std::move(document))) {
             // Memory is left as the file is.
             forget(path);
             qCWarning(sdkLcStore) << "profile store: the changes held back for" << path << "could not be written";
@@ -388,12 +395,20 @@ bool StoreFileCache::create(const QString& path, const std::function<void(StoreD
         return false; // a link, folder or device under that name: not ours to replace or write through
     if (StoreFileStamp::of(path))
         return document(path) != nullptr;
+    takeUpWrites();
+    if (auto it = m_entries.find(keyOf(path)); it != m_entries.end() && it->second.writeTicket != 0)
+        return true; // made already, on its way to the disk
     if (QFile::exists(path))
         return false;
     StoreDocument fresh;
     if (init)
         init(fresh);
-    if (!write(path, StoreXmlWriter::write(fresh), false))
+    QByteArray bytes = StoreXmlWriter::write(fresh);
+    // A keyboard seen for the first time gets its files while its page
+    // opens: the window does not wait for the disk to make them either.
+    if (writesInBackground(path))
+        return queue(path, std::move(fresh), std::move(bytes), false);
+    if (!write(path, bytes, false))
         return false;
     return document(path) != nullptr;
 }

@@ -75,7 +75,9 @@ public:
                 OnCorrupt onCorrupt = OnCorrupt::Recover);
 
     // Writes an empty store file where there is none. An existing file is kept
-    // as it is; true when a readable store file is there afterwards.
+    // as it is; true when a readable store file is there afterwards (with
+    // background writes on, one of the program's own files is made like a
+    // change: served at once, written by the writer's thread).
     bool create(const QString& path, const std::function<void(StoreDocument&)>& init = {});
 
     void beginBatch();
@@ -153,6 +155,9 @@ private:
     // Writes document as path's new version and caches it; false leaves the
     // file and the cache entry as they were.
     bool commit(const QString& path, StoreDocument document);
+    // Gives document's bytes to the writer and serves document until they
+    // are on disk; false, with nothing queued, when they are too large.
+    bool queue(const QString& path, StoreDocument document, QByteArray bytes, bool keepBackup);
     // noteLeftInPlace: false when retrying a file already noted as left in place.
     void recover(const QString& path, const QString& reason, bool noteLeftInPlace = true);
 

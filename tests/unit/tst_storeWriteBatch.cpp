@@ -58,12 +58,15 @@ QMap<QString, QByteArray> filesUnder(const QString& folder)
     return files;
 }
 
-// What the store answers about every file under folder: each layer file's
+// What the store answers about every file under folder (or those of
+// `names`, for files the store may not have written yet): each layer file's
 // profiles and their content, the macro file's macros and their events.
-QStringList storeView(const QString& folder)
+QStringList storeView(const QString& folder, QStringList names = {})
 {
+    if (names.isEmpty())
+        names = filesUnder(folder).keys();
     QStringList out;
-    for (const QString& name : filesUnder(folder).keys()) {
+    for (const QString& name : qAsConst(names)) {
         const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
         out << QStringLiteral("file ") + name
                    + QStringLiteral(" current %1").arg(COrvaneXML_GetCreateXMLFileProfileIndex(path));
@@ -139,6 +142,13 @@ void macroFile(const QString& folder)
     COrvaneXML_AddKeyOrMouseEventItem(macros, keyPress("2", "5", "B"), "2");
     COrvaneXML_UpdateEventItem(macros, "2", "1", 0, macroEvent("1", "40", "key", "4", "A", "down"));
     COrvaneXML_ModifyMacroNodeName(macros, "1", "First");
+}
+
+// What the program is told of a change to `name` its write lost.
+QStringList notSavedNote(const char* name)
+{
+    return {QStringLiteral("The latest change to %1 could not be saved; the file keeps its earlier settings")
+                .arg(QLatin1String(name))};
 }
 
 } // namespace
@@ -327,7 +337,7 @@ private slots:
         COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
         COrvaneXML_WriteInBackground(true);
         changes(background);
-        QCOMPARE(storeView(background), storeView(through));
+        QCOMPARE(storeView(background, expected.keys()), storeView(through));
         COrvaneXML_FlushWrites();
         QCOMPARE(filesUnder(background), expected);
         XmlStore::instance().cache.clear();
@@ -395,10 +405,7 @@ private slots:
             COrvaneXML_FlushWrites();
             XmlStore::instance().cache.setFailCommits(false);
         }
-        QCOMPARE(DStoreRecoveryNotice::takeMessages(),
-                 QStringList{QStringLiteral("The latest change to %1 could not be saved; the file keeps its earlier "
-                                            "settings")
-                                 .arg(QLatin1String(kLayer))});
+        QCOMPARE(DStoreRecoveryNotice::takeMessages(), notSavedNote(kLayer));
         QCOMPARE(readFile(layer), before);
         QCOMPARE(storeView(folder), view);
 
@@ -441,6 +448,27 @@ private slots:
             QVERIFY(COrvaneXML_ProFileImport(layer, chosen, "3"));
         }
         QCOMPARE(profileNames(layer), (QStringList{"1:Profile1", "3:Profile3", "4:Queued"}));
+    }
+
+    // A file made in the background that cannot be written: the call said
+    // yes before the disk was asked, the note tells, and the file is not
+    // there for the store afterwards.
+    void madeFileNotWrittenIsNoted()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("unwritten"));
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray path = fileIn(folder, kLayer);
+        COrvaneXML_TakeRecoveryNotes(nullptr);
+        COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
+        COrvaneXML_WriteInBackground(true);
+        XmlStore::instance().cache.setFailCommits(true);
+        QVERIFY(COrvaneXML_CreateXMLFile(path));
+        QVERIFY(COrvaneXML_CreateProFileXmlParentNode(path, "1", "Profile1", 0));
+        COrvaneXML_FlushWrites();
+        XmlStore::instance().cache.setFailCommits(false);
+        QCOMPARE(DStoreRecoveryNotice::takeMessages(), notSavedNote(kLayer));
+        QVERIFY(!QFile::exists(QFile::decodeName(path)));
+        QVERIFY(profileNames(path).isEmpty());
     }
 
     // A store that goes with writes still queued writes them first.
