@@ -49,13 +49,17 @@ private slots:
                      QStringLiteral("detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:"
                                     "handle_sigill=0:handle_abort=0"));
         ProgramRunner runner(*m_env);
+        runner.captureOutput();
         runner.start({}, &extra);
         QVERIFY(ProgramRunner::waitForListeningInstance(30000));
         QVERIFY(ProgramRunner::crashNotices(*m_env).isEmpty());
-        // The start writes its settings while it builds the window (after it
-        // listens); the crash comes once they are there.
+        // The crash comes once the window shows: the settings are written by
+        // then, and the program waits in its event loop, so the dump's
+        // frames reach main (a signal that lands deep in building the window,
+        // inside the font engine, would leave main beyond the dump's frames).
+        QVERIFY2(runner.waitForMainWindow(30000), runner.output().constData());
         QFile settings(m_env->appDataDir() + QStringLiteral("/UserConfig/OrvaneConfig.ini"));
-        QTRY_VERIFY_WITH_TIMEOUT(settings.exists(), 30000);
+        QVERIFY(settings.exists());
         const qint64 pid = runner.process().processId();
         ::kill(pid_t(pid), signal);
         QCOMPARE(runner.waitForExit(30000), -1);
