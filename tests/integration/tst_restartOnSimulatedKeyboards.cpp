@@ -12,12 +12,13 @@
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -34,6 +35,13 @@ void typeInto(QWidget* page, const char* name, const QString& text)
     QTRY_VERIFY(field->hasFocus());
     field->selectAll();
     field->insert(text);
+}
+
+// What the keyboard's memory file holds.
+QByteArray memoryFile(const QString& folder, const SimulatedKeyboard& keyboard)
+{
+    QFile file(SimulatedKeyboardMemory(folder).filePath(keyboard));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QColor fieldColour(QWidget* page)
@@ -95,6 +103,12 @@ private slots:
             first.triggerChild<QPushButton>("pushButton_TriggerApply")->click();
             first.expectSent({"apply 12 2/3 20 20 15 15"});
             kept = SimulatedKeyboardMemory::encode(keyboard.memory());
+            // The keyboard writes its memory down from the thread that took
+            // the report, which may still be at it: the next start reads it
+            // once it is there, as a real keyboard is unplugged once it has
+            // stored what it was given.
+            QTRY_COMPARE_WITH_TIMEOUT(memoryFile(m_memory.path(), keyboard), kept,
+                                      TriggerPageSession::kAnswerTimeoutMs);
         }
 
         TriggerPageSession again;
