@@ -288,3 +288,10 @@ void COrvaneXML_WriteInBackground(bool on);
 // Returns once every change made so far is on disk (or noted as not saved):
 // before a store file is read by its path, and before the program ends.
 void COrvaneXML_FlushWrites();
+// Called with context right after a background write has failed, on the
+// store's own writing thread, not the caller's: it may only hand the news on
+// (post an event, set a flag), never call the store. The NotSaved note is
+// there for COrvaneXML_TakeRecoveryNotes by then. Null for none (the
+// default); once the call returns, the callback it replaced is neither
+// running nor called again, so it is unset before its context goes.
+void COrvaneXML_SetWriteFailedCallback(void (*callback)(void* context), void* context);

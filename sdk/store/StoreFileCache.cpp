@@ -376,6 +376,11 @@ void StoreFileCache::setBackgroundWrites(bool on)
         flush();
 }
 
+void StoreFileCache::setWriteFailedCallback(std::function<void()> callback)
+{
+    m_writer.setFailureCallback(std::move(callback));
+}
+
 void StoreFileCache::flush()
 {
     m_writer.waitUntilIdle();

@@ -122,6 +122,10 @@ public:
     void setWriteThrough(bool writeThrough);
     // Off by default: every change is on disk when its call returns.
     void setBackgroundWrites(bool on);
+    // Called on the writer's thread after each background write that
+    // failed; see StoreFileWriter::setFailureCallback. Its NotSaved note is
+    // taken by the next takeRecoveryNotes().
+    void setWriteFailedCallback(std::function<void()> callback);
     // Returns once every queued write has run, its outcome taken up: what
     // reads a store file by path, and the program at its end, call it first.
     void flush();

@@ -121,6 +121,19 @@ void StoreFileWriter::waitUntilIdle()
     m_idle.wait(lock, [this] { return m_queue.empty() && !m_writing; });
 }
 
+void StoreFileWriter::setFailureCallback(std::function<void()> callback)
+{
+    std::lock_guard<std::mutex> lock(m_callbackMutex);
+    m_onFailure = std::move(callback);
+}
+
+void StoreFileWriter::reportFailure()
+{
+    std::lock_guard<std::mutex> lock(m_callbackMutex);
+    if (m_onFailure)
+        m_onFailure();
+}
+
 void StoreFileWriter::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -140,8 +153,17 @@ void StoreFileWriter::run()
         done.outcome = write(next.job);
         if (done.outcome == Outcome::Written)
             done.stamp = StoreFileStamp::of(next.job.path);
+        const bool failed = done.outcome != Outcome::Written;
         lock.lock();
         m_done.push_back(std::move(done));
+        if (failed) {
+            // After the Done is there to take, so whoever the callback
+            // wakes finds it; before going idle, so a flush also waits for
+            // the callback.
+            lock.unlock();
+            reportFailure();
+            lock.lock();
+        }
         m_writing = false;
         if (m_queue.empty())
             m_idle.notify_all();

@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -65,8 +66,14 @@ public:
     unsigned long long enqueue(Job job);
     // The writes that ran since the last call, in the order they ran.
     std::vector<Done> takeDone();
-    // Returns once everything queued so far is written (or failed).
+    // Returns once everything queued so far is written (or failed), and any
+    // call of the failure callback for it has returned.
     void waitUntilIdle();
+    // Called on the writer's thread after each queued write that failed,
+    // once its Done can be taken; none by default. Once this returns, the
+    // callback it replaced is neither running nor called again. The
+    // callback must not call back into the writer.
+    void setFailureCallback(std::function<void()> callback);
 
 private:
     struct Queued
@@ -76,8 +83,13 @@ private:
     };
 
     void run();
+    void reportFailure();
 
     std::mutex m_mutex;
+    // Apart from m_mutex, so the callback runs while the caller's thread
+    // still queues and collects.
+    std::mutex m_callbackMutex;
+    std::function<void()> m_onFailure;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<Queued> m_queue;

@@ -345,6 +345,14 @@ void COrvaneXML_WriteInBackground(bool on)
     store().cache.setBackgroundWrites(on);
 }
 
+void COrvaneXML_SetWriteFailedCallback(void (*callback)(void* context), void* context)
+{
+    std::function<void()> call;
+    if (callback)
+        call = [callback, context] { callback(context); };
+    store().cache.setWriteFailedCallback(std::move(call));
+}
+
 void COrvaneXML_FlushWrites()
 {
     store().cache.flush();

@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 using namespace StoreTestSupport;
 
@@ -195,6 +198,7 @@ private slots:
 
     void cleanup()
     {
+        COrvaneXML_SetWriteFailedCallback(nullptr, nullptr);
         COrvaneXML_WriteInBackground(false);
         COrvaneXML_SetOwnFolder(nullptr);
         XmlStore::instance().cache.setWriteThrough(false);
@@ -414,6 +418,61 @@ private slots:
         QCOMPARE(DStoreRecoveryNotice::takeMessages(), QStringList());
         XmlStore::instance().cache.clear();
         QCOMPARE(profileNames(path), (QStringList{"1:Kept", "3:Profile3"}));
+    }
+
+    // The store tells of a failed background write as soon as it happens,
+    // from its own thread: once per write that failed, never for one that
+    // was written.
+    void lateFailureCallsBack_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("expectedCalls");
+        QTest::newRow("folder refuses new files") << "locked" << 2;
+        QTest::newRow("no file can be replaced") << "commit" << 2;
+        QTest::newRow("written") << "none" << 0;
+    }
+
+    void lateFailureCallsBack()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, expectedCalls);
+        struct Calls
+        {
+            std::mutex mutex;
+            std::vector<std::thread::id> threads;
+        } calls;
+        const auto record = [](void* context) {
+            auto* calls = static_cast<Calls*>(context);
+            std::lock_guard<std::mutex> lock(calls->mutex);
+            calls->threads.push_back(std::this_thread::get_id());
+        };
+        const QString folder = usedFolder();
+        const QByteArray path = fileIn(folder, kLayer);
+        COrvaneXML_TakeRecoveryNotes(nullptr);
+        COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
+        COrvaneXML_WriteInBackground(true);
+        COrvaneXML_SetWriteFailedCallback(record, &calls);
+        std::unique_ptr<LockedFolder> lock;
+        if (failure == QLatin1String("locked")) {
+            lock = std::make_unique<LockedFolder>(folder);
+            if (!lock->locked())
+                QSKIP("this file system cannot lock a folder");
+        }
+        XmlStore::instance().cache.setFailCommits(failure == QLatin1String("commit"));
+        for (const char* name : {"First", "Second"}) {
+            QVERIFY(COrvaneXML_ModifyProfileNodeInfo(path, "1", name));
+            // Returns once the write and any callback for it are done.
+            COrvaneXML_FlushWrites();
+        }
+        COrvaneXML_SetWriteFailedCallback(nullptr, nullptr);
+        lock.reset();
+
+        QCOMPARE(int(calls.threads.size()), expectedCalls);
+        for (const std::thread::id& thread : calls.threads)
+            QVERIFY(thread != std::this_thread::get_id());
+        std::list<storeRecoveryInfo> notes;
+        COrvaneXML_TakeRecoveryNotes(&notes);
+        QCOMPARE(int(notes.size()), expectedCalls);
     }
 
     // An import reads the chosen file by its path: one of the program's own
