@@ -5,6 +5,7 @@
 #include "app/DLoginWidget.h"
 #include "app/DSingleInstanceSegment.h"
 #include "app/DStartupSettings.h"
+#include "app/DStoreWriteFailureWatch.h"
 #include "app/DUserSettingsKeys.h"
 #include "app/QtLinguist.h"
 #include "app/WindowsHookInterface.h"
@@ -15,6 +16,7 @@
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DCrashNotice.h"
+#include "ui/widgets/DStoreMessage.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -94,6 +96,10 @@ DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool 
     // is written before the program ends.
     COrvaneXML_WriteInBackground(true);
     connect(this, &QCoreApplication::aboutToQuit, this, [] { COrvaneXML_FlushWrites(); });
+    // A write that fails there is told at once, not only when some page
+    // next asks the store, which may be never.
+    m_storeWatch = new DStoreWriteFailureWatch();
+    connect(m_storeWatch, &DStoreWriteFailureWatch::writeFailed, this, &DAppllication::showStoreNotes);
     // Before the windows: they ask the source how far key capture reaches.
     if (makeHookSource)
         WindowsHookInterface::setHookSourceMaker(makeHookSource);
@@ -114,6 +120,10 @@ DAppllication::~DAppllication()
     delete m_linguist;
     // Pages may have saved one last change on their way out.
     COrvaneXML_FlushWrites();
+    // After the flush, which may still report failures: nobody is left to
+    // show them, and the store outlives this object.
+    delete m_storeWatch;
+    m_storeWatch = nullptr;
 }
 
 DAppllication* DAppllication::instance()
@@ -262,6 +272,14 @@ void DAppllication::onLoginFinished(bool bok)
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
     if (DStartupSettings::isAutoStart(user) && commandLine.contains(QLatin1String("AutoUp")))
         m_mainWidget->hideToTray();
+}
+
+void DAppllication::showStoreNotes()
+{
+    // Before the main window the notes wait for the first page that uses
+    // the store. Shown on the window, whatever page is open.
+    if (m_mainWidget)
+        DStoreMessage::showRecoveryNotes(m_mainWidget);
 }
 
 bool DAppllication::notify(QObject* receiver, QEvent* event)

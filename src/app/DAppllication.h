@@ -12,6 +12,7 @@ class InputHookSource;
 class QLocalServer;
 class QtLinguist;
 class DSingleInstanceSegment;
+class DStoreWriteFailureWatch;
 
 // The application object. It decides whether this process is the first
 // instance, loads the settings and the language, listens for later starts
@@ -67,11 +68,13 @@ private:
     bool connectToRunningInstance();
     void startLocalServer();
     void createLoginWidget();
+    void showStoreNotes();
 
     DLoginWidget* m_loginWidget = nullptr;
     DMainWidget* m_mainWidget = nullptr;
     DeviceChangeSource* m_deviceChangeSource = nullptr;
     QtLinguist* m_linguist = nullptr;
+    DStoreWriteFailureWatch* m_storeWatch = nullptr;
     bool m_otherInstanceAnswered = false;
     QLocalServer* m_localServer = nullptr;
     QString m_serverName;

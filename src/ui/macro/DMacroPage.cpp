@@ -268,13 +268,9 @@ void DMacroPage::showNotice(const QString& text)
 
 bool DMacroPage::showRecoveryNotes()
 {
-    const QStringList notes = DStoreRecoveryNotice::takeMessages();
-    if (notes.isEmpty())
-        return false;
     // Whole and until closed, as the device page tells it: the file, what
     // took its place and where the damaged copy went.
-    DStoreMessage::show(this, notes.join(QStringLiteral("\n\n")));
-    return true;
+    return DStoreMessage::showRecoveryNotes(this);
 }
 
 void DMacroPage::notifyMacroChanged()

@@ -5,7 +5,6 @@
 #include "app/logCategories.h"
 #include "core/DFixedText.h"
 #include "profiles/DSeniorKeyBindings.h"
-#include "profiles/DStoreRecoveryNotice.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
 #include "ui/seniorKeys/DDksShowWidget.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
@@ -276,9 +275,7 @@ void DSeniorKeysPage::loadSeniorKeyList()
     // The read that finds a damaged file fails; the store has put the backup
     // or an empty file in its place by then, and the user learns which and
     // where the damaged copy went.
-    const QStringList notes = DStoreRecoveryNotice::takeMessages();
-    if (!notes.isEmpty()) {
-        DStoreMessage::show(this, notes.join(QStringLiteral("\n\n")));
+    if (DStoreMessage::showRecoveryNotes(this)) {
         if (!loaded)
             loaded = m_records.load();
     }

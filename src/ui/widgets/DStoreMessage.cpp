@@ -1,5 +1,7 @@
 #include "ui/widgets/DStoreMessage.h"
 
+#include "profiles/DStoreRecoveryNotice.h"
+
 #include <QMessageBox>
 
 QMessageBox* DStoreMessage::show(QWidget* parent, const QString& text)
@@ -20,4 +22,13 @@ QMessageBox* DStoreMessage::show(QWidget* parent, const QString& text)
     box->setText(shown);
     box->show();
     return box;
+}
+
+bool DStoreMessage::showRecoveryNotes(QWidget* parent)
+{
+    const QStringList notes = DStoreRecoveryNotice::takeMessages();
+    if (notes.isEmpty())
+        return false;
+    show(parent, notes.join(QStringLiteral("\n\n")));
+    return true;
 }

@@ -16,4 +16,7 @@ public:
     // Shows text in parent's store message, below what an open one already
     // says; the box is parent's child named "storeMessage".
     static QMessageBox* show(QWidget* parent, const QString& text);
+    // Shows what the store noted since the notes were last taken
+    // (DStoreRecoveryNotice), in one message; false when it noted nothing.
+    static bool showRecoveryNotes(QWidget* parent);
 };
