@@ -16,19 +16,21 @@ struct FilePart
 };
 
 // The template files of the windows and tabs built on demand, and whose
-// they are; every other file is the application's. The key, performance and
-// trigger tabs and the advanced-key editor stay with the application: they
-// set fonts of their own on widgets their rules give a font too, and a font
-// set on a widget under a sheet of a page gives way to the sheet's, where
-// under the application's sheet alone it holds.
+// they are; every other file is the application's. The key tab is what a
+// start shows of a keyboard, with the reset page of its key functions, so
+// those stay with the application. A font set on a widget under a page's
+// sheet gives way to the one the sheet names, where under the application's
+// sheet alone it holds: where a page's rules name a font for a widget, the
+// page sets none on it.
 constexpr FilePart kFileParts[] = {
-    {"20-settings.qss", Part::Settings},
-    {"33-lights.qss", Part::Lights},
-    {"50-firmware.qss", Part::Firmware},
-    {"60-macro.qss", Part::Macro},
+    {"20-settings.qss", Part::Settings},       {"32-device-trigger.qss", Part::Trigger},
+    {"33-lights.qss", Part::Lights},           {"34-performance.qss", Part::Performance},
+    {"50-firmware.qss", Part::Firmware},       {"60-macro.qss", Part::Macro},
+    {"70-seniorkeys.qss", Part::AdvancedKeys},
 };
 
-const char* const kPartNames[kPartCount] = {"application", "settings", "lights", "firmware", "macro"};
+const char* const kPartNames[kPartCount]
+    = {"application", "settings", "lights", "firmware", "macro", "performance", "trigger", "advancedKeys"};
 
 Part partOf(const QString& file)
 {

@@ -6,6 +6,7 @@
 
 #include "app/DDataManager.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
+#include "ui/widgets/DAppStyle.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -159,6 +160,9 @@ private slots:
     {
         const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
         DSeniorKeyEventListItem row;
+        // A row lies in the advanced-key editor, whose part of the sheet
+        // styles it.
+        DAppStyle::style(&row, DThemeStyleSheet::Part::AdvancedKeys);
         row.resize(413, 45);
         row.setData(record(1, 3, "TGL1", {}));
         auto* panel = row.findChild<QFrame*>("frame_BgABC01");

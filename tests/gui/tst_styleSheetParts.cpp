@@ -10,26 +10,57 @@
 #include "app/DDataManager.h"
 #include "app/DThemeRoles.h"
 #include "ui/macro/DMacroPage.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/triggerSetting/DTriggerSettingPage.h"
+#include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "ui/widgets/DAppStyle.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QtTest>
 
 namespace {
 
 // The windows and tabs built on demand that bring their part of the sheet.
-const char* const kLaterPages[]
-    = {"DSettingsDia", "DLightsConfigPage", "DUpdateFirmwareDia", "DFirwareInfoShow", "DMacroPage"};
+const char* const kLaterPages[] = {"DSettingsDia",       "DLightsConfigPage", "DPerformancePage", "DTriggerSettingPage",
+                                   "DUpdateFirmwareDia", "DFirwareInfoShow",  "DMacroPage",       "DSeniorKeysPage"};
 
 QColor roleColour(DThemeRoles::Role role)
 {
     return DDataManager::getInstance()->themeRoles().color(role);
 }
 
+enum class LaterPage { Performance, Trigger, AdvancedKeys };
+
+QWidget* buildPage(LaterPage page)
+{
+    switch (page) {
+    case LaterPage::Performance:
+        return new DPerformancePage;
+    case LaterPage::Trigger:
+        return new DTriggerSettingPage;
+    case LaterPage::AdvancedKeys:
+        return new DSeniorKeysPage;
+    }
+    return nullptr;
+}
+
+// What the device page does to its tabs when the theme changes; the
+// advanced-key editor takes its theme when it is built.
+void setPageTheme(QWidget* page)
+{
+    if (auto* performance = qobject_cast<DPerformancePage*>(page))
+        performance->setTheme();
+    else if (auto* trigger = qobject_cast<DTriggerSettingPage*>(page))
+        trigger->setTheme();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(LaterPage)
 
 class tst_styleSheetParts : public QObject
 {
@@ -73,6 +104,46 @@ private slots:
         const QColor surface = roleColour(DThemeRoles::DialogSurface);
         if (surface.alpha() == 255)
             QCOMPARE(RenderedLook::background(dialog.findChild<QFrame*>(QStringLiteral("frame_Bg"))), surface);
+    }
+
+    // A text of a page with a part of its own keeps the font the page has
+    // for it, in the theme it was built in and in each one chosen after: a
+    // font the page set itself would give way to one its part names.
+    void textsKeepTheirFonts_data()
+    {
+        QTest::addColumn<LaterPage>("page");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("performance title") << LaterPage::Performance << "label" << 11 << false;
+        QTest::newRow("performance unit") << LaterPage::Performance << "label_4" << 10 << false;
+        QTest::newRow("trigger explanation") << LaterPage::Trigger << "label_QuickExplain" << 10 << false;
+        QTest::newRow("trigger read-out") << LaterPage::Trigger << "label_Rate" << 10 << false;
+        QTest::newRow("DKS travel") << LaterPage::AdvancedKeys << "label_Stroke02" << 8 << false;
+        QTest::newRow("record count") << LaterPage::AdvancedKeys << "label_EventTotalNum" << 12 << true;
+        QTest::newRow("editor title") << LaterPage::AdvancedKeys << "label_Title" << 12 << true;
+    }
+    void textsKeepTheirFonts()
+    {
+        QFETCH(LaterPage, page);
+        QFETCH(QString, label);
+        QFETCH(int, points);
+        QFETCH(bool, bold);
+        QScopedPointer<QWidget> built(buildPage(page));
+        setPageTheme(built.data());
+        built->show();
+        QVERIFY(QTest::qWaitForWindowExposed(built.data()));
+        auto* text = built->findChild<QLabel*>(label);
+        QVERIFY(text);
+        for (int theme : {0, 2, 1}) {
+            DDataManager::getInstance()->loadTheme(theme);
+            DAppStyle::apply(theme);
+            setPageTheme(built.data());
+            const QFont font = text->font();
+            QCOMPARE(font.family(), DDataManager::getInstance()->themeColors().textFont.remove(QLatin1Char('"')));
+            QCOMPARE(font.pointSize(), points);
+            QCOMPARE(font.weight(), bold ? int(QFont::Bold) : int(QFont::Normal));
+        }
     }
 
     // A page built in one theme follows every theme chosen while it is

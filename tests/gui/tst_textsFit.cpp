@@ -265,6 +265,7 @@ private slots:
         {
             DPerformancePage page;
             page.retranslate();
+            page.setTheme();
             showPage(page, QSize(1096, 251));
             findings.checkEveryPage(QStringLiteral("performance page"), &page);
         }

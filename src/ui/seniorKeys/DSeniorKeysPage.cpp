@@ -12,6 +12,7 @@
 #include "ui/seniorKeys/DStrokeConfigView.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DPopupShape.h"
 #include "ui/widgets/DStoreMessage.h"
 #include "ui/widgets/DThemeIcons.h"
@@ -76,6 +77,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent)
     , m_records(QByteArray())
 {
     std::memset(&m_currentInfo, 0, sizeof m_currentInfo);
+    DAppStyle::style(this, DThemeStyleSheet::Part::AdvancedKeys);
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -180,19 +182,15 @@ void DSeniorKeysPage::setTexts()
 
 void DSeniorKeysPage::setTheme()
 {
-    // The colours come from the application's sheet (70-seniorkeys.qss);
-    // the fonts are the data manager's, which the sheet cannot name.
+    // The colours come from the page's part of the sheet (70-seniorkeys.qss),
+    // and so do the fonts of what its rules give a font: under the page's
+    // sheet a font set here would give way to theirs.
     DDataManager* data = DDataManager::getInstance();
     m_notice->setTheme(data->themeColors());
     m_linkFontFamily = data->themeColors().textFont;
     QFont bold = data->getFont(0);
     bold.setPointSize(12);
     ui->label_Title->setFont(bold);
-    ui->label_EventTotalNum->setFont(bold);
-    QFont normal = data->getFont(1);
-    normal.setPointSize(8);
-    ui->label_Stroke02->setFont(normal);
-    ui->label_Stroke03->setFont(normal);
     // The question mark is one drawing in every theme, tinted to its accent.
     const QIcon help(DThemeIcons::tinted(QStringLiteral(":/images/publicIco/question.png"),
                                          data->themeRoles().color(DThemeRoles::AccentText)));

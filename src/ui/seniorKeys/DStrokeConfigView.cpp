@@ -48,7 +48,8 @@ DStrokeConfigView::~DStrokeConfigView()
 
 void DStrokeConfigView::setTheme()
 {
-    // The colours come from the application's sheet (70-seniorkeys.qss).
+    // The colours come from the advanced-key editor's part of the sheet
+    // (70-seniorkeys.qss).
     QFont font = DDataManager::getInstance()->getFont(1);
     font.setPointSize(12);
     m_ui->label->setFont(font);

@@ -6,6 +6,7 @@
 #include "sdk/include/orvanesdk_xml.h"
 #include "sdk/models/ModelCatalogue.h"
 #include "ui/mainwidget/devicePage/DSleepTimeCheck.h"
+#include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DSleepTimeValidator.h"
 
 #include <cstring>
@@ -36,6 +37,7 @@ DPerformancePage::DPerformancePage(QWidget* parent)
     : QWidget(parent)
     , m_ui(new Ui::DPerformancePage)
 {
+    DAppStyle::style(this, DThemeStyleSheet::Part::Performance);
     m_ui->setupUi(this);
     m_ui->lineEdit_LightSleep->setValidator(new DSleepTimeValidator(0, DSleepTimeCheck::kLightMaximumSeconds, this));
     m_ui->lineEdit_KeyboardSleep->setValidator(new DSleepTimeValidator(DSleepTimeCheck::kKeyboardMinimumMinutes,
@@ -159,7 +161,7 @@ void DPerformancePage::on_pushButton_Restore_clicked()
 
 void DPerformancePage::setTheme()
 {
-    // Colours are the application sheet's; the sizes are the theme's fonts.
+    // Colours are the page's part of the sheet; the sizes are the theme's fonts.
     const QFont normal = DDataManager::getInstance()->getFont(1);
     QFont labelFont = normal;
     labelFont.setPointSize(11);

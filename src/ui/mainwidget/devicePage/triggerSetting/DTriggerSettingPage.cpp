@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/triggerSetting/DSensitivityShowWidget.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DTravelScale.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/sliderCustomWidget.h"
 
 #include <QDebug>
@@ -59,6 +60,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget* parent)
     : QWidget(parent)
     , m_ui(new Ui::DTriggerSettingPage)
 {
+    DAppStyle::style(this, DThemeStyleSheet::Part::Trigger);
     m_ui->setupUi(this);
     setTexts();
     // Anti-shake and restore-defaults are not offered; their controls stay
@@ -198,17 +200,11 @@ void DTriggerSettingPage::applyIndicatorAndStepperColors()
 
 void DTriggerSettingPage::setTheme()
 {
-    // Colours are the application sheet's; the painted parts take the
-    // theme's roles and the texts its fonts.
-    QFont labelFont = DDataManager::getInstance()->getFont(1);
-    labelFont.setPointSize(10);
-    QFont buttonFont = labelFont;
+    // Colours and the texts' fonts are the page's part of the sheet (under
+    // it a font set here would give way to the sheet's); the painted parts
+    // take the theme's roles and the buttons its font.
+    QFont buttonFont = DDataManager::getInstance()->getFont(1);
     buttonFont.setPointSize(11);
-    for (QLabel* label : {m_ui->label, m_ui->label_2, m_ui->label_3, m_ui->label_4, m_ui->label_5,
-                          m_ui->label_QuickExplain, m_ui->label_SecondExplain, m_ui->label_6, m_ui->label_AntiShake,
-                          m_ui->label_Rate, m_ui->label_Journey3, m_ui->label_PressJourneySecond4,
-                          m_ui->label_ReleaseJourneySecond5})
-        label->setFont(labelFont);
     for (QPushButton* button : {m_ui->pushButton_TriggerApply, m_ui->pushButton_ResetSensitivity,
                                 m_ui->pushButton_KeyCalibration, m_ui->pushButton_KeyCalibration_AllKeys})
         button->setFont(buttonFont);
