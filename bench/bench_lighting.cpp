@@ -46,6 +46,7 @@
 #include "core/hidStructInfoAll.h"
 #include "hid/reports/DReportNumbers.h"
 #include "platform/fake/SyntheticLoopbackSource.h"
+#include "sdk/include/orvanesdk_xml.h"
 #include "sdk/hid/HidTransportRegistry.h"
 #include "sim/SimulatedBus.h"
 #include "support/LightSettings.h"
@@ -652,6 +653,9 @@ int main(int argc, char** argv)
         QFile::link(QStringLiteral(ORVANE_BIN_DIR "/images"), images);
     qRegisterMetaType<hidStructInfoAll>();
     DDataManager::getInstance()->loadTheme(0);
+    // As the program does: a chosen effect goes to the profile store's own
+    // writing thread, so a click is never held up by the disk.
+    COrvaneXML_WriteInBackground(true);
 
     auto bus = std::make_shared<SimulatedBus>();
     auto transport = std::make_shared<MeteredTransport>(bus);
