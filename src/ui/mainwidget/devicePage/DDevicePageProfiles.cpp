@@ -93,9 +93,7 @@ void DDevicePage::showProfileResult(DProfileOperations::Result result)
 
 void DDevicePage::showRecoveryNotes()
 {
-    const QStringList notes = DStoreRecoveryNotice::takeMessages();
-    if (!notes.isEmpty())
-        showStoreMessage(notes.join(QStringLiteral("\n\n")));
+    DStoreMessage::showRecoveryNotes(this);
 }
 
 void DDevicePage::showStoreMessage(const QString& text)
