@@ -82,14 +82,17 @@ private slots:
         auto* row = new DDeviceListItem(&list);
         list.show();
         row->setDeviceInfo(record("OV68M", product.constData(), "Swift 68 HE", online, is24G));
-        QCOMPARE(label(*row, "label_DeviceName")->text(), shown);
-        QCOMPARE(label(*row, "label_ProductName")->isVisibleTo(row), productShown);
-        if (productShown)
-            QCOMPARE(label(*row, "label_ProductName")->text(), QString::fromUtf8(product));
         QCOMPARE(row->onlineState(), online);
         QCOMPARE(row->deviceInfo().isOnline, online);
         // The list shows only keyboards that are online.
         QCOMPARE(row->isVisible(), online != 0);
+        QCOMPARE(row->size(), QSize(190, 140));
+
+        row->show();
+        QCOMPARE(label(*row, "label_DeviceName")->text(), shown);
+        QCOMPARE(label(*row, "label_ProductName")->isVisibleTo(row), productShown);
+        if (productShown)
+            QCOMPARE(label(*row, "label_ProductName")->text(), QString::fromUtf8(product));
         QCOMPARE(row->size(), QSize(190, 140));
     }
 
@@ -97,6 +100,7 @@ private slots:
     {
         DDeviceListItem row;
         row.setDeviceInfo(record("OV68M", "Orvane Tastatur \xc3\xbc", "Swift", 1, 0));
+        row.show();
         QCOMPARE(label(row, "label_ProductName")->text(), QStringLiteral("Orvane Tastatur ü"));
     }
 
@@ -159,6 +163,7 @@ private slots:
     {
         DDeviceListItem row;
         row.setDeviceInfo(record("OV68M", "P", "L", 1, 0));
+        row.show();
         QVERIFY(borderOf(row) != accent());
         row.setSelected(true);
         QVERIFY(row.isSelected());
@@ -211,6 +216,33 @@ private slots:
         QCOMPARE(row->onlineState(), 1);
     }
 
+    // The list keeps a hidden row for every model with no keyboard; such a
+    // row makes its widgets only once it is shown, with the state it was
+    // given meanwhile.
+    void hiddenRowMakesWidgetsWhenShown()
+    {
+        QWidget list;
+        auto* offline = new DDeviceListItem(&list);
+        auto* selected = new DDeviceListItem(&list);
+        offline->setDeviceInfo(record("OV68M", "Orvane Swift 68 HE", "Swift 68 HE", 0, 0));
+        selected->setDeviceInfo(record("OV68M", "Orvane Swift 68 HE", "Swift 68 HE", 1, 0));
+        selected->setSelected(true);
+        offline->setTheme();
+        list.show();
+        QVERIFY(!offline->isVisible());
+        QVERIFY(offline->findChildren<QWidget*>().isEmpty());
+        QVERIFY(selected->isVisible());
+        QCOMPARE(borderOf(*selected), accent());
+        QCOMPARE(label(*selected, "label_DeviceName")->text(), QStringLiteral("Swift 68 HE(USB)"));
+
+        offline->show();
+        QCOMPARE(label(*offline, "label_DeviceName")->text(), QStringLiteral("Swift 68 HE(OffLine)"));
+        QCOMPARE(label(*offline, "label_DeviceName")->font().pointSize(), 12);
+        QVERIFY(offline->findChild<QWidget*>(QStringLiteral("widget"))->isVisibleTo(offline));
+        // Laid out before its first paint.
+        QCOMPARE(offline->findChild<QFrame*>(QStringLiteral("frame"))->geometry(), QRect(0, 0, 190, 140));
+    }
+
     void pressEmitsRecord_data()
     {
         QTest::addColumn<int>("button");
@@ -236,6 +268,7 @@ private slots:
     {
         DDeviceListItem row;
         row.setTheme();
+        row.show();
         QCOMPARE(label(row, "label_ProductName")->font().pointSize(), 11);
         QCOMPARE(label(row, "label_DeviceName")->font().pointSize(), 12);
         QCOMPARE(row.onlineState(), 0);

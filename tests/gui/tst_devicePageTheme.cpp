@@ -293,7 +293,12 @@ private slots:
         DMainWidget window;
         const bool themed = QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, theme));
         auto* page = window.findChild<DDevicePage*>();
+        // A keyboard's row, shown: a row makes its widgets when first shown.
         DDeviceListItem row;
+        hidStructInfoAll keyboard;
+        keyboard.isOnline = 1;
+        row.setDeviceInfo(keyboard);
+        row.show();
         DProfileMenuToolWidget menu;
         DSettingsDia settings;
         QStringList wrong;

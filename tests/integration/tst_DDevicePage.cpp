@@ -672,6 +672,7 @@ private slots:
         LoadedPage loaded = loadPage();
         QVERIFY(loaded.msToLoadEnd >= 0);
         DDevicePage& page = *loaded.page;
+        page.show();
         DDataManager::getInstance()->loadTheme(1);
         DAppStyle::apply(1);
         const QString accent = DDataManager::getInstance()->themeColors().textCheckedColor;
@@ -680,9 +681,13 @@ private slots:
         auto* download
             = DevicePageProbe(page).customKeysPage()->findChild<QPushButton*>(QStringLiteral("pushButton_Download"));
         const QColor drawn = RenderedLook::text(download);
+        // The keyboard's row was made before the change; the hidden rows of
+        // the models with no keyboard make theirs when shown, after it.
         QList<QColor> names;
-        for (DDeviceListItem* row : DevicePageProbe(page).rows())
+        for (DDeviceListItem* row : DevicePageProbe(page).rows()) {
+            row->show();
             names << RenderedLook::text(row->findChild<QLabel*>(QStringLiteral("label_ProductName")));
+        }
         DDataManager::getInstance()->loadTheme(0);
         DAppStyle::apply(0);
         QCOMPARE(drawn.rgb(), text.rgb());
@@ -747,6 +752,8 @@ private slots:
         LoadedPage loaded = loadPage();
         QVERIFY(loaded.msToLoadEnd >= 0);
         DDevicePage& page = *loaded.page;
+        // Shown, so the row makes its widgets once it shows.
+        page.show();
         const QString receiverPath = pathOf(sim, receiver);
         DDeviceListItem* receiverRow = DevicePageProbe(page).rowOf(receiverPath);
         DDeviceListItem* cableRow = withCable ? DevicePageProbe(page).rowOf(pathOf(sim, cable)) : nullptr;

@@ -12,21 +12,8 @@
 
 DDeviceListItem::DDeviceListItem(QWidget* parent)
     : QWidget(parent)
-    , m_ui(new Ui::DDeviceListItem)
 {
-    m_ui->setupUi(this);
     setFixedSize(kRowWidth, kRowHeight);
-    m_offlineOverlay = new QWidget(this, Qt::FramelessWindowHint);
-    m_offlineOverlay->setObjectName(QStringLiteral("widget"));
-    m_offlineOverlay->setAttribute(Qt::WA_StyledBackground, true);
-    m_offlineOverlay->setGeometry(0, 0, kRowWidth, kRowHeight);
-    m_offlineOverlay->hide();
-    setTheme();
-    // The picture comes a moment after the row when it is not decoded yet.
-    connect(&DDevicePictureCache::instance(), &DDevicePictureCache::pictureReady, this, [this](const QString& model) {
-        if (model == m_pictureModel)
-            showPicture();
-    });
 }
 
 DDeviceListItem::~DDeviceListItem()
@@ -65,22 +52,13 @@ QString DDeviceListItem::displayName(const hidStructInfoAll& info)
 void DDeviceListItem::setDeviceInfo(hidStructInfoAll info)
 {
     m_info = info;
-
-    if (QString::fromLocal8Bit(m_info.productName).isEmpty()) {
-        m_ui->label_ProductName->hide();
-    } else {
-        m_ui->label_ProductName->setText(QString::fromUtf8(m_info.productName));
-        m_ui->label_ProductName->show();
-    }
-    m_ui->label_DeviceName->setText(displayName(m_info));
-
     m_pictureModel = QString::fromLatin1(m_info.modelName);
+    showRecord();
     // A row of a list still hidden (the list starts folded) asks for its
     // picture when it is first shown: decoding every model's picture at
     // start would take the processor from the window's first paint.
-    if (isVisible())
+    if (m_ui && isVisible())
         showPicture();
-
     setOnline(m_info.isOnline);
 }
 
@@ -88,31 +66,22 @@ void DDeviceListItem::setOnline(int state)
 {
     m_info.isOnline = state;
     m_onlineState = state;
-    const bool simpleList = DDataManager::getInstance()->simpleDeviceListMode();
-    if (state != 0) {
-        m_offlineOverlay->hide();
-        if (simpleList)
-            show();
-        return;
-    }
-    m_offlineOverlay->show();
-    m_offlineOverlay->raise();
-    // Only the look of the border goes; the row stays the selected one.
-    const bool selected = m_selected;
-    setSelected(false);
-    m_selected = selected;
-    if (simpleList)
-        hide();
+    showOnlineLook();
+    if (DDataManager::getInstance()->simpleDeviceListMode())
+        setVisible(state != 0);
 }
 
 void DDeviceListItem::setSelected(bool selected)
 {
     m_selected = selected;
-    DAppStyle::setState(m_ui->frame_DeviceImageBg, "selected", selected);
+    if (m_ui)
+        DAppStyle::setState(m_ui->frame_DeviceImageBg, "selected", selected);
 }
 
 void DDeviceListItem::setTheme()
 {
+    if (!m_ui)
+        return;
     DDataManager* data = DDataManager::getInstance();
     QFont productFont = data->getFont(0);
     productFont.setPointSize(11);
@@ -122,9 +91,65 @@ void DDeviceListItem::setTheme()
     m_ui->label_DeviceName->setFont(nameFont);
 }
 
+// A row makes its widgets when it is first shown. The list holds a row for
+// every supported model, and the rows of models with no keyboard stay hidden:
+// making theirs at start cost the window a tenth of its start-up.
+void DDeviceListItem::makeWidgets()
+{
+    m_ui = new Ui::DDeviceListItem;
+    m_ui->setupUi(this);
+    m_offlineOverlay = new QWidget(this, Qt::FramelessWindowHint);
+    m_offlineOverlay->setObjectName(QStringLiteral("widget"));
+    m_offlineOverlay->setAttribute(Qt::WA_StyledBackground, true);
+    m_offlineOverlay->setGeometry(0, 0, kRowWidth, kRowHeight);
+    m_offlineOverlay->hide();
+    setTheme();
+    // The picture comes a moment after the row when it is not decoded yet.
+    connect(&DDevicePictureCache::instance(), &DDevicePictureCache::pictureReady, this, [this](const QString& model) {
+        if (model == m_pictureModel)
+            showPicture();
+    });
+    showRecord();
+    if (m_onlineState != 0 && m_selected)
+        DAppStyle::setState(m_ui->frame_DeviceImageBg, "selected", true);
+    showOnlineLook();
+    // Made inside a row already shown, the widgets would otherwise wait for
+    // the event loop to show and lay themselves out, after the row's first
+    // paint.
+    m_ui->frame->show();
+    layout()->activate();
+}
+
+void DDeviceListItem::showRecord()
+{
+    if (!m_ui)
+        return;
+    const bool hasProduct = !QString::fromLocal8Bit(m_info.productName).isEmpty();
+    if (hasProduct)
+        m_ui->label_ProductName->setText(QString::fromUtf8(m_info.productName));
+    m_ui->label_ProductName->setVisible(hasProduct);
+    m_ui->label_DeviceName->setText(displayName(m_info));
+}
+
+void DDeviceListItem::showOnlineLook()
+{
+    if (!m_ui)
+        return;
+    if (m_onlineState != 0) {
+        m_offlineOverlay->hide();
+        return;
+    }
+    m_offlineOverlay->show();
+    m_offlineOverlay->raise();
+    // Only the look of the border goes; the row stays the selected one.
+    DAppStyle::setState(m_ui->frame_DeviceImageBg, "selected", false);
+}
+
 void DDeviceListItem::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!m_ui)
+        makeWidgets();
     if (!m_pictureModel.isEmpty())
         showPicture();
 }

@@ -49,6 +49,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void makeWidgets();
+    void showRecord();
+    void showOnlineLook();
     void showPicture();
 
     Ui::DDeviceListItem* m_ui = nullptr;
