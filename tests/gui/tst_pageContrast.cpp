@@ -99,9 +99,9 @@ struct Shown
     // Each page of its stacks is shown in turn (dialogs of sections).
     bool everyStackPage = false;
     // What was measured already, of a window that was gone at once.
-    std::optional<ContrastWalk::Result> measured;
+    std::optional<ContrastWalk::Result> measured = std::nullopt;
     // Faults of the page's own besides contrast.
-    QStringList faults;
+    QStringList faults = {};
 };
 
 // A cell of a list row shows its row through: a box of another colour
