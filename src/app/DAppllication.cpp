@@ -6,6 +6,7 @@
 #include "app/DSingleInstanceSegment.h"
 #include "app/DStartupSettings.h"
 #include "app/DStoreWriteFailureWatch.h"
+#include "app/DUserSettings.h"
 #include "app/DUserSettingsKeys.h"
 #include "app/QtLinguist.h"
 #include "app/WindowsHookInterface.h"
@@ -91,11 +92,14 @@ DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool 
 
     if (m_otherInstanceAnswered)
         return;
-    // A change to the profiles goes to the disk on the store's own thread:
-    // a busy disk never holds the window up. Whatever is still on its way
-    // is written before the program ends.
+    // A change to the profiles or the settings goes to the disk on a thread
+    // of its own: a busy disk never holds the window up. Whatever is still
+    // on its way is written before the program ends.
     COrvaneXML_WriteInBackground(true);
-    connect(this, &QCoreApplication::aboutToQuit, this, [] { COrvaneXML_FlushWrites(); });
+    connect(this, &QCoreApplication::aboutToQuit, this, [] {
+        COrvaneXML_FlushWrites();
+        DDataManager::getInstance()->userSettings().flush();
+    });
     // A write that fails there is told at once, not only when some page
     // next asks the store, which may be never.
     m_storeWatch = new DStoreWriteFailureWatch();
@@ -120,6 +124,10 @@ DAppllication::~DAppllication()
     delete m_linguist;
     // Pages may have saved one last change on their way out.
     COrvaneXML_FlushWrites();
+    // A start that handed over to the running instance has no settings of
+    // its own to write, and must not make them now.
+    if (!m_otherInstanceAnswered)
+        DDataManager::getInstance()->userSettings().flush();
     // After the flush, which may still report failures: nobody is left to
     // show them, and the store outlives this object.
     delete m_storeWatch;
@@ -168,9 +176,8 @@ void DAppllication::initSettingsAndLanguage()
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     setQuitOnLastWindowClosed(true);
 
-    // Read before the data manager opens the settings for good: opening
-    // another QSettings of the file writes out what that one holds, and the
-    // first start would write the file once more.
+    // Read before the data manager exists: once its writer holds changes,
+    // another QSettings of the file would write them out on this thread.
     const int index = resolveLanguageIndex(DDataManager::userSettingsPath(), linguist()->systemLanguageIndex());
     DDataManager::getInstance()->logStartBanner();
     linguist()->loadLanguage(index);
@@ -268,9 +275,9 @@ void DAppllication::onLoginFinished(bool bok)
     m_windowToRaise = m_mainWidget;
     setActivationWindow(m_mainWidget, true);
 
-    const QSettings user(DDataManager::userSettingsPath(), QSettings::IniFormat);
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
-    if (DStartupSettings::isAutoStart(user) && commandLine.contains(QLatin1String("AutoUp")))
+    if (DStartupSettings::isAutoStart(DDataManager::getInstance()->userSettings())
+        && commandLine.contains(QLatin1String("AutoUp")))
         m_mainWidget->hideToTray();
 }
 

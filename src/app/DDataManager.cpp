@@ -2,6 +2,7 @@
 
 #include "app/DKeyFunctionDescriber.h"
 #include "app/DThemeFile.h"
+#include "app/DUserSettings.h"
 #include "app/DUserSettingsKeys.h"
 #include "app/logCategories.h"
 #include "platform/include/FontSubstitutes.h"
@@ -87,8 +88,8 @@ DDataManager::DDataManager(const QString& defaultsFile)
     // they can no longer be read.
     COrvaneXML_SetOwnFolder(QFile::encodeName(m_userConfigDir).constData());
 
-    m_userSettings = new QSettings(m_userConfigDir + userConfigFileName(), QSettings::IniFormat, this);
-    QSettings& user = *m_userSettings;
+    m_userSettings = new DUserSettings(m_userConfigDir + userConfigFileName(), this);
+    DUserSettings& user = *m_userSettings;
 
     int themeIndex = 0;
     if (user.contains(DUserSettingsKeys::kThemeIndex))

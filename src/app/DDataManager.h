@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QString>
 
-class QSettings;
+class DUserSettings;
 class keyboardButCustom;
 class keySelectFrame;
 struct keyOperateInfo;
@@ -40,10 +40,9 @@ public:
     // (the crash notice must not create one).
     static QString userSettingsPath();
 
-    // The user's settings, open for the manager's life. What a start sets in
-    // them is written together with the main window's first-run keys, or with
-    // the event loop's first turn, rather than one file write per change.
-    QSettings& userSettings() const { return *m_userSettings; }
+    // The user's settings, for the manager's life: the one object of the
+    // program that reads and changes them.
+    DUserSettings& userSettings() const { return *m_userSettings; }
 
     void logStartBanner() const;
     static QString applicationDirPath();
@@ -162,7 +161,7 @@ private:
     static bool storePath(char* buffer, const char* path);
 
     QString m_userConfigDir;
-    QSettings* m_userSettings = nullptr;
+    DUserSettings* m_userSettings = nullptr;
     bool m_useLocalFont = true;
     QFont m_boldFont;
     QFont m_normalFont;

@@ -2,6 +2,7 @@
 
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
+#include "app/DUserSettings.h"
 #include "app/DUserSettingsKeys.h"
 #include "app/QtLinguist.h"
 #include "app/resourceInit.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <cstring>
 
 const char kCrashNoticeOption[] = "--CrashNotice";
@@ -45,8 +45,7 @@ int showCrashNotice(int& argc, char** argv)
 
     // In the user's theme, which the data manager loads as it starts.
     initOrvaneResources();
-    DDataManager::getInstance();
     DAppllication::showCrashNoticeWindow(
-        dumpPath, QSettings(userIniPath, QSettings::IniFormat).value(DUserSettingsKeys::kThemeIndex, 0).toInt());
+        dumpPath, DDataManager::getInstance()->userSettings().value(DUserSettingsKeys::kThemeIndex, 0).toInt());
     return 0;
 }

@@ -4,12 +4,14 @@
 #include "support/ApplicationSetUp.h"
 #include "support/BundleFileInPlace.h"
 #include "support/ContrastRatio.h"
-#include "support/LockedFolder.h"
 #include "support/RenderedLook.h"
+#include "support/StoredSettings.h"
 #include "support/TestMain.h"
 #include "support/ThemeUnderTest.h"
 
 #include "app/DDataManager.h"
+#include "app/DStartupSettings.h"
+#include "app/DUserSettings.h"
 #include "app/DUserSettingsKeys.h"
 #include "platform/include/AutoStartEntry.h"
 #include "ui/firmware/DFirwareInfoShow.h"
@@ -35,6 +37,64 @@ QString userIni()
 {
     return DDataManager::userSettingsPath();
 }
+
+using StoredSettings::settings;
+
+QVariant stored(const QString& key)
+{
+    return StoredSettings::inFile(key);
+}
+
+// The values the dialog reads, as if nothing had been chosen.
+void chooseNothing()
+{
+    settings().setValue(DUserSettingsKeys::kAutoStart, false);
+    settings().setValue(DUserSettingsKeys::kCloseToTray, false);
+    settings().setValue(DUserSettingsKeys::kLanguageIndex, -1);
+    settings().setValue(DUserSettingsKeys::kThemeIndex, 0);
+    settings().setValue(DUserSettingsKeys::kBgImageInUse, false);
+}
+
+// Refuses every write to `path` for as long as it lives, whoever runs the
+// test (root ignores permissions): a folder where the settings file was, or
+// a file where the entry's folder was. The file's bytes come back after.
+class RefusedPath
+{
+public:
+    enum Kind { FolderInPlace, FileInPlace };
+    RefusedPath(const QString& path, Kind kind)
+        : m_path(path)
+        , m_kind(kind)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            m_bytes = file.readAll();
+        file.close();
+        QFile::remove(path);
+        QDir().rmdir(path);
+        QFile blocker(path);
+        m_refused = kind == FolderInPlace ? QDir().mkdir(path) : blocker.open(QIODevice::WriteOnly);
+    }
+    ~RefusedPath()
+    {
+        if (m_kind == FolderInPlace)
+            QDir().rmdir(m_path);
+        else
+            QFile::remove(m_path);
+        if (m_bytes.isNull())
+            return;
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(m_bytes);
+    }
+    bool refused() const { return m_refused; }
+
+private:
+    QString m_path;
+    Kind m_kind;
+    QByteArray m_bytes;
+    bool m_refused = false;
+};
 
 // Stands in for the desktop's browser.
 class FakeUrlOpener : public QObject
@@ -115,7 +175,8 @@ private slots:
         DDataManager* data = DDataManager::getInstance();
         data->setBgImageIsUsing(false);
         data->loadTheme(0);
-        QSettings(userIni(), QSettings::IniFormat).clear();
+        chooseNothing();
+        settings().flush();
         AutoStartEntry(QCoreApplication::applicationName()).remove();
     }
 
@@ -145,7 +206,7 @@ private slots:
         QTest::addColumn<QString>("theme");
         QTest::addColumn<int>("themeIndex");
         const QString chinese = QStringLiteral("简体中文");
-        QTest::newRow("empty file") << QVariantMap() << false << false << chinese << "Dark" << 0;
+        QTest::newRow("nothing chosen") << QVariantMap() << false << false << chinese << "Dark" << 0;
         QTest::newRow("language 0") << QVariantMap{{DUserSettingsKeys::kLanguageIndex, 0}} << false << false << chinese
                                     << "Dark" << 0;
         QTest::newRow("language 16") << QVariantMap{{DUserSettingsKeys::kLanguageIndex, 16}} << false << false
@@ -171,12 +232,9 @@ private slots:
         QFETCH(QString, theme);
         QFETCH(int, themeIndex);
         QVERIFY(!DDataManager::getInstance()->isUserConfig());
-        {
-            QSettings user(userIni(), QSettings::IniFormat);
-            user.clear();
-            for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
-                user.setValue(it.key(), it.value());
-        }
+        for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
+            settings().setValue(it.key(), it.value());
+        settings().flush();
         const QByteArray before = [] {
             QFile file(userIni());
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -190,6 +248,7 @@ private slots:
         QCOMPARE(themes->currentText(), theme);
         QCOMPARE(themes->count(), 4);
         // Showing what is stored writes nothing back.
+        settings().flush();
         QFile file(userIni());
         QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), before);
 
@@ -237,7 +296,7 @@ private slots:
         QSignalSpy updated(&dialog, &DSettingsDia::sigUpdataAllUI);
         QSignalSpy themed(&dialog, &DSettingsDia::sigChangAppTheme);
         child<QComboBox>(dialog, "comboBox_Language")->setCurrentText(name);
-        QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(DUserSettingsKeys::kLanguageIndex).toInt(), index);
+        QCOMPARE(stored(DUserSettingsKeys::kLanguageIndex).toInt(), index);
         QCOMPARE(updated.count(), 0);
         QCOMPARE(themed.count(), 0);
         QCOMPARE(child<QLabel>(dialog, "label_Title")->text(), QStringLiteral("Settings"));
@@ -251,18 +310,18 @@ private slots:
         const QString program = QCoreApplication::applicationFilePath();
 
         box->click();
-        QVERIFY(QSettings(userIni(), QSettings::IniFormat).value(DUserSettingsKeys::kAutoStart).toBool());
+        QVERIFY(stored(DUserSettingsKeys::kAutoStart).toBool());
         QVERIFY(entry.isInstalledFor(program));
         QFile file(entry.filePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains(("Exec=" + AutoStartEntry::execValue(program) + "\n").toUtf8()));
         QVERIFY(AutoStartEntry::execValue(program).endsWith(QLatin1String(" --AutoUp")));
-        QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+        QTRY_COMPARE(toastText(dialog), QStringLiteral("Set config success"));
 
         box->click();
-        QVERIFY(!QSettings(userIni(), QSettings::IniFormat).value(DUserSettingsKeys::kAutoStart).toBool());
+        QVERIFY(!stored(DUserSettingsKeys::kAutoStart).toBool());
         QVERIFY(!entry.exists());
-        QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+        QTRY_COMPARE(toastText(dialog), QStringLiteral("Set config success"));
     }
 
     void closeToTrayBoxStoresItsKey()
@@ -270,18 +329,18 @@ private slots:
         DSettingsDia dialog;
         auto* box = child<QCheckBox>(dialog, "checkBox_Close");
         box->click();
-        QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(DUserSettingsKeys::kCloseToTray), QVariant(true));
-        QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+        QCOMPARE(stored(DUserSettingsKeys::kCloseToTray).toBool(), true);
+        QTRY_COMPARE(toastText(dialog), QStringLiteral("Set config success"));
         box->click();
-        QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(DUserSettingsKeys::kCloseToTray), QVariant(false));
+        QCOMPARE(stored(DUserSettingsKeys::kCloseToTray).toBool(), false);
     }
 
-    // A choice the files do not take is reported, and the box shows again
-    // what is stored.
+    // A choice the files do not take shows at once, is reported once the
+    // writer knows, and the box shows again what is stored.
     void choiceThatCannotBeStored_data()
     {
         QTest::addColumn<QByteArray>("box");
-        QTest::addColumn<bool>("lockEntryFolder");
+        QTest::addColumn<bool>("refuseEntry");
         QTest::newRow("close to tray, settings file") << QByteArray("checkBox_Close") << false;
         QTest::newRow("start with the system, settings file") << QByteArray("checkBox_AutoStart") << false;
         QTest::newRow("start with the system, entry") << QByteArray("checkBox_AutoStart") << true;
@@ -289,8 +348,9 @@ private slots:
     void choiceThatCannotBeStored()
     {
         QFETCH(QByteArray, box);
-        QFETCH(bool, lockEntryFolder);
-        QSettings(userIni(), QSettings::IniFormat).setValue(DUserSettingsKeys::kLanguageIndex, 3);
+        QFETCH(bool, refuseEntry);
+        settings().setValue(DUserSettingsKeys::kLanguageIndex, 3);
+        settings().flush();
         const AutoStartEntry entry(QCoreApplication::applicationName());
         const QString entryFolder = QFileInfo(entry.filePath()).absolutePath();
         QVERIFY(QDir().mkpath(entryFolder));
@@ -298,39 +358,49 @@ private slots:
         auto* check = child<QCheckBox>(dialog, box.constData());
         QVERIFY(!check->isChecked());
         {
-            LockedFolder locked(lockEntryFolder ? entryFolder : QFileInfo(userIni()).absolutePath());
-            if (!locked.locked())
-                QSKIP("The file system cannot refuse new entries here");
+            const RefusedPath refused(refuseEntry ? entryFolder : userIni(),
+                                      refuseEntry ? RefusedPath::FileInPlace : RefusedPath::FolderInPlace);
+            QVERIFY(refused.refused());
             check->click();
+            QVERIFY(check->isChecked());
+            QTRY_COMPARE(toastText(dialog), QStringLiteral("Set config failed"));
         }
-        QCOMPARE(toastText(dialog), QStringLiteral("Set config failed"));
         QVERIFY(!check->isChecked());
-        const QSettings user(userIni(), QSettings::IniFormat);
-        QVERIFY(!user.value(DUserSettingsKeys::kCloseToTray, false).toBool());
-        QVERIFY(!user.value(DUserSettingsKeys::kAutoStart, false).toBool());
+        QVERIFY(!DStartupSettings::isCloseToTray(settings()));
+        QVERIFY(!DStartupSettings::isAutoStart(settings()));
+        QVERIFY(!stored(DUserSettingsKeys::kCloseToTray).toBool());
+        QVERIFY(!stored(DUserSettingsKeys::kAutoStart).toBool());
+        QCOMPARE(stored(DUserSettingsKeys::kLanguageIndex).toInt(), 3);
         QVERIFY(!entry.exists());
 
         // Once the files take it again, so does the dialog.
         check->click();
-        QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+        QTRY_COMPARE(toastText(dialog), QStringLiteral("Set config success"));
         QVERIFY(check->isChecked());
+        const QString key = box == "checkBox_Close" ? DUserSettingsKeys::kCloseToTray : DUserSettingsKeys::kAutoStart;
+        QVERIFY(stored(key).toBool());
+        QCOMPARE(stored(DUserSettingsKeys::kLanguageIndex).toInt(), 3);
     }
 
+    // The language changes at once; when the file does not take it, the
+    // earlier one comes back.
     void languageThatCannotBeStored()
     {
-        QSettings(userIni(), QSettings::IniFormat).setValue(DUserSettingsKeys::kLanguageIndex, 6);
+        settings().setValue(DUserSettingsKeys::kLanguageIndex, 6);
+        settings().flush();
         DSettingsDia dialog;
         auto* box = child<QComboBox>(dialog, "comboBox_Language");
         QCOMPARE(box->currentText(), QStringLiteral("Русский"));
         {
-            LockedFolder locked(QFileInfo(userIni()).absolutePath());
-            if (!locked.locked())
-                QSKIP("The file system cannot refuse new entries here");
+            const RefusedPath refused(userIni(), RefusedPath::FolderInPlace);
+            QVERIFY(refused.refused());
             box->setCurrentText(QStringLiteral("Deutsch"));
+            QCOMPARE(settings().value(DUserSettingsKeys::kLanguageIndex).toInt(), 10);
+            QTRY_COMPARE(toastText(dialog), QStringLiteral("Set config failed"));
         }
-        QCOMPARE(toastText(dialog), QStringLiteral("Set config failed"));
         QCOMPARE(box->currentText(), QStringLiteral("Русский"));
-        QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(DUserSettingsKeys::kLanguageIndex).toInt(), 6);
+        QCOMPARE(settings().value(DUserSettingsKeys::kLanguageIndex).toInt(), 6);
+        QCOMPARE(stored(DUserSettingsKeys::kLanguageIndex).toInt(), 6);
     }
 
     // The hidden theme controls, driven as a click would: the number is
@@ -352,7 +422,7 @@ private slots:
         themes->setCurrentIndex(1);
         QCOMPARE(themed.count(), 1);
         QCOMPARE(themed.at(0).at(0).toInt(), 1);
-        QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(DUserSettingsKeys::kThemeIndex).toInt(), 1);
+        QCOMPARE(stored(DUserSettingsKeys::kThemeIndex).toInt(), 1);
         const QString lightColour = colourSeen;
         const QStringList lightLook = drawnLook(dialog);
         QCOMPARE(RenderedLook::background(child<QWidget>(dialog, "frame_Bg")),
@@ -377,7 +447,7 @@ private slots:
     void toastLeavesThePageReadable()
     {
         QFETCH(int, theme);
-        QSettings(userIni(), QSettings::IniFormat).setValue(DUserSettingsKeys::kThemeIndex, theme);
+        settings().setValue(DUserSettingsKeys::kThemeIndex, theme);
         const ThemeUnderTest::Scope inUse(theme);
         DSettingsDia dialog;
         dialog.show();
@@ -408,16 +478,16 @@ private slots:
         const QColor fill = RenderedLook::pixel(toast, QPoint(toast->width() / 2, 3));
         const double ratio = ContrastRatio::contrast(drawnToastText(toast, fill), fill);
         QVERIFY2(ratio >= ContrastRatio::kText, qPrintable(QString::number(ratio)));
-        QSettings(userIni(), QSettings::IniFormat).setValue(DUserSettingsKeys::kThemeIndex, 0);
+        settings().setValue(DUserSettingsKeys::kThemeIndex, 0);
     }
 
     void backgroundImageChoice()
     {
-        QSettings(userIni(), QSettings::IniFormat).setValue(DUserSettingsKeys::kThemeIndex, 2);
+        settings().setValue(DUserSettingsKeys::kThemeIndex, 2);
         DSettingsDia dialog;
         QSignalSpy themed(&dialog, &DSettingsDia::sigChangAppTheme);
         child<QCheckBox>(dialog, "checkBox_UsingBgImage")->click();
-        QVERIFY(QSettings(userIni(), QSettings::IniFormat).value(DUserSettingsKeys::kBgImageInUse).toBool());
+        QVERIFY(stored(DUserSettingsKeys::kBgImageInUse).toBool());
         QVERIFY(DDataManager::getInstance()->bgImageIsUsing());
         QCOMPARE(themed.count(), 1);
         QCOMPARE(themed.at(0).at(0).toInt(), 2);

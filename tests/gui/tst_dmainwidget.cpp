@@ -4,6 +4,7 @@
 #include "support/DevicePageProbe.h"
 #include "support/RenderedLook.h"
 #include "support/ShownMainWindow.h"
+#include "support/StoredSettings.h"
 #include "support/TestMain.h"
 #include "support/ThemeUnderTest.h"
 
@@ -41,12 +42,10 @@ AutoStartEntry programEntry()
     return AutoStartEntry(QCoreApplication::applicationName());
 }
 
-void resetUserSettings(const QVariantMap& values)
+void setUserSettings(const QVariantMap& values)
 {
-    QFile::remove(userIni());
-    QSettings settings(userIni(), QSettings::IniFormat);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
+        StoredSettings::settings().setValue(it.key(), it.value());
 }
 
 QAction* trayAction(DMainWidget& window, const QString& text)
@@ -105,11 +104,7 @@ private slots:
         QVERIFY(linkProgramPictures());
     }
 
-    void init()
-    {
-        resetUserSettings({});
-        QVERIFY(programEntry().remove());
-    }
+    void init() { QVERIFY(programEntry().remove()); }
 
     void formAndFrame()
     {
@@ -191,10 +186,9 @@ private slots:
             DMainWidget window;
             QCOMPARE(window.userIniPath(), userIni());
         }
-        QSettings first(userIni(), QSettings::IniFormat);
-        QCOMPARE(first.value(DUserSettingsKeys::kAutoStart).toBool(), true);
-        QCOMPARE(first.value(DUserSettingsKeys::kMinimizeToTray).toBool(), true);
-        QCOMPARE(first.value(DUserSettingsKeys::kCloseToTray).toBool(), true);
+        QCOMPARE(StoredSettings::inFile(DUserSettingsKeys::kAutoStart).toBool(), true);
+        QCOMPARE(StoredSettings::inFile(DUserSettingsKeys::kMinimizeToTray).toBool(), true);
+        QCOMPARE(StoredSettings::inFile(DUserSettingsKeys::kCloseToTray).toBool(), true);
         QVERIFY(programEntry().isInstalledFor(program));
         // The entry names the program as its window does, with its icon.
         const QString entryText = [] {
@@ -210,22 +204,21 @@ private slots:
 
         // The user turns autostart off: the next start keeps the setting and
         // takes the entry away.
-        first.setValue(DUserSettingsKeys::kAutoStart, false);
-        first.sync();
+        setUserSettings({{DUserSettingsKeys::kAutoStart, false}});
         {
             DMainWidget window;
         }
-        QSettings second(userIni(), QSettings::IniFormat);
-        QCOMPARE(second.value(DUserSettingsKeys::kAutoStart).toBool(), false);
+        QCOMPARE(StoredSettings::inFile(DUserSettingsKeys::kAutoStart).toBool(), false);
         QVERIFY(!programEntry().exists());
 
         // On again, and an entry that points elsewhere is repaired.
-        second.setValue(DUserSettingsKeys::kAutoStart, true);
-        second.sync();
+        setUserSettings({{DUserSettingsKeys::kAutoStart, true}});
+        StoredSettings::settings().flush();
         QVERIFY(programEntry().install(QStringLiteral("/somewhere/else/orvane-keyboard")));
         {
             DMainWidget window;
         }
+        StoredSettings::settings().flush();
         QVERIFY(programEntry().isInstalledFor(program));
     }
 
@@ -233,7 +226,7 @@ private slots:
     // it on the task bar instead of hiding it beyond reach.
     void closeToTrayWithoutTrayMinimises()
     {
-        resetUserSettings({{DUserSettingsKeys::kCloseToTray, true}});
+        setUserSettings({{DUserSettingsKeys::kCloseToTray, true}});
         ShownWindow shown;
         DMainWidget& window = shown.window;
         QVERIFY(!window.findChild<QSystemTrayIcon*>());
@@ -270,9 +263,7 @@ private slots:
         QFETCH(QString, entry);
         ShownWindow shown;
         DMainWidget& window = shown.window;
-        QSettings settings(userIni(), QSettings::IniFormat);
-        settings.setValue(DUserSettingsKeys::kCloseToTray, false);
-        settings.sync();
+        setUserSettings({{DUserSettingsKeys::kCloseToTray, false}});
         if (entry.isEmpty()) {
             QTimer::singleShot(0, &window, [&window] {
                 QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("pushButton_Close")), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "support/MainWindowOverlays.h"
 #include "support/RenderedLook.h"
 #include "support/ShownMainWindow.h"
+#include "support/StoredSettings.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -122,7 +123,7 @@ private slots:
         DDataManager* data = DDataManager::getInstance();
         data->setBgImageIsUsing(false);
         data->loadTheme(0);
-        QSettings(userIni(), QSettings::IniFormat).remove(QStringLiteral("Theme"));
+        StoredSettings::settings().setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
     }
 
     void dialogOverOverlay_data()
@@ -333,7 +334,7 @@ private slots:
         DSettingsDia* dialog = openDialog<DSettingsDia>(window, "pushButton_Setting");
         chooseTheme(dialog, theme);
 
-        QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), theme);
+        QCOMPARE(StoredSettings::inFile(QStringLiteral("Theme/selectThemeIndex")).toInt(), theme);
         QVERIFY(qApp->styleSheet().contains("leftTopLogo_" + themeName(theme) + ".png"));
         // The device page draws from the application sheet of the theme chosen.
         QCOMPARE(window.devicePage()->findChild<QFrame*>("frame_Right")->styleSheet(), QString());
@@ -366,7 +367,7 @@ private slots:
         const QColor labelColour = RenderedLook::text(window.findChild<QLabel*>("label_ProductName"));
         useBackgroundImage(dialog, true);
 
-        QVERIFY(QSettings(userIni(), QSettings::IniFormat).value("ThemeBgImage/BgImageIsUsing").toBool());
+        QVERIFY(StoredSettings::inFile(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool());
         QVERIFY(DDataManager::getInstance()->bgImageIsUsing());
         // The picture lies behind the title; the names keep their colour.
         QVERIFY(titleBar->grab().toImage() != plainTitle);
@@ -420,7 +421,7 @@ private slots:
         QSignalSpy updated(&dialog, &DSettingsDia::sigUpdataAllUI);
         dialog.findChild<QComboBox*>(QStringLiteral("comboBox_Language"))->setCurrentText(QStringLiteral("Deutsch"));
         QCOMPARE(updated.count(), 0);
-        QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 10);
+        QCOMPARE(StoredSettings::inFile(QStringLiteral("Language/selectLanguageIndex")).toInt(), 10);
     }
 
     void manualFirmwareCheckWithNothingToUpgrade()

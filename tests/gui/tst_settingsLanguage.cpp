@@ -3,6 +3,7 @@
 // main window, its tray menu and the device page speak it at once.
 #include "support/ApplicationSetUp.h"
 #include "support/ProgramMainWindow.h"
+#include "support/StoredSettings.h"
 #include "support/StyleSheetWarnings.h"
 #include "support/TestEnvironment.h"
 
@@ -70,10 +71,7 @@ private slots:
 
         dialog->findChild<QComboBox*>(QStringLiteral("comboBox_Language"))->setCurrentText(name);
 
-        QCOMPARE(QSettings(DDataManager::userSettingsPath(), QSettings::IniFormat)
-                     .value(DUserSettingsKeys::kLanguageIndex)
-                     .toInt(),
-                 index);
+        QCOMPARE(StoredSettings::inFile(DUserSettingsKeys::kLanguageIndex).toInt(), index);
         QCOMPARE(updated.count(), 1);
         QCOMPARE(themed.count(), 0);
 

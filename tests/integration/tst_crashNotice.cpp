@@ -53,13 +53,20 @@ private slots:
         runner.start({}, &extra);
         QVERIFY(ProgramRunner::waitForListeningInstance(30000));
         QVERIFY(ProgramRunner::crashNotices(*m_env).isEmpty());
-        // The crash comes once the window shows: the settings are written by
-        // then, and the program waits in its event loop, so the dump's
-        // frames reach main (a signal that lands deep in building the window,
-        // inside the font engine, would leave main beyond the dump's frames).
+        // The crash comes once the window shows and the settings of the
+        // first start are in the file (they are written on a thread of their
+        // own, the last of them just after the window is made): the program
+        // waits in its event loop then, so the dump's frames reach main (a
+        // signal that lands deep in building the window, inside the font
+        // engine, would leave main beyond the dump's frames).
         QVERIFY2(runner.waitForMainWindow(30000), runner.output().constData());
         QFile settings(m_env->appDataDir() + QStringLiteral("/UserConfig/OrvaneConfig.ini"));
-        QVERIFY(settings.exists());
+        const auto firstStartWritten = [&settings] {
+            settings.close();
+            return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("isCloseToTray=true");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(firstStartWritten(), 15000);
+        settings.close();
         const qint64 pid = runner.process().processId();
         ::kill(pid_t(pid), signal);
         QCOMPARE(runner.waitForExit(30000), -1);

@@ -4,8 +4,8 @@
 #include <QSettings>
 
 // What the program writes into a fresh user settings file, and that a later
-// start keeps the user's own values. Both are looked at once the window has
-// painted itself: the settings are written before it is shown.
+// start keeps the user's own values. The settings reach the file on a thread
+// of their own, shortly after the window shows: the test waits for them.
 class tst_firstRun : public QObject
 {
     Q_OBJECT
@@ -44,7 +44,7 @@ private slots:
             first.start({}, &english);
             QVERIFY2(first.waitForMainWindow(), first.output().constData());
             for (auto it = firstRun.begin(); it != firstRun.end(); ++it)
-                QCOMPARE(stored(it.key()).toString(), it.value());
+                QTRY_COMPARE(stored(it.key()).toString(), it.value());
             QVERIFY(!stored(QStringLiteral("oldVersion/VersionInfo")).toString().isEmpty());
             stop(first);
         }

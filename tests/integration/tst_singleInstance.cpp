@@ -118,11 +118,21 @@ private slots:
         ProgramRunner first(env());
         first.start();
         QVERIFY(ProgramRunner::waitForListeningInstance(ProgramRunner::kPatienceMs));
+        // Once the first start's settings are in the file, the file is taken
+        // away: a second start that made settings of its own would write it
+        // again.
+        const auto firstStartWritten = [this] {
+            QFile file(userFile());
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("isCloseToTray=true");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(firstStartWritten(), ProgramRunner::kPatienceMs);
+        QVERIFY(QFile::remove(userFile()));
 
         ProgramRunner second(env());
         second.captureOutput();
         second.start(arguments);
         QCOMPARE(second.waitForExit(ProgramRunner::kPatienceMs), 1);
+        QVERIFY(!QFile::exists(userFile()));
         const QByteArray secondLog = second.output();
         QVERIFY(secondLog.contains("EXE already runing"));
         // It was answered, not left to wait for an answer.

@@ -1,4 +1,5 @@
 #include "app/DDataManager.h"
+#include "app/DUserSettings.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -137,6 +138,7 @@ private slots:
         // A defaults file without a version counts as the fallback version.
         DDataManager missing(m_scratch.filePath("absent.ini"));
         QVERIFY(missing.appVersionChanged());
+        missing.userSettings().flush();
         QCOMPARE(QSettings(userFile(), QSettings::IniFormat).value("oldVersion/VersionInfo").toString(),
                  QStringLiteral("V_1.00.00"));
     }
@@ -168,6 +170,7 @@ private slots:
         DDataManager manager(defaults);
         QCOMPARE(manager.isUserConfig(), userConfig);
         QCOMPARE(manager.themeColors().mainWidgetBgColor, mainWidgetBgColor);
+        manager.userSettings().flush();
         QCOMPARE(QSettings(userFile(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), storedAfter);
     }
 

@@ -1,11 +1,10 @@
-#include "support/LockedFolder.h"
 #include "support/TestMain.h"
 
 #include "app/DStartupSettings.h"
+#include "app/DUserSettings.h"
 #include "app/DUserSettingsKeys.h"
 #include "platform/include/AutoStartEntry.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -50,11 +49,14 @@ private slots:
                 seed.setValue(it.key(), it.value());
         }
 
-        QSettings settings(path, QSettings::IniFormat);
-        const DStartupSettings::FirstRunWrites first = DStartupSettings::writeFirstRunKeys(settings);
-        QCOMPARE(first.autoStart, writesAutoStart);
-        QCOMPARE(first.minimizeToTray, writesMinimize);
-        QCOMPARE(first.closeToTray, writesClose);
+        {
+            DUserSettings settings(path);
+            const DStartupSettings::FirstRunWrites first = DStartupSettings::writeFirstRunKeys(settings);
+            QCOMPARE(first.autoStart, writesAutoStart);
+            QCOMPARE(first.minimizeToTray, writesMinimize);
+            QCOMPARE(first.closeToTray, writesClose);
+            settings.flush();
+        }
 
         // Read back through a fresh object: the writes reached the file.
         QSettings reread(path, QSettings::IniFormat);
@@ -69,14 +71,15 @@ private slots:
                 QCOMPARE(reread.value(keys[i]).toBool(), true);
         }
 
-        const DStartupSettings::FirstRunWrites second = DStartupSettings::writeFirstRunKeys(reread);
+        DUserSettings next(path);
+        const DStartupSettings::FirstRunWrites second = DStartupSettings::writeFirstRunKeys(next);
         QVERIFY(!second.autoStart && !second.minimizeToTray && !second.closeToTray);
     }
 
     void absentKeysReadAsOff()
     {
         QTemporaryDir dir;
-        QSettings settings(dir.filePath(QStringLiteral("OrvaneConfig.ini")), QSettings::IniFormat);
+        DUserSettings settings(dir.filePath(QStringLiteral("OrvaneConfig.ini")));
         QVERIFY(!DStartupSettings::isAutoStart(settings));
         QVERIFY(!DStartupSettings::isCloseToTray(settings));
         settings.setValue(DUserSettingsKeys::kCloseToTray, true);
@@ -101,57 +104,18 @@ private slots:
         QFETCH(bool, entryBefore);
         QFETCH(bool, entryAfter);
         QTemporaryDir dir;
-        QSettings settings(dir.filePath(QStringLiteral("OrvaneConfig.ini")), QSettings::IniFormat);
+        const QString path = dir.filePath(QStringLiteral("OrvaneConfig.ini"));
         if (setting.isValid())
-            settings.setValue(DUserSettingsKeys::kAutoStart, setting);
+            QSettings(path, QSettings::IniFormat).setValue(DUserSettingsKeys::kAutoStart, setting);
         AutoStartEntry entry(QStringLiteral("orvane-keyboard"), dir.filePath(QStringLiteral("config")));
         const QString program = QStringLiteral("/usr/bin/orvane-keyboard");
         if (entryBefore)
             QVERIFY(entry.install(program));
-        QVERIFY(DStartupSettings::syncAutoStart(settings, entry, program));
+        DUserSettings settings(path);
+        DStartupSettings::syncAutoStart(settings, entry, program);
+        settings.flush();
         QCOMPARE(entry.exists(), entryAfter);
         QCOMPARE(entry.isInstalledFor(program), entryAfter);
-    }
-
-    // The settings dialog's box: the key and the entry change together; a
-    // path with a space is quoted in the entry.
-    void autoStartChoiceStoresAndFollows()
-    {
-        QTemporaryDir dir;
-        QSettings settings(dir.filePath(QStringLiteral("OrvaneConfig.ini")), QSettings::IniFormat);
-        AutoStartEntry entry(QStringLiteral("orvane-keyboard"), dir.filePath(QStringLiteral("config")));
-        const QString program = QStringLiteral("/opt/Orvane Keyboard/orvane-keyboard");
-
-        QVERIFY(DStartupSettings::setAutoStart(settings, entry, program, true));
-        QVERIFY(QSettings(settings.fileName(), QSettings::IniFormat).value(DUserSettingsKeys::kAutoStart).toBool());
-        QVERIFY(entry.isInstalledFor(program));
-        QFile file(entry.filePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("Exec=\"/opt/Orvane Keyboard/orvane-keyboard\" --AutoUp\n"));
-
-        QVERIFY(DStartupSettings::setAutoStart(settings, entry, program, false));
-        QVERIFY(!QSettings(settings.fileName(), QSettings::IniFormat).value(DUserSettingsKeys::kAutoStart).toBool());
-        QVERIFY(!entry.exists());
-    }
-
-    // An entry that cannot be written leaves the key as it was, so the next
-    // start does not believe in an entry that is not there.
-    void autoStartChoiceThatCannotBeWrittenChangesNothing()
-    {
-        QTemporaryDir dir;
-        QSettings settings(dir.filePath(QStringLiteral("OrvaneConfig.ini")), QSettings::IniFormat);
-        QVERIFY(DStartupSettings::store(settings, DUserSettingsKeys::kAutoStart, false));
-        const QString configHome = dir.filePath(QStringLiteral("config"));
-        QVERIFY(QDir().mkpath(configHome + QStringLiteral("/autostart")));
-        AutoStartEntry entry(QStringLiteral("orvane-keyboard"), configHome);
-        LockedFolder locked(configHome + QStringLiteral("/autostart"));
-        if (!locked.locked())
-            QSKIP("The file system cannot refuse new entries here");
-
-        QVERIFY(!DStartupSettings::setAutoStart(settings, entry, QStringLiteral("/usr/bin/orvane-keyboard"), true));
-        QCOMPARE(QSettings(settings.fileName(), QSettings::IniFormat).value(DUserSettingsKeys::kAutoStart),
-                 QVariant(false));
-        QVERIFY(!entry.exists());
     }
 
     // The stored language, and whether keeping the resolved one rewrites the
@@ -182,31 +146,13 @@ private slots:
             file.write("[Language]\n" + stored + "\n" + comment + "\n");
         }
         {
-            QSettings settings(path, QSettings::IniFormat);
+            DUserSettings settings(path);
             DStartupSettings::storeLanguageIndex(settings, index);
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().contains(comment), !rewritten);
         QCOMPARE(QSettings(path, QSettings::IniFormat).value(DUserSettingsKeys::kLanguageIndex).toInt(), index);
-    }
-
-    void storeReportsAFileThatCannotBeWritten()
-    {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("UserConfig"));
-        QVERIFY(QDir().mkpath(folder));
-        QSettings settings(folder + QStringLiteral("/OrvaneConfig.ini"), QSettings::IniFormat);
-        QVERIFY(DStartupSettings::store(settings, DUserSettingsKeys::kCloseToTray, true));
-        LockedFolder locked(folder);
-        if (!locked.locked())
-            QSKIP("The file system cannot refuse new entries here");
-        QSettings again(settings.fileName(), QSettings::IniFormat);
-        QVERIFY(!DStartupSettings::store(again, DUserSettingsKeys::kCloseToTray, false));
-        // What is not written is not seen either, by no settings object.
-        QCOMPARE(QSettings(settings.fileName(), QSettings::IniFormat).value(DUserSettingsKeys::kCloseToTray),
-                 QVariant(true));
-        QCOMPARE(again.value(DUserSettingsKeys::kCloseToTray), QVariant(true));
     }
 };
 

@@ -1,13 +1,12 @@
 #include "support/TestMain.h"
 
-#include "app/DDataManager.h"
 #include "app/DUserSettingsKeys.h"
+#include "support/StoredSettings.h"
 #include "support/X11TrayHost.h"
 #include "ui/mainwidget/DMainWidget.h"
 
 #include <QAction>
 #include <QPushButton>
-#include <QSettings>
 #include <QSystemTrayIcon>
 #include <memory>
 
@@ -34,9 +33,7 @@ private slots:
         m_tray = std::make_unique<X11TrayHost>();
         QVERIFY(m_tray->isActive());
         QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
-        QSettings settings(DDataManager::getInstance()->userConfigDir() + QStringLiteral("/OrvaneConfig.ini"),
-                           QSettings::IniFormat);
-        settings.setValue(DUserSettingsKeys::kCloseToTray, true);
+        StoredSettings::settings().setValue(DUserSettingsKeys::kCloseToTray, true);
     }
 
     void cleanupTestCase() { m_tray.reset(); }

@@ -5,6 +5,7 @@
 #include "app/DCacheFile.h"
 #include "app/DDataManager.h"
 #include "app/DStartupSettings.h"
+#include "app/DUserSettings.h"
 #include "app/DUserSettingsKeys.h"
 #include "devices/DBootloaderIdentity.h"
 #include "devices/DDeviceChangeMatcher.h"
@@ -61,8 +62,6 @@ DMainWidget::DMainWidget(DeviceChangeSource* deviceChangeSource, QWidget* parent
     , m_ui(new Ui::DMainWidget)
 {
     m_userIniPath = DDataManager::getInstance()->userConfigDir() + DDataManager::userConfigFileName();
-    // The data manager's: a QSettings of its own would write out at once
-    // what the start has set so far.
     m_userSettings = &DDataManager::getInstance()->userSettings();
     // The application's sheet and palette go on before the first widget of
     // the window exists: set afterwards, they would style every widget made
@@ -202,8 +201,7 @@ void DMainWidget::applyStartupSettings()
     AutoStartEntry entry(QCoreApplication::applicationName());
     entry.setDescription(m_titleText, QObject::tr("Sets up the keys, lighting and profiles of the keyboard"),
                          installedIconPath());
-    if (!DStartupSettings::syncAutoStart(*m_userSettings, entry, QCoreApplication::applicationFilePath()))
-        qCWarning(lcUi) << "Could not update the autostart entry" << entry.filePath();
+    DStartupSettings::syncAutoStart(*m_userSettings, entry, QCoreApplication::applicationFilePath());
 }
 
 void DMainWidget::registerDeviceNotifications(DeviceChangeSource* source)
@@ -347,7 +345,6 @@ void DMainWidget::onQuitApp()
 
 void DMainWidget::on_pushButton_Close_clicked()
 {
-    m_userSettings->sync();
     switch (DTrayPolicy::forCloseButton(DStartupSettings::isCloseToTray(*m_userSettings), m_trayIcon != nullptr)) {
     case DTrayPolicy::Action::Hide:
         hide();

@@ -25,7 +25,7 @@ class DMacroPage;
 class QAction;
 class QMenu;
 class QPushButton;
-class QSettings;
+class DUserSettings;
 class QTimer;
 
 namespace Ui {
@@ -187,7 +187,7 @@ private:
     QAction* m_quitAction = nullptr;
     QString m_titleText;
     QString m_userIniPath;
-    QSettings* m_userSettings = nullptr;
+    DUserSettings* m_userSettings = nullptr;
     QString m_productName = QStringLiteral("HID");
     QString m_likeName = QStringLiteral("RGB");
     bool m_firstPaintDone = false;

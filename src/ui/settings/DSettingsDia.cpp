@@ -3,6 +3,7 @@
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
 #include "app/DStartupSettings.h"
+#include "app/DUserSettings.h"
 #include "app/DUserSettingsKeys.h"
 #include "app/QtLinguist.h"
 #include "app/logCategories.h"
@@ -111,10 +112,10 @@ DSettingsDia::DSettingsDia(QWidget* parent)
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(16);
 
-    // The one place the program keeps that path, so the dialog and the
-    // main window always read and write the same file.
-    m_userIniPath = DDataManager::userSettingsPath();
-    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
+    // The program's one owner of the settings, so the dialog and the main
+    // window always see the same values; a choice the file does not take is
+    // told here once the writer knows.
+    connect(&userSettings(), &DUserSettings::writeFinished, this, &DSettingsDia::onSettingWritten);
     showStoredStartupChoices();
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
@@ -129,7 +130,7 @@ DSettingsDia::DSettingsDia(QWidget* parent)
         }
     }
     showStoredLanguage();
-    m_themeIndex = m_userSettings->value(DUserSettingsKeys::kThemeIndex, 0).toInt();
+    m_themeIndex = userSettings().value(DUserSettingsKeys::kThemeIndex, 0).toInt();
     fillThemeBox();
     ui->comboBox_Language->blockSignals(false);
     ui->comboBox_Theme->blockSignals(false);
@@ -143,8 +144,12 @@ DSettingsDia::DSettingsDia(QWidget* parent)
 
 DSettingsDia::~DSettingsDia()
 {
-    delete m_userSettings;
     delete ui;
+}
+
+DUserSettings& DSettingsDia::userSettings()
+{
+    return DDataManager::getInstance()->userSettings();
 }
 
 void DSettingsDia::setOwnTexts()
@@ -173,38 +178,47 @@ void DSettingsDia::fillThemeBox()
     ui->comboBox_Theme->setCurrentText(themeName(m_themeIndex));
 }
 
-// Any number outside the list shows the first language.
-void DSettingsDia::showStoredLanguage()
+// Any number outside the list shows the first language, which is the one
+// returned.
+int DSettingsDia::showStoredLanguage()
 {
-    const int language = m_userSettings->value(DUserSettingsKeys::kLanguageIndex, -1).toInt();
-    QString shown = languageName(kLanguageNames[0]);
+    const int stored = userSettings().value(DUserSettingsKeys::kLanguageIndex, -1).toInt();
+    const LanguageName* shown = &kLanguageNames[0];
     for (const LanguageName& entry : kLanguageNames) {
-        if (entry.language == language)
-            shown = languageName(entry);
+        if (entry.language == stored)
+            shown = &entry;
     }
-    ui->comboBox_Language->setCurrentText(shown);
+    ui->comboBox_Language->setCurrentText(languageName(*shown));
+    return shown->language;
 }
 
 void DSettingsDia::showStoredStartupChoices()
 {
-    ui->checkBox_AutoStart->setChecked(DStartupSettings::isAutoStart(*m_userSettings));
-    ui->checkBox_Close->setChecked(DStartupSettings::isCloseToTray(*m_userSettings));
+    ui->checkBox_AutoStart->setChecked(DStartupSettings::isAutoStart(userSettings()));
+    ui->checkBox_Close->setChecked(DStartupSettings::isCloseToTray(userSettings()));
 }
 
-bool DSettingsDia::storeSetting(const QString& key, const QVariant& value)
+void DSettingsDia::storeSetting(const QString& key, const QVariant& value)
 {
-    if (DStartupSettings::store(*m_userSettings, key, value))
-        return true;
-    qCWarning(lcUi) << "Could not write" << key << "to" << m_userIniPath;
-    reopenSettings();
-    return false;
+    m_awaitedKeys.insert(key);
+    userSettings().setValue(key, value);
 }
 
-// A failed sync leaves its status and the unwritten value in the object.
-void DSettingsDia::reopenSettings()
+// Only the keys this dialog changed are its to tell; the settings hold the
+// file's value again by the time a failure arrives.
+void DSettingsDia::onSettingWritten(const QString& key, bool written)
 {
-    delete m_userSettings;
-    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
+    if (!m_awaitedKeys.remove(key))
+        return;
+    if (key == DUserSettingsKeys::kAutoStart || key == DUserSettingsKeys::kCloseToTray) {
+        showSetConfigResult(written);
+    } else if (key == DUserSettingsKeys::kLanguageIndex && !written) {
+        ui->comboBox_Language->blockSignals(true);
+        const int language = showStoredLanguage();
+        ui->comboBox_Language->blockSignals(false);
+        applyLanguage(language);
+        m_notice->showNoticeTextAt(QObject::tr("Set config failed"), toastCentre());
+    }
 }
 
 void DSettingsDia::showSetConfigResult(bool written)
@@ -279,19 +293,15 @@ void DSettingsDia::onLickActivited(QString str)
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
-    AutoStartEntry entry(QCoreApplication::applicationName());
-    const bool done = DStartupSettings::setAutoStart(*m_userSettings, entry, QCoreApplication::applicationFilePath(),
-                                                     ui->checkBox_AutoStart->isChecked());
-    if (!done) {
-        qCWarning(lcUi) << "Could not change the start with the system:" << m_userIniPath << entry.filePath();
-        reopenSettings();
-    }
-    showSetConfigResult(done);
+    m_awaitedKeys.insert(DUserSettingsKeys::kAutoStart);
+    userSettings().setAutoStart(ui->checkBox_AutoStart->isChecked(),
+                                AutoStartEntry(QCoreApplication::applicationName()),
+                                QCoreApplication::applicationFilePath());
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    showSetConfigResult(storeSetting(DUserSettingsKeys::kCloseToTray, ui->checkBox_Close->isChecked()));
+    storeSetting(DUserSettingsKeys::kCloseToTray, ui->checkBox_Close->isChecked());
 }
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
@@ -301,13 +311,12 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         if (languageName(entry) == text)
             language = entry.language;
     }
-    if (!storeSetting(DUserSettingsKeys::kLanguageIndex, language)) {
-        ui->comboBox_Language->blockSignals(true);
-        showStoredLanguage();
-        ui->comboBox_Language->blockSignals(false);
-        m_notice->showNoticeTextAt(QObject::tr("Set config failed"), toastCentre());
-        return;
-    }
+    storeSetting(DUserSettingsKeys::kLanguageIndex, language);
+    applyLanguage(language);
+}
+
+void DSettingsDia::applyLanguage(int language)
+{
     auto* app = qobject_cast<DAppllication*>(QCoreApplication::instance());
     if (!app || !app->setLanguage(language))
         return;

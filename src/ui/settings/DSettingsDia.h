@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
 class CbNotice;
-class QSettings;
+class DUserSettings;
 
 namespace Ui {
 class DSettingsDia;
@@ -54,16 +55,18 @@ private:
     QPoint toastCentre() const;
     void setOwnTexts();
     void fillThemeBox();
-    void showStoredLanguage();
+    int showStoredLanguage();
     void showStoredStartupChoices();
     void loadAboutInfo();
     void setTheme();
     void showFirmwareInfo();
     QString linkText() const;
-    // Writes and syncs one key; false when the file did not take it. The
-    // settings object is opened afresh then, so it shows what is stored.
-    bool storeSetting(const QString& key, const QVariant& value);
-    void reopenSettings();
+    static DUserSettings& userSettings();
+    // Stores one key; whether the file took it comes to onSettingWritten().
+    void storeSetting(const QString& key, const QVariant& value);
+    void onSettingWritten(const QString& key, bool written);
+    // Loads the language and shows every text in it.
+    void applyLanguage(int language);
     void showSetConfigResult(bool written);
     void reportClose();
 
@@ -71,8 +74,8 @@ private:
     CbNotice* m_notice = nullptr;
     QString m_companyLink;
     QString m_companyName;
-    QString m_userIniPath;
-    QSettings* m_userSettings = nullptr;
+    // The keys changed here whose outcome is still to come.
+    QSet<QString> m_awaitedKeys;
     int m_themeIndex = 0;
     bool m_closeReported = false;
 };
