@@ -1,9 +1,33 @@
 #include "app/DStartupSettings.h"
 
+#include "app/DCacheFile.h"
 #include "app/DUserSettings.h"
 #include "app/DUserSettingsKeys.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QResource>
+#include <QSettings>
+#include <QStandardPaths>
+
 namespace {
+
+// The program's icon in the user's icon folder, for the entry to name; empty
+// when it cannot be written. Written only when it is missing or not this
+// build's (or not whole), so a start reads a few bytes and decodes nothing.
+QString installedIconPath()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                         + QStringLiteral("/icons/hicolor/64x64/apps/") + QCoreApplication::applicationName()
+                         + QStringLiteral(".png");
+    const QByteArray icon = QResource(QStringLiteral(":/images/trayLogo_64.png")).uncompressedData();
+    if (icon.isEmpty())
+        return QString();
+    QFile installed(path);
+    if (installed.size() == icon.size() && installed.open(QIODevice::ReadOnly) && installed.readAll() == icon)
+        return path;
+    return DCacheFile::replace(path, icon) ? path : QString();
+}
 
 bool writeIfAbsent(DUserSettings& settings, const QString& key)
 {
@@ -14,6 +38,15 @@ bool writeIfAbsent(DUserSettings& settings, const QString& key)
 }
 
 } // namespace
+
+AutoStartEntry DStartupSettings::programEntry()
+{
+    AutoStartEntry entry(QCoreApplication::applicationName());
+    const QSettings defaults(DUserSettingsKeys::kDefaultsFile, QSettings::IniFormat);
+    entry.setDescription(defaults.value(DUserSettingsKeys::kCompanyName, QStringLiteral("CompanyName")).toString(),
+                         QObject::tr("Sets up the keys, lighting and profiles of the keyboard"), installedIconPath());
+    return entry;
+}
 
 DStartupSettings::FirstRunWrites DStartupSettings::writeFirstRunKeys(DUserSettings& settings)
 {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/include/AutoStartEntry.h"
+
 #include <QString>
 
-class AutoStartEntry;
 class DUserSettings;
 
 // The start-up keys of the user settings: the three the main window writes
@@ -25,6 +26,12 @@ public:
     // Absent keys count as false.
     static bool isAutoStart(const DUserSettings& settings);
     static bool isCloseToTray(const DUserSettings& settings);
+
+    // The program's run-at-log-on entry, with the name, line and icon a
+    // desktop's list of start-up programs shows. The start and the settings
+    // dialog write the same one, or each start would find the dialog's entry
+    // wanting and write it again. Puts the icon where the entry names it.
+    static AutoStartEntry programEntry();
 
     // Makes the run-at-log-on entry agree with "AutoStart/isAutoStart".
     static void syncAutoStart(DUserSettings& settings, const AutoStartEntry& entry, const QString& programPath);

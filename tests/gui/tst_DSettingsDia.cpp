@@ -306,7 +306,9 @@ private slots:
     {
         DSettingsDia dialog;
         auto* box = child<QCheckBox>(dialog, "checkBox_AutoStart");
-        const AutoStartEntry entry(QCoreApplication::applicationName());
+        // The very entry a start makes, name, line and icon included: a
+        // start finds it whole and leaves it alone.
+        const AutoStartEntry entry = DStartupSettings::programEntry();
         const QString program = QCoreApplication::applicationFilePath();
 
         box->click();

@@ -2,7 +2,6 @@
 #include "app/logCategories.h"
 #include "ui_DMainWidget.h"
 
-#include "app/DCacheFile.h"
 #include "app/DDataManager.h"
 #include "app/DStartupSettings.h"
 #include "app/DUserSettings.h"
@@ -12,7 +11,6 @@
 #include "devices/DDeviceDisplayName.h"
 #include "devices/DDeviceLibraryStartup.h"
 #include "devices/DFirmwareCheck.h"
-#include "platform/include/AutoStartEntry.h"
 #include "platform/include/DeviceChangeSource.h"
 #include "sdk/include/orvanesdk_hid.h"
 #include "ui/firmware/DUpgradeReportRelay.h"
@@ -37,10 +35,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QResource>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -177,31 +173,11 @@ void DMainWidget::readDefaultsFile()
     setWindowTitle(m_titleText);
 }
 
-// The program's icon in the user's icon folder, for entries that name it;
-// empty when it cannot be written. Written only when it is missing or not
-// this build's (or not whole), so a start reads a few bytes and decodes
-// nothing.
-static QString installedIconPath()
-{
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                         + QStringLiteral("/icons/hicolor/64x64/apps/") + QCoreApplication::applicationName()
-                         + QStringLiteral(".png");
-    const QByteArray icon = QResource(QStringLiteral(":/images/trayLogo_64.png")).uncompressedData();
-    if (icon.isEmpty())
-        return QString();
-    QFile installed(path);
-    if (installed.size() == icon.size() && installed.open(QIODevice::ReadOnly) && installed.readAll() == icon)
-        return path;
-    return DCacheFile::replace(path, icon) ? path : QString();
-}
-
 void DMainWidget::applyStartupSettings()
 {
     DStartupSettings::writeFirstRunKeys(*m_userSettings);
-    AutoStartEntry entry(QCoreApplication::applicationName());
-    entry.setDescription(m_titleText, QObject::tr("Sets up the keys, lighting and profiles of the keyboard"),
-                         installedIconPath());
-    DStartupSettings::syncAutoStart(*m_userSettings, entry, QCoreApplication::applicationFilePath());
+    DStartupSettings::syncAutoStart(*m_userSettings, DStartupSettings::programEntry(),
+                                    QCoreApplication::applicationFilePath());
 }
 
 void DMainWidget::registerDeviceNotifications(DeviceChangeSource* source)

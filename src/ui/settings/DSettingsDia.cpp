@@ -7,7 +7,6 @@
 #include "app/DUserSettingsKeys.h"
 #include "app/QtLinguist.h"
 #include "app/logCategories.h"
-#include "platform/include/AutoStartEntry.h"
 #include "ui/firmware/DFirwareInfoShow.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DAppStyle.h"
@@ -294,8 +293,7 @@ void DSettingsDia::onLickActivited(QString str)
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     m_awaitedKeys.insert(DUserSettingsKeys::kAutoStart);
-    userSettings().setAutoStart(ui->checkBox_AutoStart->isChecked(),
-                                AutoStartEntry(QCoreApplication::applicationName()),
+    userSettings().setAutoStart(ui->checkBox_AutoStart->isChecked(), DStartupSettings::programEntry(),
                                 QCoreApplication::applicationFilePath());
 }
 
