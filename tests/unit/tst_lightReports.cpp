@@ -6,6 +6,7 @@
 
 #include "hid/reports/DCustomLightReport.h"
 #include "hid/reports/DLightReportBuilder.h"
+#include "hid/reports/DLightStreamReport.h"
 
 #include <functional>
 
@@ -49,6 +50,22 @@ QVector<QColor> caps(int count)
     QVector<QColor> list;
     for (int i = 0; i < count; ++i)
         list << QColor(i % 256, (i * 7) % 256, 255 - i % 256);
+    return list;
+}
+
+// Colours as the engine makes them: given by red, green and blue, by hue
+// (converted when encoded), and left invalid.
+QVector<QColor> mixedColours(int count)
+{
+    QVector<QColor> list;
+    for (int i = 0; i < count; ++i) {
+        if (i % 3 == 0)
+            list << QColor(i % 256, 255 - i % 256, (i * 5) % 256);
+        else if (i % 3 == 1)
+            list << QColor::fromHsv((i * 13) % 360, 200, 150 + i % 100);
+        else
+            list << QColor();
+    }
     return list;
 }
 
@@ -132,6 +149,37 @@ private slots:
             const int at = (cell % 18) * 3;
             const QColor expected = cell < capCount ? colours[cell] : QColor(0, 0, 0);
             QCOMPARE(QColor(uchar(packet[at]), uchar(packet[at + 1]), uchar(packet[at + 2])), expected);
+        }
+    }
+
+    void streamPayloads_data()
+    {
+        QTest::addColumn<int>("ledCount");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one LED") << 1;
+        QTest::newRow("one whole packet") << 18;
+        QTest::newRow("a packet and one LED") << 19;
+        QTest::newRow("a side bar of two packets and a part") << 41;
+        QTest::newRow("the key grid") << 132;
+    }
+
+    // Every packet holds three bytes for each of its LEDs and no more, so no
+    // byte of another colour or packet can stand in one.
+    void streamPayloads()
+    {
+        QFETCH(int, ledCount);
+        const QVector<QColor> colours = mixedColours(ledCount);
+        const QVector<QByteArray> packets = DLightStreamReport::packetPayloads(colours);
+        QCOMPARE(packets.size(), (ledCount + 17) / 18);
+        for (int p = 0; p < packets.size(); ++p)
+            QCOMPARE(packets[p].size(), 3 * std::min(18, ledCount - 18 * p));
+        for (int led = 0; led < ledCount; ++led) {
+            const QByteArray& packet = packets[led / 18];
+            const int at = (led % 18) * 3;
+            const QColor expected = colours[led].isValid() ? colours[led].toRgb() : QColor(Qt::black);
+            QCOMPARE(uchar(packet[at]), uchar(expected.red()));
+            QCOMPARE(uchar(packet[at + 1]), uchar(expected.green()));
+            QCOMPARE(uchar(packet[at + 2]), uchar(expected.blue()));
         }
     }
 
