@@ -1,6 +1,7 @@
 #include "hid/reports/DLightStreamReport.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,17 +31,22 @@ DReportFrame DLightStreamReport::synchronize(bool on)
 
 QVector<QByteArray> DLightStreamReport::packetPayloads(const QVector<QColor>& colours)
 {
+    // Made at every frame of the stream: each packet is filled in place, and
+    // a colour is converted once, not once for each of its three bytes.
+    const int leds = colours.size();
     QVector<QByteArray> payloads;
-    QByteArray bytes;
-    for (int led = 0; led < colours.size(); ++led) {
-        const QColor colour = colours[led].isValid() ? colours[led] : QColor(Qt::black);
-        bytes.append(char(colour.red()));
-        bytes.append(char(colour.green()));
-        bytes.append(char(colour.blue()));
-        if ((led + 1) % kLedsPerPacket == 0 || led + 1 == colours.size()) {
-            payloads.append(bytes);
-            bytes.clear();
+    payloads.reserve((leds + kLedsPerPacket - 1) / kLedsPerPacket);
+    for (int first = 0; first < leds; first += kLedsPerPacket) {
+        const int count = std::min(kLedsPerPacket, leds - first);
+        QByteArray bytes(count * 3, Qt::Uninitialized);
+        char* out = bytes.data();
+        for (int led = first; led < first + count; ++led) {
+            const QRgb rgb = colours[led].isValid() ? colours[led].rgb() : qRgb(0, 0, 0);
+            *out++ = char(qRed(rgb));
+            *out++ = char(qGreen(rgb));
+            *out++ = char(qBlue(rgb));
         }
+        payloads.append(std::move(bytes));
     }
     return payloads;
 }
