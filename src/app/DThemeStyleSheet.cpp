@@ -16,21 +16,22 @@ struct FilePart
 };
 
 // The template files of the windows and tabs built on demand, and whose
-// they are; every other file is the application's. The key tab is what a
-// start shows of a keyboard, with the reset page of its key functions, so
-// those stay with the application. A font set on a widget under a page's
-// sheet gives way to the one the sheet names, where under the application's
-// sheet alone it holds: where a page's rules name a font for a widget, the
-// page sets none on it.
+// they are; every other file is the application's. The key tab and the
+// key-function pages it hosts (with the on-screen keyboard that pops up
+// over two of them) are built when a keyboard is chosen, as the other tabs
+// are. A font set on a widget under a page's sheet gives way to the one the
+// sheet names, where under the application's sheet alone it holds: where a
+// page's rules name a font for a widget, the page sets none on it.
 constexpr FilePart kFileParts[] = {
-    {"20-settings.qss", Part::Settings},       {"32-device-trigger.qss", Part::Trigger},
-    {"33-lights.qss", Part::Lights},           {"34-performance.qss", Part::Performance},
+    {"20-settings.qss", Part::Settings},       {"31-device-keys.qss", Part::Keys},
+    {"32-device-trigger.qss", Part::Trigger},  {"33-lights.qss", Part::Lights},
+    {"34-performance.qss", Part::Performance}, {"40-keyfunctions.qss", Part::Keys},
     {"50-firmware.qss", Part::Firmware},       {"60-macro.qss", Part::Macro},
     {"70-seniorkeys.qss", Part::AdvancedKeys},
 };
 
 const char* const kPartNames[kPartCount]
-    = {"application", "settings", "lights", "firmware", "macro", "performance", "trigger", "advancedKeys"};
+    = {"application", "settings", "lights", "firmware", "macro", "performance", "trigger", "advancedKeys", "keys"};
 
 Part partOf(const QString& file)
 {

@@ -16,16 +16,16 @@
 //
 // The sheet comes in parts (DAppStyle puts them on). The application's part
 // styles what a start shows and what has no page of its own to hang on: the
-// main window, the device page and its key tab, messages and bubbles. The
-// settings dialog, the lighting, performance and trigger tabs, the firmware
-// windows, the macro editor and the advanced-key editor each have a part of
-// their own, set on them when they are built: a start parsed their rules and
-// matched every widget it polished against them, for windows it had not
-// opened.
+// main window, the device page with its keyboard list, messages and bubbles.
+// The settings dialog, the key, lighting, performance and trigger tabs, the
+// firmware windows, the macro editor and the advanced-key editor each have a
+// part of their own, set on them when they are built: a start parsed their
+// rules and matched every widget it polished against them, for pages it had
+// not built.
 namespace DThemeStyleSheet {
 
-enum class Part { Application, Settings, Lights, Firmware, Macro, Performance, Trigger, AdvancedKeys };
-constexpr int kPartCount = int(Part::AdvancedKeys) + 1;
+enum class Part { Application, Settings, Lights, Firmware, Macro, Performance, Trigger, AdvancedKeys, Keys };
+constexpr int kPartCount = int(Part::Keys) + 1;
 
 // The part's name in file names ("application", "settings").
 QString partName(Part part);

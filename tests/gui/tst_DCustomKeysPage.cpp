@@ -634,9 +634,9 @@ private slots:
         for (QAbstractButton* button : m_page->findChild<QButtonGroup*>()->buttons())
             buttons << qobject_cast<QToolButton*>(button);
         QCOMPARE(buttons.size(), 15);
-        // The pictures are the application sheet's: a resting one, and a
+        // The pictures are the tab's part of the sheet: a resting one, and a
         // selected one shared by hover, press and check.
-        const QString sheet = qApp->styleSheet();
+        const QString sheet = m_page->styleSheet();
         for (QToolButton* button : buttons) {
             QVERIFY2(button->styleSheet().isEmpty(), qPrintable(button->objectName()));
             const QString name = QRegularExpression::escape(button->objectName());
@@ -658,7 +658,7 @@ private slots:
     }
 
     // The page keeps no colour of its own: a theme change repaints it from
-    // the application sheet.
+    // the tab's part of the sheet.
     void backgroundFollowsTheTheme()
     {
         auto* frame = child<QFrame>("frame_Bg01");

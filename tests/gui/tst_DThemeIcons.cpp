@@ -119,8 +119,12 @@ private slots:
         const QColor rest = roles.color(DThemeRoles::Text);
         const QColor accent = roles.color(DThemeRoles::AccentText);
 
-        // The application's sheet as it is put on the program.
-        const auto named = namedIcons(qApp->styleSheet());
+        // The sheet as it is put on the program: the application's part and
+        // those the pages built later bring.
+        QString sheet = qApp->styleSheet();
+        for (int part = int(DThemeStyleSheet::Part::Application) + 1; part < DThemeStyleSheet::kPartCount; ++part)
+            sheet += DAppStyle::sheet(theme, DThemeStyleSheet::Part(part));
+        const auto named = namedIcons(sheet);
         QVERIFY(named.size() > 50);
         int selected = 0;
         for (const auto& [path, kind] : named) {

@@ -55,6 +55,8 @@ template<typename T>
 Page make()
 {
     auto* page = new T;
+    // A page lies in the key tab, whose part of the sheet styles it.
+    DAppStyle::style(page, DThemeStyleSheet::Part::Keys);
     return {std::unique_ptr<QWidget>(page), [page] { page->loadCurrentKeyInfo(); }, [page] { page->retranslate(); }};
 }
 

@@ -24,9 +24,17 @@
 
 namespace {
 
-// The windows and tabs built on demand that bring their part of the sheet.
-const char* const kLaterPages[] = {"DSettingsDia",       "DLightsConfigPage", "DPerformancePage", "DTriggerSettingPage",
-                                   "DUpdateFirmwareDia", "DFirwareInfoShow",  "DMacroPage",       "DSeniorKeysPage"};
+// The windows and tabs built on demand that bring their part of the sheet,
+// and what only they hold: the key tab's function pages and the on-screen
+// keyboard that pops up over two of them.
+const char* const kLaterPages[]
+    = {"DSettingsDia",       "DLightsConfigPage", "DPerformancePage",    "DTriggerSettingPage",
+       "DUpdateFirmwareDia", "DFirwareInfoShow",  "DMacroPage",          "DSeniorKeysPage",
+       "DCustomKeysPage",    "DChangeKeyPage",    "DKeyCombinationPage", "DVirtualKeyboardTool"};
+
+// The property the key tab's function pages carry for their rules to
+// select on.
+const char* const kKeyFunctionPageMark = "keyFunctionPage";
 
 QColor roleColour(DThemeRoles::Role role)
 {
@@ -90,6 +98,7 @@ private slots:
                 = std::any_of(widgets.cbegin(), widgets.cend(), [page](QWidget* w) { return w->inherits(page); });
             QVERIFY2(!built, page);
         }
+        QVERIFY(!sheet.contains(QLatin1String(kKeyFunctionPageMark)));
     }
 
     void pageBuiltLaterTakesTheThemeOn_data() { ThemeUnderTest::addEveryThemeRow(); }

@@ -231,6 +231,8 @@ private slots:
     {
         QFETCH(int, theme);
         DKeyWithTextPage page;
+        // The page lies in the key tab, whose part of the sheet styles it.
+        DAppStyle::style(&page, DThemeStyleSheet::Part::Keys);
         page.resize(500, 250);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -154,6 +154,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget* parent)
     , m_ui(new Ui::DCustomKeysPage)
     , m_hook(this)
 {
+    DAppStyle::style(this, DThemeStyleSheet::Part::Keys);
     m_ui->setupUi(this);
     retranslate();
 
@@ -232,8 +233,8 @@ Page* DCustomKeysPage::addPage(int row)
     hosted.page = page;
     hosted.load = [page] { page->loadCurrentKeyInfo(); };
     hosted.retranslate = [page] { page->retranslate(); };
-    // Most pages look as the application's sheet has them; the rest pick
-    // what no sheet gives when the theme changes.
+    // Most pages look as this tab's part of the sheet has them; the rest
+    // pick what no sheet gives when the theme changes.
     if constexpr (HasSetTheme<Page>::value)
         hosted.setTheme = [page] { page->setTheme(); };
     if constexpr (!std::is_same_v<Page, DResetDefaultPage>)
@@ -267,7 +268,7 @@ void DCustomKeysPage::retranslate()
 
 void DCustomKeysPage::setTheme()
 {
-    // Colours are the application sheet's; the sizes are the theme's fonts.
+    // Colours are the tab's part of the sheet; the sizes are the theme's fonts.
     QFont font12 = DDataManager::getInstance()->getFont(1);
     font12.setPointSize(12);
     QFont font10 = font12;
