@@ -9,6 +9,7 @@
 
 #include "app/DDataManager.h"
 #include "app/DThemeRoles.h"
+#include "app/DThemeStyleSheet.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DTriggerSettingPage.h"
@@ -20,6 +21,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -81,6 +83,31 @@ private slots:
     {
         DDataManager::getInstance()->loadTheme(0);
         DAppStyle::apply(0);
+    }
+
+    // Qt's sheets read a number as a CSS weight and divide it by eight: the
+    // 75 that Qt's own scale calls bold asks for the thinnest face there is.
+    // With a font that has light faces the text then shows thin, so every
+    // weight is named.
+    void fontWeightsAreNamed()
+    {
+        const QRegularExpression numbered(QStringLiteral("font\\s*:\\s*\\d+\\s[^;]*;|font-weight\\s*:\\s*\\d+\\s*;"));
+        QStringList numberedRules;
+        for (int part = 0; part < DThemeStyleSheet::kPartCount; ++part) {
+            const auto it = numbered.globalMatch(DThemeStyleSheet::templates(DThemeStyleSheet::Part(part)));
+            for (auto match = it; match.hasNext();)
+                numberedRules << DThemeStyleSheet::partName(DThemeStyleSheet::Part(part)) + QStringLiteral(": ")
+                                     + match.next().captured();
+        }
+        QVERIFY2(numberedRules.isEmpty(), qPrintable(numberedRules.join(QLatin1Char('\n'))));
+
+        // As a text takes it: the settings' captions.
+        DSettingsDia dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* caption = dialog.findChild<QWidget*>(QStringLiteral("page_Settings"))->findChild<QLabel*>();
+        QVERIFY(caption);
+        QCOMPARE(caption->font().weight(), int(QFont::Normal));
     }
 
     // With no keyboard the window builds none of the later pages, and the
