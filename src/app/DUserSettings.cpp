@@ -7,6 +7,16 @@
 #include <QDebug>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
+
+namespace {
+
+// How long the writer waits after the first change before it starts. A start
+// makes its few changes while it builds the window; written later, they leave
+// the processor to the window and go to the disk together.
+constexpr int kWriterStartDelayMs = 500;
+
+} // namespace
 
 DUserSettings::DUserSettings(const QString& path, QObject* parent)
     : QObject(parent)
@@ -50,8 +60,16 @@ void DUserSettings::setAutoStart(bool on, const AutoStartEntry& entry, const QSt
 
 void DUserSettings::flush()
 {
-    if (m_writer)
-        QMetaObject::invokeMethod(m_writer, &DUserSettingsWriter::writeQueued, Qt::BlockingQueuedConnection);
+    if (!m_writer)
+        return;
+    startWriter();
+    QMetaObject::invokeMethod(m_writer, &DUserSettingsWriter::writeQueued, Qt::BlockingQueuedConnection);
+}
+
+void DUserSettings::startWriter()
+{
+    if (!m_thread->isRunning())
+        m_thread->start();
 }
 
 void DUserSettings::queue(const QString& key, const QVariant& value, const AutoStartEntry* entry,
@@ -65,7 +83,7 @@ void DUserSettings::queue(const QString& key, const QVariant& value, const AutoS
         m_writer = new DUserSettingsWriter(m_path);
         m_writer->moveToThread(m_thread);
         connect(m_writer, &DUserSettingsWriter::changeWritten, this, &DUserSettings::takeOutcome);
-        m_thread->start();
+        QTimer::singleShot(kWriterStartDelayMs, this, &DUserSettings::startWriter);
     }
     DUserSettingsWriter::Change change;
     change.key = key;

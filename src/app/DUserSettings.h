@@ -46,6 +46,7 @@ signals:
 
 private:
     void queue(const QString& key, const QVariant& value, const AutoStartEntry* entry, const QString& programPath);
+    void startWriter();
     void takeOutcome(const QString& key, quint64 ticket, bool written, const QVariant& value);
 
     const QString m_path;

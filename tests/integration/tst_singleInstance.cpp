@@ -120,10 +120,12 @@ private slots:
         QVERIFY(ProgramRunner::waitForListeningInstance(ProgramRunner::kPatienceMs));
         // Once the first start's settings are in the file, the file is taken
         // away: a second start that made settings of its own would write it
-        // again.
+        // again. The run-at-log-on entry is the last thing a first start
+        // writes.
         const auto firstStartWritten = [this] {
             QFile file(userFile());
-            return file.open(QIODevice::ReadOnly) && file.readAll().contains("isCloseToTray=true");
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("isCloseToTray=true")
+                   && !QDir(m_env->configHome() + QStringLiteral("/autostart")).entryList(QDir::Files).isEmpty();
         };
         QTRY_VERIFY_WITH_TIMEOUT(firstStartWritten(), ProgramRunner::kPatienceMs);
         QVERIFY(QFile::remove(userFile()));
@@ -524,9 +526,10 @@ private slots:
         runner.captureOutput();
         runner.start({}, &extra);
         QVERIFY2(runner.waitForMainWindow(), runner.output().constData());
-        QCOMPARE(
+        // The settings reach the file from a thread of their own, after the window.
+        QTRY_COMPARE_WITH_TIMEOUT(
             QSettings(userFile(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(),
-            expected);
+            expected, ProgramRunner::kPatienceMs);
     }
 };
 
