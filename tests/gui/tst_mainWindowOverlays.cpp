@@ -39,11 +39,6 @@
 
 namespace {
 
-QString userIni()
-{
-    return DDataManager::getInstance()->userConfigDir() + QStringLiteral("/OrvaneConfig.ini");
-}
-
 QString themeName(int index)
 {
     static const char* const kNames[] = {"Black", "Light", "Blue", "Pink", "Other"};

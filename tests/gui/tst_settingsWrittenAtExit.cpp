@@ -2,14 +2,12 @@
 // thread of their own and, when its event loop ends, waits for what is
 // still on its way: choices made just before quitting are in the file once
 // the loop is over.
+#include "support/ApplicationTestMain.h"
 #include "support/ApplicationRun.h"
-#include "support/StyleSheetWarnings.h"
-#include "support/TestEnvironment.h"
 
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
 #include "app/DUserSettings.h"
-#include "app/resourceInit.h"
 
 #include <QFile>
 #include <QTimer>
@@ -43,14 +41,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    TestEnvironment environment;
-    initOrvaneResources();
-    DAppllication app(QStringLiteral("tst_settingsWrittenAtExit"), argc, argv, false);
-    tst_settingsWrittenAtExit tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return StyleSheetWarnings::exec(&tc, argc, argv);
-}
+ORVANE_APPLICATION_TEST_MAIN(tst_settingsWrittenAtExit)
 
 #include "tst_settingsWrittenAtExit.moc"

@@ -1,15 +1,13 @@
 // A change the profile store could not write in the background is told on
 // the program's main window as soon as the write fails, with no further
 // change needed to bring it up; failures close together share one message.
+#include "support/ApplicationTestMain.h"
 #include "support/LockedFolder.h"
 #include "support/ProgramMainWindow.h"
 #include "support/StoreTestSupport.h"
-#include "support/StyleSheetWarnings.h"
-#include "support/TestEnvironment.h"
 
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
-#include "app/resourceInit.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "ui/mainwidget/DMainWidget.h"
 
@@ -92,14 +90,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    TestEnvironment environment;
-    initOrvaneResources();
-    DAppllication app(QStringLiteral("tst_storeWriteFailureShown"), argc, argv, false);
-    tst_storeWriteFailureShown tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return StyleSheetWarnings::exec(&tc, argc, argv);
-}
+ORVANE_APPLICATION_TEST_MAIN(tst_storeWriteFailureShown)
 
 #include "tst_storeWriteFailureShown.moc"

@@ -1,14 +1,12 @@
 // The program's application object has the profile store write in the
 // background and, when its event loop ends, waits for what is still on its
 // way: changes made just before quitting are on disk once the loop is over.
+#include "support/ApplicationTestMain.h"
 #include "support/ApplicationRun.h"
 #include "support/StoreTestSupport.h"
-#include "support/StyleSheetWarnings.h"
-#include "support/TestEnvironment.h"
 
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
-#include "app/resourceInit.h"
 #include "sdk/store/ProfileStore.h"
 #include "sdk/store/StoreFileCache.h"
 
@@ -49,14 +47,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    TestEnvironment environment;
-    initOrvaneResources();
-    DAppllication app(QStringLiteral("tst_storeWritesAtExit"), argc, argv, false);
-    tst_storeWritesAtExit tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return StyleSheetWarnings::exec(&tc, argc, argv);
-}
+ORVANE_APPLICATION_TEST_MAIN(tst_storeWritesAtExit)
 
 #include "tst_storeWritesAtExit.moc"
