@@ -4,6 +4,8 @@
 #include <QFile>
 
 #include <array>
+#include <functional>
+#include <mutex>
 
 namespace DThemeStyleSheet {
 
@@ -42,29 +44,25 @@ Part partOf(const QString& file)
     return Part::Application;
 }
 
-struct Texts
+// The template files, in file-name order.
+const QStringList& templateFiles()
 {
-    std::array<QString, kPartCount> parts;
-    QString all;
-};
+    static const QStringList kFiles = QDir(QStringLiteral(":/images/StyleQss/sheets"))
+                                          .entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
+    return kFiles;
+}
 
-const Texts& texts()
+QString readTemplates(const std::function<bool(const QString&)>& wanted)
 {
-    static const Texts kTexts = [] {
-        Texts texts;
-        const QDir folder(QStringLiteral(":/images/StyleQss/sheets"));
-        const QStringList files = folder.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
-        for (const QString& name : files) {
-            QFile file(folder.filePath(name));
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-                continue;
-            const QString text = QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
-            texts.parts[std::size_t(partOf(name))] += text;
-            texts.all += text;
-        }
-        return texts;
-    }();
-    return kTexts;
+    QString text;
+    for (const QString& name : templateFiles()) {
+        if (!wanted(name))
+            continue;
+        QFile file(QStringLiteral(":/images/StyleQss/sheets/") + name);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+            text += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 } // namespace
@@ -76,12 +74,23 @@ QString partName(Part part)
 
 QString templates(Part part)
 {
-    return texts().parts[std::size_t(part)];
+    // A first start fills the application's part before its window shows:
+    // each part is read when it is first asked for, not the whole set.
+    static std::array<QString, kPartCount> parts;
+    static std::array<bool, kPartCount> read{};
+    static std::mutex mutex;
+    std::lock_guard<std::mutex> lock(mutex);
+    const std::size_t index = std::size_t(part);
+    if (!read[index]) {
+        parts[index] = readTemplates([part](const QString& name) { return partOf(name) == part; });
+        read[index] = true;
+    }
+    return parts[index];
 }
 
 QString templates()
 {
-    return texts().all;
+    return readTemplates([](const QString&) { return true; });
 }
 
 static bool isNameStart(QChar c)
