@@ -288,6 +288,10 @@ void COrvaneXML_WriteInBackground(bool on);
 // Returns once every change made so far is on disk (or noted as not saved):
 // before a store file is read by its path, and before the program ends.
 void COrvaneXML_FlushWrites();
+// COrvaneXML_FlushWrites() when path is one of the files in the program's
+// own folder (or a link to one); any other file is never written in the
+// background, and reading it needs no wait.
+void COrvaneXML_FlushWritesOf(const char* path);
 // Called with context right after a background write has failed, on the
 // store's own writing thread, not the caller's: it may only hand the news on
 // (post an event, set a flag), never call the store. The NotSaved note is

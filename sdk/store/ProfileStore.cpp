@@ -125,7 +125,7 @@ std::optional<StoreProfile> ProfileStore::importSource(const char* chosenPath, c
     if (!index || !StoreText::isValidPath(chosenPath))
         return std::nullopt;
     // The chosen file may be one of ours with a change still on its way.
-    m_cache.flush();
+    m_cache.flushWritesOf(filePath(chosenPath));
     const std::optional<StoreDocument> chosen = StoreFileCache::readOnly(filePath(chosenPath));
     const StoreProfile* source = chosen ? chosen->profile(*index) : nullptr;
     if (!source)

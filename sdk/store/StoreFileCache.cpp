@@ -387,6 +387,13 @@ void StoreFileCache::flush()
     takeUpWrites();
 }
 
+void StoreFileCache::flushWritesOf(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (isOwnFile(path) || (!target.isEmpty() && isOwnFile(target)))
+        flush();
+}
+
 bool StoreFileCache::create(const QString& path, const std::function<void(StoreDocument&)>& init)
 {
     sweepFolderOf(path);

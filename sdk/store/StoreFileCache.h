@@ -129,6 +129,10 @@ public:
     // Returns once every queued write has run, its outcome taken up: what
     // reads a store file by path, and the program at its end, call it first.
     void flush();
+    // flush(), when path (or the file a link at path leads to) is one of the
+    // program's own: only those are written in the background, so reading
+    // any other file by its path never waits for the disk.
+    void flushWritesOf(const QString& path);
     // Forgets every cached document that holds no pending change, once the
     // queued writes are on disk.
     void clear();

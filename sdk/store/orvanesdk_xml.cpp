@@ -358,6 +358,12 @@ void COrvaneXML_FlushWrites()
     store().cache.flush();
 }
 
+void COrvaneXML_FlushWritesOf(const char* path)
+{
+    if (path)
+        store().cache.flushWritesOf(QFile::decodeName(path));
+}
+
 void COrvaneXML_SetOwnFolder(const char* folder)
 {
     store().cache.setOwnFolder(folder ? QFile::decodeName(folder) : QString());

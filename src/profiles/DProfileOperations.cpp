@@ -319,8 +319,8 @@ DProfileOperations::Result DProfileOperations::importFrom(const QString& chosenF
     // One private copy is both what the user is asked about and what is
     // imported.
     // The chosen file may be one of the program's own with a change still
-    // on its way to the disk.
-    COrvaneXML_FlushWrites();
+    // on its way to the disk; any other file is read at once.
+    COrvaneXML_FlushWritesOf(QFile::encodeName(chosenFile).constData());
     QTemporaryDir snapshotDir;
     const QString snapshot = snapshotDir.filePath(QStringLiteral("import.xml"));
     if (!snapshotDir.isValid() || !QFile::copy(chosenFile, snapshot))

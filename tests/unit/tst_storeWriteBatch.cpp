@@ -22,6 +22,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -507,6 +509,75 @@ private slots:
             QVERIFY(COrvaneXML_ProFileImport(layer, chosen, "3"));
         }
         QCOMPARE(profileNames(layer), (QStringList{"1:Profile1", "3:Profile3", "4:Queued"}));
+    }
+
+    // A file that is not one of the program's own is never written in the
+    // background, so importing it waits for none of the writes still on
+    // their way: here one held on the writer's thread until the import is
+    // back. Through the profile operations and through the store alike.
+    void importOfOtherFileDoesNotWait_data()
+    {
+        QTest::addColumn<bool>("throughOperations");
+        QTest::newRow("profile operations") << true;
+        QTest::newRow("store") << false;
+    }
+
+    void importOfOtherFileDoesNotWait()
+    {
+        QFETCH(bool, throughOperations);
+        const QByteArray layer = fileIn(usedFolder(), kLayer);
+        QTemporaryDir elsewhere;
+        const QString exported = elsewhere.filePath(QStringLiteral("exported.xml"));
+        QVERIFY(QFile::copy(QFile::decodeName(layer), exported));
+
+        // The writer stays in the callback until released; an import that
+        // waited for it would only be back once the hold gave up.
+        struct Hold
+        {
+            std::mutex mutex;
+            std::condition_variable changed;
+            bool entered = false;
+            bool released = false;
+            bool left = false;
+        } hold;
+        const auto holdWriter = [](void* context) {
+            auto* hold = static_cast<Hold*>(context);
+            std::unique_lock<std::mutex> lock(hold->mutex);
+            hold->entered = true;
+            hold->changed.notify_all();
+            hold->changed.wait_for(lock, std::chrono::seconds(10), [hold] { return hold->released; });
+            hold->left = true;
+        };
+        COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
+        COrvaneXML_WriteInBackground(true);
+        COrvaneXML_SetWriteFailedCallback(holdWriter, &hold);
+        XmlStore::instance().cache.setFailCommits(true);
+        QVERIFY(COrvaneXML_ModifyXMLFileProfileIndex(layer, 3));
+        {
+            std::unique_lock<std::mutex> lock(hold.mutex);
+            hold.changed.wait(lock, [&hold] { return hold.entered; });
+        }
+        XmlStore::instance().cache.setFailCommits(false);
+
+        bool imported = false;
+        if (throughOperations) {
+            int index = -1;
+            imported = DProfileOperations(layer, lightDefaults()).importFrom(exported, &index, {})
+                       == DProfileOperations::Result::Imported;
+        } else {
+            imported = COrvaneXML_ProFileImport(layer, QFile::encodeName(exported), "3");
+        }
+        bool writerWasHeld = false;
+        {
+            std::lock_guard<std::mutex> lock(hold.mutex);
+            writerWasHeld = !hold.left;
+            hold.released = true;
+            hold.changed.notify_all();
+        }
+        COrvaneXML_FlushWrites();
+        COrvaneXML_TakeRecoveryNotes(nullptr);
+        QVERIFY2(writerWasHeld, "the import waited for a write of another file");
+        QVERIFY(imported);
     }
 
     // A file made in the background that cannot be written: the call said
