@@ -43,10 +43,21 @@ void copyPath(char* out, const char* buffer)
 }
 } // namespace
 
+namespace {
+
+DUserSettings::Access g_instanceSettingsAccess = DUserSettings::Access::ReadWrite;
+
+} // namespace
+
 DDataManager* DDataManager::getInstance()
 {
-    static DDataManager* instance = new DDataManager();
+    static DDataManager* instance = new DDataManager(defaultConfigFile(), g_instanceSettingsAccess);
     return instance;
+}
+
+void DDataManager::keepSettingsAsFound()
+{
+    g_instanceSettingsAccess = DUserSettings::Access::ReadOnly;
 }
 
 QString DDataManager::defaultConfigFile()
@@ -65,7 +76,7 @@ QString DDataManager::userSettingsPath()
            + DUserSettingsKeys::kUserFolderName + userConfigFileName();
 }
 
-DDataManager::DDataManager(const QString& defaultsFile)
+DDataManager::DDataManager(const QString& defaultsFile, DUserSettings::Access settingsAccess)
     : m_currentProfilePath(newPathBuffer())
     , m_macroFilePath(newPathBuffer())
     , m_magneticProfilePath(newPathBuffer())
@@ -88,7 +99,7 @@ DDataManager::DDataManager(const QString& defaultsFile)
     // they can no longer be read.
     COrvaneXML_SetOwnFolder(QFile::encodeName(m_userConfigDir).constData());
 
-    m_userSettings = new DUserSettings(m_userConfigDir + userConfigFileName(), this);
+    m_userSettings = new DUserSettings(m_userConfigDir + userConfigFileName(), this, settingsAccess);
     DUserSettings& user = *m_userSettings;
 
     int themeIndex = 0;

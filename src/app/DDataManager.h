@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DThemeRoles.h"
+#include "app/DUserSettings.h"
 #include "app/themeColorData.h"
 #include "app/winMessageTypes.h"
 
@@ -11,7 +12,6 @@
 #include <QObject>
 #include <QString>
 
-class DUserSettings;
 class keyboardButCustom;
 class keySelectFrame;
 struct keyOperateInfo;
@@ -28,16 +28,22 @@ public:
     static constexpr int kPathBufferSize = 256;
 
     static DDataManager* getInstance();
+    // Before the first getInstance(): the manager it makes reads the user
+    // settings but writes none back, not even the ones it fills in when
+    // they are missing. The crash notice's run leaves the settings as the
+    // crashed instance left them.
+    static void keepSettingsAsFound();
 
     // The program uses getInstance(); tests build their own managers, with
     // a defaults file of their choosing.
-    explicit DDataManager(const QString& defaultsFile = defaultConfigFile());
+    explicit DDataManager(const QString& defaultsFile = defaultConfigFile(),
+                          DUserSettings::Access settingsAccess = DUserSettings::Access::ReadWrite);
     ~DDataManager() override;
 
     static QString defaultConfigFile();
     static QString userConfigFileName();
     // "<data folder>/UserConfig/OrvaneConfig.ini", known without a manager
-    // (the crash notice must not create one).
+    // (the crash notice finds its language before it makes one).
     static QString userSettingsPath();
 
     // The user's settings, for the manager's life: the one object of the

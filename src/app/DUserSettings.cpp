@@ -18,9 +18,10 @@ constexpr int kWriterStartDelayMs = 500;
 
 } // namespace
 
-DUserSettings::DUserSettings(const QString& path, QObject* parent)
+DUserSettings::DUserSettings(const QString& path, QObject* parent, Access access)
     : QObject(parent)
     , m_path(path)
+    , m_access(access)
 {
     const QSettings file(path, QSettings::IniFormat);
     for (const QString& key : file.allKeys())
@@ -76,6 +77,8 @@ void DUserSettings::queue(const QString& key, const QVariant& value, const AutoS
                           const QString& programPath)
 {
     m_values.insert(key, value);
+    if (m_access == Access::ReadOnly)
+        return;
     if (!m_thread) {
         // With the first change: a run that changes nothing starts no thread.
         m_thread = new QThread(this);

@@ -21,7 +21,11 @@ class DUserSettings : public QObject
     Q_OBJECT
 
 public:
-    explicit DUserSettings(const QString& path, QObject* parent = nullptr);
+    // ReadOnly: changes are seen here but never written (a run that must
+    // leave the file as it found it).
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit DUserSettings(const QString& path, QObject* parent = nullptr, Access access = Access::ReadWrite);
     ~DUserSettings() override;
 
     QString fileName() const { return m_path; }
@@ -50,6 +54,7 @@ private:
     void takeOutcome(const QString& key, quint64 ticket, bool written, const QVariant& value);
 
     const QString m_path;
+    const Access m_access;
     QVariantMap m_values;
     // What the file holds as far as this object knows: what it read, and
     // every change written since. A change that fails goes back to it.

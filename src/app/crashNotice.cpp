@@ -44,6 +44,7 @@ int showCrashNotice(int& argc, char** argv)
     linguist.loadLanguage(DAppllication::resolveLanguageIndex(userIniPath, linguist.systemLanguageIndex()));
 
     // In the user's theme, which the data manager loads as it starts.
+    DDataManager::keepSettingsAsFound();
     initOrvaneResources();
     DAppllication::showCrashNoticeWindow(
         dumpPath, DDataManager::getInstance()->userSettings().value(DUserSettingsKeys::kThemeIndex, 0).toInt());

@@ -143,6 +143,40 @@ private slots:
                  QStringLiteral("V_1.00.00"));
     }
 
+    // A manager that keeps the settings as found (the crash notice's) fills
+    // in what is missing and sees a new version in memory only: the file
+    // keeps its bytes, or stays absent, and the next ordinary start still
+    // finds the version changed.
+    void settingsKeptAsFound_data()
+    {
+        QTest::addColumn<bool>("earlierRun");
+        QTest::newRow("no settings yet") << false;
+        QTest::newRow("older version stored") << true;
+    }
+
+    void settingsKeptAsFound()
+    {
+        QFETCH(bool, earlierRun);
+        if (earlierRun)
+            storeUserValue(QStringLiteral("oldVersion/VersionInfo"), QStringLiteral("V_0.90.00"));
+        const auto fileBytes = [] {
+            QFile file(userFile());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = fileBytes();
+        {
+            DDataManager manager(DDataManager::defaultConfigFile(), DUserSettings::Access::ReadOnly);
+            QVERIFY(manager.appVersionChanged());
+            QCOMPARE(manager.userSettings().value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 0);
+            manager.userSettings().setValue(QStringLiteral("Theme/selectThemeIndex"), 2);
+            manager.userSettings().flush();
+        }
+        QCOMPARE(QFile::exists(userFile()), earlierRun);
+        QCOMPARE(fileBytes(), before);
+        DDataManager next;
+        QVERIFY(next.appVersionChanged());
+    }
+
     void storedThemeIndex_data()
     {
         QTest::addColumn<int>("stored");
