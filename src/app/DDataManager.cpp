@@ -41,12 +41,8 @@ void copyPath(char* out, const char* buffer)
     if (out)
         std::memcpy(out, buffer, std::strlen(buffer) + 1);
 }
-} // namespace
-
-namespace {
 
 DUserSettings::Access g_instanceSettingsAccess = DUserSettings::Access::ReadWrite;
-
 } // namespace
 
 DDataManager* DDataManager::getInstance()

@@ -29,8 +29,9 @@ DMacroPage* openMacroEditor(const QByteArray& path)
     auto* page = new DMacroPage;
     page->setMacroFilePath(path.constData());
     page->show();
-    QTest::qWaitFor([page] { return !macroRows(page).isEmpty() || centre(page) == QLatin1String("page_isEmpty"); },
-                    10000);
+    // A page that never fills shows no rows, which the caller checks.
+    static_cast<void>(QTest::qWaitFor(
+        [page] { return !macroRows(page).isEmpty() || centre(page) == QLatin1String("page_isEmpty"); }, 10000));
     return page;
 }
 

@@ -69,7 +69,8 @@ MusicBarsOnKeyboard::Bars MusicBarsOnKeyboard::next(int patienceMs) const
     // 65536: one stamped later than now was made after this call.
     const auto now = uint16_t(QDateTime::currentMSecsSinceEpoch() % 65536);
     Bars bars;
-    QTest::qWaitFor(
+    // No frame in time leaves the bars empty, which the caller checks.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             const std::vector<ReceiverFrame> frames = m_opened->keyboard()->lighting().receiverFrames();
             if (frames.empty())
@@ -80,6 +81,6 @@ MusicBarsOnKeyboard::Bars MusicBarsOnKeyboard::next(int patienceMs) const
             bars = barsOf(frames.back());
             return true;
         },
-        patienceMs);
+        patienceMs));
     return bars;
 }
