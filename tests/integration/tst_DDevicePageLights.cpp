@@ -17,6 +17,7 @@
 #include "app/DDataManager.h"
 #include "core/DLightEffects.h"
 #include "hid/DDeviceKeyboardLink.h"
+#include "hid/MainHidInterFace.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "support/SimulatorHarness.h"
 #include "support/SliderPicture.h"
@@ -220,6 +221,20 @@ QList<SimulatedKeyboard::Report> lightReports(const SimulatedKeyboard& keyboard)
     return list;
 }
 
+// Clears the keyboard's log once every report the page queued for the
+// selected keyboard so far is written, so that the log holds only what comes
+// next. A step returns once its reports are queued; the I/O thread writes
+// them a pacing interval apart, and on a busy machine the last may reach the
+// keyboard long after the step returned.
+bool clearLogOnceSent(const DDevicePage& page, SimulatedKeyboard& keyboard)
+{
+    const MainHidInterFace* hid = DevicePageProbe(page).selectedInterface();
+    if (!hid || !QTest::qWaitFor([hid] { return hid->pendingCmdReports() == 0; }, kLoadTimeoutMs))
+        return false;
+    keyboard.clearLog();
+    return true;
+}
+
 // Whether the picture shows the custom colours `expected` (black elsewhere)
 // as the lighting engine draws Custom from its frame grid.
 bool previewShows(const DDevicePage& page, const Colours& expected)
@@ -409,12 +424,14 @@ private slots:
         const QString selectedPath = QString::fromStdString(sim.pathOf(selected));
         if (viaReceiver) {
             // Going online asks for the light settings again; their answers
-            // must not overtake the slot report below.
-            QSignalSpy relayed(page->deviceLinkMap().value(selectedPath),
-                               &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+            // must not overtake the slot report below: the inquiries are all
+            // written and every answer read before that report is sent.
+            DDeviceKeyboardLink* link = page->deviceLinkMap().value(selectedPath);
+            QSignalSpy relayed(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
             selected->sendStateReport();
             QTRY_VERIFY_WITH_TIMEOUT(relayed.count() >= 1, kLoadTimeoutMs);
-            QTest::qWait(300);
+            const MainHidInterFace* hid = link->hidInterface();
+            QTRY_VERIFY_WITH_TIMEOUT(hid->pendingCmdReports() == 0 && selected->pendingInput() == 0, kLoadTimeoutMs);
         }
         QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink() == page->deviceLinkMap().value(selectedPath),
                                  kLoadTimeoutMs);
@@ -450,7 +467,7 @@ private slots:
         QVERIFY(!scheme1.isEmpty());
         QSignalSpy chosen(lights, &DLightsConfigPage::sigCustomLightItemHaveChanged);
         QSignalSpy reported(lights, &DLightsConfigPage::sigLightConfigHaveChanged);
-        selected->clearLog();
+        QVERIFY(clearLogOnceSent(*page, *selected));
         QVERIFY(switchToSlot1(*page, *selected));
 
         QCOMPARE(lights->usingCustomIndex(), 1);
@@ -495,7 +512,7 @@ private slots:
         if (viaReceiver) {
             // Keys painted into the scheme in use go to its slot; the engine
             // uploads into its own only while no scheme is.
-            QTest::qWait(200);
+            QVERIFY(clearLogOnceSent(*page, *selected));
             const int uploads = engineUploads(*selected);
             DevicePageProbe(*page).picture()->selectKeysInRect(-10000, -10000, 10000, 10000);
             colorInfoData picked{};
@@ -586,8 +603,7 @@ private slots:
         QVERIFY(COrvaneXML_ModifyProFileMouseLightUsingIndex(page->profilePath(), indexText(*page), 0, storedEffect));
         QSignalSpy chosen(lights, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB);
         QSignalSpy schemes(lights, &DLightsConfigPage::sigCustomLightItemHaveChanged);
-        QTest::qWait(100);
-        keyboard->clearLog();
+        QVERIFY(clearLogOnceSent(*page, *keyboard));
 
         page->findChild<QToolButton*>(QStringLiteral("toolButton_LightConfig"))->click();
 
@@ -622,8 +638,7 @@ private slots:
         SimulatedKeyboard* keyboard = rig.keyboard.get();
         DLightsConfigPage* lights = DevicePageProbe(*page).lightsConfigPage();
         QSignalSpy changed(lights, &DLightsConfigPage::sigLightConfigHaveChanged);
-        QTest::qWait(100);
-        keyboard->clearLog();
+        QVERIFY(clearLogOnceSent(*page, *keyboard));
 
         DevicePageProbe(*page).selectedLink()->inquireLightConfig();
 
@@ -673,8 +688,7 @@ private slots:
         QVERIFY(target);
         QVERIFY(selectCap(*page, target));
 
-        QTest::qWait(100);
-        keyboard->clearLog();
+        QVERIFY(clearLogOnceSent(*page, *keyboard));
         colorInfoData picked{};
         picked.ledType = DLightsConfigPage::kCustomEffect;
         picked.topRed = 10;
@@ -713,8 +727,7 @@ private slots:
 
         DevicePageProbe(*page).picture()->selectKeysInRect(-10000, -10000, 10000, 10000);
         QVERIFY(!DevicePageProbe(*page).picture()->selectedKeys().isEmpty());
-        QTest::qWait(100);
-        keyboard->clearLog();
+        QVERIFY(clearLogOnceSent(*page, *keyboard));
         colorInfoData picked{};
         picked.topRed = 255;
         emit lights->sigLightConfigHaveChanged_Custom(0, picked);
@@ -759,8 +772,7 @@ private slots:
         lights->applyDeviceCustomLightChange(0, DLightsConfigPage::kCustomEffect, 0);
         QCOMPARE(lights->currentCustomLightIndex(), 0);
 
-        QTest::qWait(100);
-        keyboard->clearLog();
+        QVERIFY(clearLogOnceSent(*page, *keyboard));
         QSignalSpy chosen(lights, &DLightsConfigPage::sigCustomLightItemHaveChanged);
         lights->setCustomLightUsing(2, true);
 
@@ -803,8 +815,7 @@ private slots:
         keyboard->showCustomSlot(0);
         QTRY_COMPARE_WITH_TIMEOUT(lights->currentCustomLightIndex(), 1, kLoadTimeoutMs);
 
-        QTest::qWait(100);
-        keyboard->clearLog();
+        QVERIFY(clearLogOnceSent(*page, *keyboard));
         QSignalSpy chosen(lights, &DLightsConfigPage::sigCustomLightItemHaveChanged);
         QTest::mouseClick(usingBox(rowOf(*lights, "3")), Qt::LeftButton);
         QCOMPARE(chosen.count(), 1);
@@ -873,8 +884,7 @@ private slots:
         DLightsConfigPage* lights = chooseCustom(*page);
         QCOMPARE(lights->usingCustomIndex(), 0);
 
-        QTest::qWait(100);
-        rig.keyboard->clearLog();
+        QVERIFY(clearLogOnceSent(*page, *rig.keyboard));
         QTest::mouseClick(usingBox(rowOf(*lights, "3")), Qt::LeftButton);
         QCOMPARE(schemeStates(*page), after);
         QStringList shown = after;
