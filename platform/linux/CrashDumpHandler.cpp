@@ -27,7 +27,10 @@ namespace {
 constexpr int kHandledSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 constexpr size_t kPathCapacity = 4096;
 constexpr int kMaxNoticeArguments = 8;
-constexpr int kMaxFrames = 64;
+// A fault inside a window's paint (a label's text shaped in the font engine)
+// lies 50 to 70 frames below main, more in a modal dialog's loop; the dump
+// keeps the whole way there, not only the innermost frames.
+constexpr int kMaxFrames = 256;
 
 // Two buffers so a new folder can be published while a crash reads the other.
 char g_dumpDirs[2][kPathCapacity];

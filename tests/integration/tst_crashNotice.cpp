@@ -55,10 +55,11 @@ private slots:
         QVERIFY(ProgramRunner::crashNotices(*m_env).isEmpty());
         // The crash comes once the window shows and the settings of the
         // first start are in the file (they are written on a thread of their
-        // own, the last of them just after the window is made): the program
-        // waits in its event loop then, so the dump's frames reach main (a
-        // signal that lands deep in building the window, inside the font
-        // engine, would leave main beyond the dump's frames).
+        // own, the last of them just after the window is made). The window
+        // may still be painting then: the marker comes with the first paint
+        // of the window's own background, before its children's, and on a
+        // busy machine the settings can be in the file before that paint
+        // ends. The dump reaches main from inside a paint as well.
         QVERIFY2(runner.waitForMainWindow(30000), runner.output().constData());
         QFile settings(m_env->appDataDir() + QStringLiteral("/UserConfig/OrvaneConfig.ini"));
         const auto firstStartWritten = [&settings] {

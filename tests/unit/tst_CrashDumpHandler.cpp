@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,30 @@ private:
         _exit(99);
     }
 
+    // Calls itself `depth` times, then raises SIGSEGV. The local written
+    // after each call keeps every call's frame on the stack.
+    [[gnu::noinline]] static void crashBelow(int depth)
+    {
+        volatile int calls = depth;
+        if (calls == 0)
+            raise(SIGSEGV);
+        else
+            crashBelow(calls - 1);
+        calls = calls + 1;
+    }
+
+    // Runs `crashing` in a forked child and waits for the child's end: the
+    // child's pid and how it ended, or -1.
+    static pid_t crashInChild(const std::function<void()>& crashing, int* status)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            crashing();
+            _exit(99);
+        }
+        return child > 0 && waitpid(child, status, 0) == child ? child : -1;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -74,13 +99,9 @@ private slots:
         QFile::remove(markerPath());
 
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0)
-            crash(signal);
-
         int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        const pid_t child = crashInChild([signal] { crash(signal); }, &status);
+        QVERIFY(child > 0);
         QVERIFY2(WIFSIGNALED(status), "the default action must end the process");
         QCOMPARE(WTERMSIG(status), signal);
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
@@ -117,6 +138,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 10000);
     }
 
+    // A crash far below the function that started the work (as deep as a
+    // fault inside a window's paint, and deeper) keeps every frame on the way.
+    void aDeepStackIsKeptWhole()
+    {
+        constexpr int kDepth = 150;
+        const QString dumpDir = m_dir.filePath(QStringLiteral("deep"));
+        CrashDumpHandler::setDumpDirectory(dumpDir);
+        QFile::remove(markerPath());
+        int status = 0;
+        QVERIFY(crashInChild([] { crashBelow(kDepth); }, &status) > 0);
+
+        const QStringList dumps = QDir(dumpDir).entryList(QDir::Files);
+        QCOMPARE(dumps.size(), 1);
+        QFile dump(QDir(dumpDir).filePath(dumps.first()));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray text = dump.readAll();
+        const int backtrace = text.indexOf("\nbacktrace:\n");
+        const int maps = text.indexOf("\nmemory map:\n");
+        QVERIFY(backtrace > 0 && maps > backtrace);
+        // The recursion, the crash under it, and this test's frames above it.
+        const QList<QByteArray> frames = text.mid(backtrace, maps - backtrace).split('\n');
+        QVERIFY2(frames.size() > kDepth + 4, text.mid(backtrace, maps - backtrace).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 10000);
+    }
+
     // Two crashes in one second (two instances, or a crash right after the
     // restart): the later dump goes beside the earlier one.
     void dumpOfTheSameSecondKeepsTheEarlierOne()
@@ -135,12 +181,9 @@ private slots:
             earlier << name;
         }
         QFile::remove(markerPath());
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0)
-            crash(SIGABRT);
         int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        const pid_t child = crashInChild([] { crash(SIGABRT); }, &status);
+        QVERIFY(child > 0);
 
         QStringList dumps = QDir(dumpDir).entryList(QDir::Files);
         for (const QString& name : earlier) {
