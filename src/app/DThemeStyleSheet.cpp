@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace DThemeStyleSheet {
 
@@ -76,16 +77,13 @@ QString templates(Part part)
 {
     // A first start fills the application's part before its window shows:
     // each part is read when it is first asked for, not the whole set.
-    static std::array<QString, kPartCount> parts;
-    static std::array<bool, kPartCount> read{};
+    static std::array<std::optional<QString>, kPartCount> parts;
     static std::mutex mutex;
     std::lock_guard<std::mutex> lock(mutex);
-    const std::size_t index = std::size_t(part);
-    if (!read[index]) {
-        parts[index] = readTemplates([part](const QString& name) { return partOf(name) == part; });
-        read[index] = true;
-    }
-    return parts[index];
+    std::optional<QString>& text = parts[std::size_t(part)];
+    if (!text)
+        text = readTemplates([part](const QString& name) { return partOf(name) == part; });
+    return *text;
 }
 
 QString templates()
