@@ -4,6 +4,9 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 #include <functional>
 
 namespace {
@@ -33,6 +36,31 @@ bool near(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3
            && std::abs(a.blue() - b.blue()) <= 3;
+}
+
+// A side segment as it looks when its glow is painted straight in its
+// colour: from nothing at both ends to the colour at the middle.
+QImage glowPaintedDirectly(QSize size, bool rounded, const QColor& colour)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(kBackground);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    const bool horizontal = size.width() > size.height();
+    QLinearGradient gradient(0, 0, horizontal ? size.width() : 0, horizontal ? 0 : size.height());
+    gradient.setColorAt(0, Qt::transparent);
+    gradient.setColorAt(0.5, colour);
+    gradient.setColorAt(1, Qt::transparent);
+    gradient.setSpread(QGradient::RepeatSpread);
+    painter.setBrush(gradient);
+    const QRect bar(QPoint(0, 0), size);
+    if (horizontal && rounded)
+        painter.drawRoundedRect(bar, size.height() / 2 - 1, size.height() / 2 - 1);
+    else
+        painter.drawRect(bar);
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 template<typename W>
@@ -382,6 +410,49 @@ private slots:
                                     .arg(probe.at.x())
                                     .arg(probe.at.y())
                                     .arg(seen.name(), probe.colour.name())));
+        }
+    }
+
+    // The glow is drawn once per shape and recoloured at every frame of an
+    // effect; whatever came before, a segment looks as if its glow had been
+    // painted in its present colour, size and rounding.
+    void glowFollowsColourSizeAndRounding()
+    {
+        struct Step
+        {
+            QSize size;
+            bool rounded;
+            QColor colour;
+        };
+        const Step steps[] = {
+            {QSize(60, 10), false, QColor(255, 0, 0)},
+            {QSize(60, 10), false, QColor(40, 90, 250)},
+            {QSize(60, 10), true, QColor(40, 90, 250)},
+            {QSize(80, 12), true, QColor(250, 200, 10, 128)},
+            {QSize(10, 60), false, QColor(250, 200, 10, 128)},
+            {QSize(10, 60), false, QColor(0, 0, 0, 128)},
+        };
+        sideLightButtonCustom segment;
+        for (const Step& step : steps) {
+            segment.setFixedKeySize(step.size.width(), step.size.height());
+            segment.setRounded(step.rounded);
+            segment.setLightColor(step.colour);
+            const QImage seen = grabOnBlack(segment);
+            const QImage expected = glowPaintedDirectly(step.size, step.rounded, step.colour);
+            QCOMPARE(seen.size(), expected.size());
+            for (int y = 0; y < seen.height(); ++y) {
+                for (int x = 0; x < seen.width(); ++x) {
+                    QVERIFY2(near(seen.pixelColor(x, y), expected.pixelColor(x, y)),
+                             qPrintable(QStringLiteral("%1x%2 %3 in %4: (%5, %6) is %7, painted straight %8")
+                                            .arg(step.size.width())
+                                            .arg(step.size.height())
+                                            .arg(step.rounded ? "rounded" : "square")
+                                            .arg(step.colour.name(QColor::HexArgb))
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(seen.pixelColor(x, y).name(), expected.pixelColor(x, y).name())));
+                }
+            }
         }
     }
 };

@@ -28,17 +28,6 @@ QPen borderPen(const QColor& color, int width)
 constexpr int kFrameWidth = 3;
 constexpr int kFrameRadius = 6;
 
-// A premultiplied pixel scaled by coverage / 255, as the raster engine
-// scales a colour by the coverage of an antialiased edge.
-QRgb scaled(QRgb pixel, uint coverage)
-{
-    uint redBlue = (pixel & 0xff00ff) * coverage;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    uint alphaGreen = ((pixel >> 8) & 0xff00ff) * coverage;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return alphaGreen | redBlue;
-}
-
 } // namespace
 
 keyboardButCustom::keyboardButCustom(QWidget* parent)
@@ -260,7 +249,6 @@ void keyboardButCustom::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!m_backdrop.isNull())
         painter.drawPixmap(0, 0, m_backdrop);
-    painter.setRenderHint(QPainter::Antialiasing, true);
 
     if (m_calibrationShowMode) {
         drawState(painter, m_lightColor, (m_clicked || m_hover) ? m_accentColor : kNoColor);
@@ -315,6 +303,9 @@ void keyboardButCustom::drawState(QPainter& painter, const QColor& fill, const Q
 
 void keyboardButCustom::drawPlainCap(QPainter& painter, const QColor& fill, const QColor& border)
 {
+    // Whole pixels only: without antialiasing the fill is a plain span fill
+    // instead of a pass through the rasterizer, for the same pixels.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     const QRect inner = contentsRect().adjusted(1, 1, -1, -1);
     painter.fillRect(inner, fill);
     if (m_width > 0 && m_height > 0)
@@ -325,36 +316,16 @@ const QImage& keyboardButCustom::frameIn(const QColor& colour)
 {
     const QSize size(m_width, m_height);
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size) * ratio).toSize();
-    if (m_tintedFrame.size() != pixels || m_tintedFrame.devicePixelRatio() != ratio) {
-        QImage coverage(pixels, QImage::Format_ARGB32_Premultiplied);
-        coverage.setDevicePixelRatio(ratio);
-        coverage.fill(Qt::transparent);
-        QPainter stroke(&coverage);
+    if (!m_frame.fits(size, ratio)) {
+        QImage white = TintedCoverage::whiteCanvas(size, ratio);
+        QPainter stroke(&white);
         stroke.setRenderHint(QPainter::Antialiasing, true);
         stroke.setPen(borderPen(Qt::white, kFrameWidth));
         stroke.drawRoundedRect(QRect(QPoint(0, 0), size), kFrameRadius, kFrameRadius);
         stroke.end();
-        m_framePixels.clear();
-        const auto* covered = reinterpret_cast<const QRgb*>(coverage.constBits());
-        for (int offset = 0; offset < pixels.width() * pixels.height(); ++offset) {
-            if (qAlpha(covered[offset]) != 0)
-                m_framePixels.push_back({offset, uint(qAlpha(covered[offset]))});
-        }
-        // Pixels the frame does not touch stay transparent.
-        m_tintedFrame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_tintedFrame.setDevicePixelRatio(ratio);
-        m_tintedFrame.fill(Qt::transparent);
-        m_tintedFrameColour = 0;
+        m_frame.setShape(white);
     }
-    const QRgb premultiplied = qPremultiply(colour.rgba());
-    if (premultiplied == m_tintedFrameColour)
-        return m_tintedFrame;
-    m_tintedFrameColour = premultiplied;
-    auto* tinted = reinterpret_cast<QRgb*>(m_tintedFrame.bits());
-    for (const FramePixel& pixel : m_framePixels)
-        tinted[pixel.offset] = scaled(premultiplied, pixel.coverage);
-    return m_tintedFrame;
+    return m_frame.in(colour);
 }
 
 void keyboardButCustom::drawNotchedEnter(QPainter& painter, const QColor& fill, const QColor& border)
@@ -367,6 +338,7 @@ void keyboardButCustom::drawNotchedEnter(QPainter& painter, const QColor& fill, 
     const int ny = m_notchY;
     const int rw = m_notchRight;
 
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(borderPen(border, 2));
     painter.drawLine(5, ny, nx - 5, ny);
     painter.drawLine(nx, ny + 5, nx, H - 5);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/mainwidget/devicePage/keyboardView/TintedCoverage.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <QToolButton>
-
-#include <vector>
 
 // A key cap of the keyboard picture: it draws only the markings of the key's
 // state (hover, current key, stored function, not remappable, LED colour,
@@ -124,17 +124,7 @@ private:
     QColor m_lightColorBackup;
     bool m_calibrationShowMode = false;
     QPixmap m_backdrop;
-    // The rounded frame of a plain cap as the pixels it covers and how much
-    // of each (from a white stroke's alpha), found once for the cap's size,
-    // and that frame in the colour it was last drawn in: the lighting
-    // recolours the caps at every frame, and tinting the frame's pixels costs
-    // a fraction of stroking the rounded outline.
-    struct FramePixel
-    {
-        int offset;
-        uint coverage;
-    };
-    std::vector<FramePixel> m_framePixels;
-    QImage m_tintedFrame;
-    QRgb m_tintedFrameColour = 0;
+    // The rounded frame of a plain cap, found once for the cap's size: the
+    // lighting recolours the caps at every frame.
+    TintedCoverage m_frame;
 };

@@ -34,7 +34,11 @@ void sideLightButtonCustom::setLedIndex(int index, int validStatus)
 
 void sideLightButtonCustom::setRounded(bool rounded)
 {
+    if (rounded == m_rounded)
+        return;
     m_rounded = rounded;
+    m_glow.clear();
+    update();
 }
 
 void sideLightButtonCustom::setLightColor(QColor color)
@@ -49,23 +53,38 @@ void sideLightButtonCustom::paintEvent(QPaintEvent*)
 {
     if (m_width == m_height)
         return;
+    const QSize size(m_width, m_height);
+    const qreal ratio = devicePixelRatioF();
+    if (!m_glow.fits(size, ratio))
+        m_glow.setShape(glowInWhite(size, ratio));
     QPainter painter(this);
+    painter.drawImage(0, 0, m_glow.in(m_lightColor));
+}
+
+// The LED's glow fades from its colour at the middle to nothing at both
+// ends, along the bar's length.
+QImage sideLightButtonCustom::glowInWhite(QSize size, qreal ratio) const
+{
+    QImage white = TintedCoverage::whiteCanvas(size, ratio);
+    QPainter painter(&white);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
 
-    const bool horizontal = m_width > m_height;
-    QLinearGradient gradient(0, 0, horizontal ? m_width : 0, horizontal ? 0 : m_height);
+    const bool horizontal = size.width() > size.height();
+    QLinearGradient gradient(0, 0, horizontal ? size.width() : 0, horizontal ? 0 : size.height());
     gradient.setColorAt(0, Qt::transparent);
-    gradient.setColorAt(0.5, m_lightColor);
+    gradient.setColorAt(0.5, Qt::white);
     gradient.setColorAt(1, Qt::transparent);
     gradient.setSpread(QGradient::RepeatSpread);
     painter.setBrush(gradient);
 
-    const QRect bar(0, 0, m_width, m_height);
+    const QRect bar(QPoint(0, 0), size);
     if (horizontal && m_rounded) {
-        const int radius = m_height / 2 - 1;
+        const int radius = size.height() / 2 - 1;
         painter.drawRoundedRect(bar, radius, radius);
     } else {
         painter.drawRect(bar);
     }
+    painter.end();
+    return white;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/mainwidget/devicePage/keyboardView/TintedCoverage.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QToolButton>
@@ -26,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QImage glowInWhite(QSize size, qreal ratio) const;
+
     int m_width = 10;
     int m_height = 10;
     int m_posX = 0;
@@ -35,4 +39,7 @@ private:
     QPoint m_position;
     QColor m_lightColor{0, 0, 0, 128};
     bool m_rounded = false;
+    // The glow's shape, found once for the LED's size: the lighting
+    // recolours it at every frame.
+    TintedCoverage m_glow;
 };

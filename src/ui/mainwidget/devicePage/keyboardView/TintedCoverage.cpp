@@ -1,0 +1,74 @@
+#include "ui/mainwidget/devicePage/keyboardView/TintedCoverage.h"
+
+namespace {
+
+// A premultiplied pixel scaled by coverage / 255, as the raster engine
+// scales a colour by the coverage of an antialiased edge.
+QRgb scaled(QRgb pixel, uint coverage)
+{
+    uint redBlue = (pixel & 0xff00ff) * coverage;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint alphaGreen = ((pixel >> 8) & 0xff00ff) * coverage;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+QSize inPixels(QSize size, qreal ratio)
+{
+    return (QSizeF(size) * ratio).toSize();
+}
+
+} // namespace
+
+QImage TintedCoverage::whiteCanvas(QSize size, qreal ratio)
+{
+    QImage canvas(inPixels(size, ratio), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    return canvas;
+}
+
+void TintedCoverage::setShape(const QImage& white)
+{
+    const QImage shape = white.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_covered.clear();
+    const int width = shape.width();
+    for (int y = 0; y < shape.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(line[x]) != 0)
+                m_covered.push_back({y * width + x, uint(qAlpha(line[x]))});
+        }
+    }
+    m_size = shape.size();
+    // Pixels the shape does not touch stay transparent whatever the colour.
+    m_tinted = QImage(shape.size(), QImage::Format_ARGB32_Premultiplied);
+    m_tinted.setDevicePixelRatio(white.devicePixelRatio());
+    m_tinted.fill(Qt::transparent);
+    m_tintedColour = 0;
+}
+
+void TintedCoverage::clear()
+{
+    m_covered.clear();
+    m_size = QSize();
+    m_tinted = QImage();
+    m_tintedColour = 0;
+}
+
+bool TintedCoverage::fits(QSize size, qreal ratio) const
+{
+    return !m_tinted.isNull() && m_size == inPixels(size, ratio) && m_tinted.devicePixelRatio() == ratio;
+}
+
+const QImage& TintedCoverage::in(const QColor& colour)
+{
+    const QRgb premultiplied = qPremultiply(colour.rgba());
+    if (premultiplied == m_tintedColour || m_tinted.isNull())
+        return m_tinted;
+    m_tintedColour = premultiplied;
+    auto* tinted = reinterpret_cast<QRgb*>(m_tinted.bits());
+    for (const CoveredPixel& pixel : m_covered)
+        tinted[pixel.offset] = scaled(premultiplied, pixel.coverage);
+    return m_tinted;
+}

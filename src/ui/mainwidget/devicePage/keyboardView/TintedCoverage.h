@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+#include <vector>
+
+// A shape whose colour changes at every frame of an effect but whose outline
+// does not (a key cap's frame, a side LED's glow). It is drawn once in white
+// and kept as the pixels it covers and how much of each; a colour is then
+// laid on by scaling those pixels, which costs a fraction of stroking or
+// filling the shape again with antialiasing.
+class TintedCoverage
+{
+public:
+    // A transparent canvas of `size` (device-independent pixels) at `ratio`
+    // for the shape to be drawn on in opaque white.
+    static QImage whiteCanvas(QSize size, qreal ratio);
+
+    // Takes the shape from a canvas it was drawn on: each pixel's alpha is
+    // how much of it the shape covers, as the raster engine's antialiasing
+    // (or a gradient from transparent to white) left it.
+    void setShape(const QImage& white);
+    void clear();
+    bool fits(QSize size, qreal ratio) const;
+
+    // The shape in `colour`, as painting it in that colour would have left
+    // it; kept until the next call.
+    const QImage& in(const QColor& colour);
+
+private:
+    struct CoveredPixel
+    {
+        int offset;
+        uint coverage;
+    };
+    std::vector<CoveredPixel> m_covered;
+    QSize m_size;
+    QImage m_tinted;
+    QRgb m_tintedColour = 0;
+};
