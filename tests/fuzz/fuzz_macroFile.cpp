@@ -53,8 +53,10 @@ public:
 
 void checkEvents(const QList<DMacroEvent>& events)
 {
-    if (events.isEmpty() || events.size() > DMacroExportFile::kMaxEvents)
-        FuzzFixture::fail("fuzz_macroFile", "an accepted file holds no event or too many");
+    // An empty macro is accepted (the editor holds and exports them); too
+    // many events never are.
+    if (events.size() > DMacroExportFile::kMaxEvents)
+        FuzzFixture::fail("fuzz_macroFile", "an accepted file holds too many events");
     QHash<QString, int> open;
     for (const DMacroEvent& event : events) {
         macroEventItem item;
