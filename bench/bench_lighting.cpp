@@ -17,8 +17,9 @@
 // events and the flush to the display in them, and any paint event outside
 // one) and the rest; the I/O
 // thread; the lighting tickers; other threads. The simulated keyboard
-// answers inside the I/O thread's reads and writes; its time is taken out
-// and shown apart, since it is the test device, not the program; so is the
+// answers inside the I/O thread's reads and writes; its time, with the
+// clock reads that meter it, is taken out and shown apart, since it is the
+// test device, not the program; so is the
 // thread of the synthetic sound output, which stands for the sound server.
 // Wake-ups a second are given for each kind of thread. Then the
 // whole and cut frames the keyboard took, and the error of the engine's beat
@@ -100,15 +101,29 @@ int64_t threadCpuNs()
     return clockNs(CLOCK_THREAD_CPUTIME_ID);
 }
 
+// What one read of a thread's CPU clock costs: it is a system call, and the
+// I/O thread makes two around each metered read and write, several hundred
+// times a second. Only half of each pair falls inside the metered interval.
+int64_t threadClockReadNs()
+{
+    constexpr int kReads = 4000;
+    const int64_t start = threadCpuNs();
+    for (int i = 0; i < kReads; ++i)
+        threadCpuNs();
+    return (threadCpuNs() - start) / kReads;
+}
+
 // The simulated keyboard does its work inside the I/O thread's reads and
 // writes. This transport around the bus counts the CPU time spent in them,
-// so that the test device's share can be taken out of the I/O thread's.
+// so that the test device's share can be taken out of the I/O thread's;
+// the clock reads that meter them go with it, since the program makes none.
 class MeteredConnection : public HidConnection
 {
 public:
-    MeteredConnection(std::unique_ptr<HidConnection> inner, std::atomic<int64_t>& deviceNs)
+    MeteredConnection(std::unique_ptr<HidConnection> inner, std::atomic<int64_t>& deviceNs, int64_t clockReadNs)
         : m_inner(std::move(inner))
         , m_deviceNs(deviceNs)
+        , m_clockReadNs(clockReadNs)
     {
     }
 
@@ -116,14 +131,14 @@ public:
     {
         const int64_t before = threadCpuNs();
         const int n = m_inner->read(buffer, size, timeoutMs);
-        m_deviceNs += threadCpuNs() - before;
+        m_deviceNs += threadCpuNs() - before + m_clockReadNs;
         return n;
     }
     int write(const uint8_t* data, size_t size) override
     {
         const int64_t before = threadCpuNs();
         const int n = m_inner->write(data, size);
-        m_deviceNs += threadCpuNs() - before;
+        m_deviceNs += threadCpuNs() - before + m_clockReadNs;
         return n;
     }
     // The wait stands for the poll on a hidraw node: the program's time.
@@ -132,6 +147,7 @@ public:
 private:
     std::unique_ptr<HidConnection> m_inner;
     std::atomic<int64_t>& m_deviceNs;
+    const int64_t m_clockReadNs;
 };
 
 class MeteredTransport : public HidTransport
@@ -149,14 +165,16 @@ public:
         std::unique_ptr<HidConnection> connection = m_inner->open(path);
         if (!connection)
             return nullptr;
-        return std::make_unique<MeteredConnection>(std::move(connection), m_deviceNs);
+        return std::make_unique<MeteredConnection>(std::move(connection), m_deviceNs, m_clockReadNs);
     }
 
     int64_t deviceNs() const { return m_deviceNs.load(); }
+    int64_t clockReadNs() const { return m_clockReadNs; }
 
 private:
     std::shared_ptr<HidTransport> m_inner;
     std::atomic<int64_t> m_deviceNs{0};
+    const int64_t m_clockReadNs = threadClockReadNs();
 };
 
 // CPU time of each thread of the process now, by thread id, with the name
@@ -660,6 +678,9 @@ int main(int argc, char** argv)
     auto bus = std::make_shared<SimulatedBus>();
     auto transport = std::make_shared<MeteredTransport>(bus);
     HidTransportRegistry::install(transport);
+    std::printf("metering: a read of a thread's CPU clock costs %.2f us; the I/O thread's, around the test "
+                "device's work, count with it\n",
+                double(transport->clockReadNs()) / 1000);
     const auto keyboard = bus->plug(QStringLiteral("OV68M"));
     auto page = std::make_unique<DDevicePage>();
     QElapsedTimer loading;
