@@ -385,6 +385,40 @@ private slots:
         QCOMPARE(macroNames(path), QStringList{"1:Combo"});
     }
 
+    // Enter ends the typing in a field of the editor, never the editor; in
+    // a macro's rename it keeps the name, as the tick does.
+    void enterInAFieldKeepsTheEditorOpen_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("rename") << QByteArray("lineEdit_MacroName");
+        QTest::newRow("event delay") << QByteArray("lineEdit_DelayNum");
+        QTest::newRow("default delay") << QByteArray("lineEdit_DefaultDelayNum");
+    }
+    void enterInAFieldKeepsTheEditorOpen()
+    {
+        QFETCH(QByteArray, field);
+        const QByteArray path = macroFile({1});
+        DMacroPage* page = openEditor(path);
+        QSignalSpy closed(page, &DMacroPage::sigMacroPageClose);
+        DMacroListItem* row = macroRow(page, "1");
+        const bool rename = field == "lineEdit_MacroName";
+        if (rename)
+            row->onMacroModifyNanme();
+        auto* edit = child<QLineEdit>(rename ? static_cast<QWidget*>(row) : page, field.constData());
+        QTRY_VERIFY(edit->isVisible());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, rename ? QStringLiteral("Combo") : QStringLiteral("50"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QVERIFY(page->isVisible());
+        QCOMPARE(closed.count(), 0);
+        if (rename) {
+            QCOMPARE(macroNames(path), QStringList{"1:Combo"});
+            QCOMPARE(row->macroName(), QStringLiteral("Combo"));
+        }
+    }
+
     void clearEmptiesTheMacroAndItsBoundCopy()
     {
         const QByteArray path = macroFile({1, 2, 3});

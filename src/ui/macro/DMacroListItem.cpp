@@ -5,6 +5,7 @@
 #include "ui/widgets/DAppStyle.h"
 #include "ui_DMacroListItem.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QVariant>
 
@@ -26,6 +27,8 @@ DMacroListItem::DMacroListItem(QWidget* parent)
     setFixedHeight(46);
     m_ui->label_BindingStatus->hide();
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_Default);
+    // Enter keeps the name, as the tick beside the field does.
+    connect(m_ui->lineEdit_MacroName, &QLineEdit::returnPressed, this, &DMacroListItem::on_pushButton_Save_clicked);
 
     setSelected(false);
 }

@@ -18,6 +18,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScrollArea>
@@ -259,6 +260,18 @@ void DMacroPage::closeEvent(QCloseEvent* event)
     // button does, or the hooks would go on swallowing keys under the overlay.
     finish();
     QDialog::closeEvent(event);
+}
+
+void DMacroPage::keyPressEvent(QKeyEvent* event)
+{
+    // The editor has no button that Enter stands for: QDialog would press
+    // its first one, the close button, so an Enter that ends typing a delay
+    // or a macro's name would close the whole editor.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DMacroPage::showNotice(const QString& text)
