@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QString>
+
+#include <type_traits>
 
 class QFontMetrics;
 
@@ -22,9 +25,16 @@ public:
         // The sheet's font is the one drawn; it is set on polishing.
         slot->ensurePolished();
         const DKeySlotText text(combination, slot->fontMetrics(), slot->maximumWidth() - padding);
-        slot->setText(text.shown());
+        if constexpr (std::is_base_of_v<QAbstractButton, Slot>)
+            slot->setText(onButton(text.shown()));
+        else
+            slot->setText(text.shown());
         slot->setToolTip(text.toolTip());
     }
+
+    // A button takes a lone "&" as the mark of its shortcut letter and
+    // hides it, so a key named "7&" would read "7"; this text shows it.
+    static QString onButton(QString name) { return name.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
     QString shown() const { return m_shown; }
     // The whole combination when shown() leaves some of it out, else empty.

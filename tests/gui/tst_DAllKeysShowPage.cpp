@@ -6,6 +6,7 @@
 #include "support/BundleFileInPlace.h"
 #include "support/EmittedSignals.h"
 #include "support/TestMain.h"
+#include "support/TextFit.h"
 
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -84,7 +85,7 @@ private slots:
                 const Key& key = kShipped.at(group).at(i);
                 QCOMPARE(buttons.at(i)->keyDec(), key.usage);
                 QCOMPARE(buttons.at(i)->keyCharacter(), QString::fromLatin1(key.caption));
-                QCOMPARE(buttons.at(i)->text(), QString::fromLatin1(key.caption));
+                QCOMPARE(shownButtonText(buttons.at(i)->text()), QString::fromLatin1(key.caption));
                 QVERIFY(buttons.at(i)->minimumSize() == QSize(30, 30));
                 expected.insert(key.usage, QString::fromLatin1(key.caption));
             }

@@ -8,6 +8,7 @@
 #include "support/StoreMessageProbe.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
+#include "support/TextFit.h"
 #include "support/ThemeUnderTest.h"
 
 #include "app/DDataManager.h"
@@ -94,11 +95,12 @@ DSeniorKeyEventListItem* row(DSeniorKeysPage* page, const QString& name)
     return nullptr;
 }
 
-// The combination a key slot stands for: its text, or its tip when the text
-// had to leave some of it out. Whatever it shows fits inside its border.
+// The combination a key slot stands for: the text it draws, or its tip when
+// the text had to leave some of it out. Whatever it shows fits inside its
+// border.
 QString slotCombination(QAbstractButton* button)
 {
-    const QString shown = button->text();
+    const QString shown = shownButtonText(button->text());
     if (button->fontMetrics().horizontalAdvance(shown) > button->width() - 2)
         qWarning("%s does not fit its slot", qPrintable(shown));
     return button->toolTip().isEmpty() ? shown : button->toolTip();
@@ -479,6 +481,8 @@ private slots:
 
         QTest::newRow("DKS slot 3, A") << 1 << "toolButton_SeniorKey03" << false << QList<int>{4} << QStringList{"A"}
                                        << 2 << QByteArray("4") << "A";
+        QTest::newRow("DKS slot 1, 7&") << 1 << "toolButton_SeniorKey01" << false << QList<int>{36} << QStringList{"7&"}
+                                        << 0 << QByteArray("36") << "7&";
         QTest::newRow("MT hold") << 2 << "toolButton_HoldKey" << false << QList<int>{5} << QStringList{"B"} << 0
                                  << QByteArray("5") << "B";
         QTest::newRow("MT click") << 2 << "toolButton_ClickKey" << false << QList<int>{5} << QStringList{"B"} << 1
@@ -530,7 +534,7 @@ private slots:
         for (int i = 0; i < picks.size(); ++i) {
             pick(page, picks.at(i));
             QCOMPARE(slotCombination(button), shown.at(i));
-            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 2);
+            QVERIFY(button->fontMetrics().horizontalAdvance(shownButtonText(button->text())) <= button->width() - 2);
         }
         const seniorKeyInfoStu record = stored().value(1);
         if (keyText.isEmpty()) {

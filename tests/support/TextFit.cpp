@@ -22,15 +22,6 @@ namespace {
 // button) hides in the frame the style puts around it.
 constexpr int kWideContent = 4000;
 
-QString shownText(QString text)
-{
-    // "&&" is a literal ampersand, a single "&" marks the accelerator.
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
 int textWidth(const QWidget* widget, const QString& text)
 {
     int widest = 0;
@@ -176,7 +167,7 @@ void checkButton(const QAbstractButton* button, QStringList* found)
         return;
     if (auto* tool = qobject_cast<const QToolButton*>(button); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
         return;
-    const QString text = shownText(button->text());
+    const QString text = shownButtonText(button->text());
     const int needed = textWidth(button, text);
     const int room = qMin(button->width(), visibleWidth(button)) - frameAround(button);
     if (needed > room)
@@ -204,6 +195,15 @@ void checkPlaceholder(const QLineEdit* field, QStringList* found)
 }
 
 } // namespace
+
+QString shownButtonText(QString text)
+{
+    // "&&" is a literal ampersand, a single "&" marks the accelerator.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
 
 QStringList textsThatDoNotFit(QWidget* window)
 {

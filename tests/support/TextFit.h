@@ -11,3 +11,7 @@ class QWidget;
 // word-wrapped label taller than its widget, a line edit whose placeholder
 // is elided. One line per text: widget, text, needed and available pixels.
 QStringList textsThatDoNotFit(QWidget* window);
+
+// What a button draws of its text: a lone "&" marks the shortcut letter and
+// is not drawn, "&&" draws one ampersand.
+QString shownButtonText(QString text);

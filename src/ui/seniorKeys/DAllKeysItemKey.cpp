@@ -1,5 +1,7 @@
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 
+#include "app/DKeySlotText.h"
+
 DAllKeysItemKey::DAllKeysItemKey()
     : QPushButton(nullptr)
 {
@@ -9,5 +11,5 @@ void DAllKeysItemKey::setKeyInfo(int keyDec, QString keyCharacter)
 {
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
-    setText(m_keyCharacter);
+    setText(DKeySlotText::onButton(m_keyCharacter));
 }
