@@ -3,13 +3,15 @@
 // pop-up with a shape is cut to it: the first toast after start, toasts in
 // the macro and advanced-key editors, and every shaped pop-up opened and
 // closed. The window keeps repainting, the heap stays where it was, every
-// pop-up keeps its shape and nothing black shows around it.
+// pop-up keeps its shape and nothing black shows around it; the profile
+// menu leaves the keyboard with the window.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
 #include "support/KeyCapturePopUp.h"
 #include "support/PaintCounter.h"
 #include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
+#include "support/X11KeyClients.h"
 
 #include "app/DDataManager.h"
 #include "platform/include/CompositingManager.h"
@@ -27,6 +29,8 @@
 #include "ui/widgets/DPopupShape.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -66,6 +70,10 @@ constexpr int kToastTimeoutMs = 15000;
 // fault this guards against took a gigabyte a second.
 constexpr qint64 kFewMegabytes = 8LL * 1024 * 1024;
 constexpr int kUsageS = 22;
+// X keycodes of the keys typed into the profile's name.
+constexpr int kKeycodeX = 53;
+constexpr int kKeycodeY = 29;
+constexpr int kKeycodeEscape = 9;
 
 // Bytes the program holds on the heap now (under AddressSanitizer without
 // its quarantine of freed blocks).
@@ -377,6 +385,47 @@ private slots:
         QVERIFY2(checked >= 4, qPrintable(QString::number(checked)));
         ground.hide();
         heapStaysWithinAFewMegabytes("the pop-ups");
+    }
+
+    // The window keeps the keyboard while the profile menu is shown, so
+    // what is typed after its "Rename" goes into the name field (a window
+    // manager that never saw the window lose the keyboard would not give it
+    // back); a click elsewhere closes the menu.
+    void typingAfterTheProfileMenu()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        Injector injector;
+        const auto click = [&injector](QWidget* widget) {
+            const QPoint centre = widget->mapToGlobal(widget->rect().center());
+            injector.moveTo(centre.x(), centre.y());
+            injector.button(1, true);
+            injector.button(1, false);
+        };
+        auto* name = m_window->findChild<QLineEdit*>(QStringLiteral("lineEdit_profileName"));
+        QVERIFY(name);
+        QVERIFY(!name->isVisible());
+        click(m_window->findChild<QPushButton*>(QStringLiteral("pushButton_ProfileOperate")));
+        ArrowWidget* menu = nullptr;
+        QTRY_VERIFY((menu = shownBubble()) && menu->findChild<QLabel*>(QStringLiteral("label_ModifyNanme")));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(QGuiApplication::focusWindow(), m_window->windowHandle());
+        click(menu->findChild<QLabel*>(QStringLiteral("label_ModifyNanme")));
+        QTRY_VERIFY(!menu->isVisible());
+        QTRY_VERIFY(name->isVisible() && name->hasFocus());
+
+        injector.tap(kKeycodeX);
+        injector.tap(kKeycodeY);
+        QTRY_COMPARE(name->text(), QStringLiteral("xy"));
+        injector.tap(kKeycodeEscape);
+        QTRY_VERIFY(!name->isVisible());
+
+        // A click elsewhere in the window closes the menu.
+        click(m_window->findChild<QPushButton*>(QStringLiteral("pushButton_ProfileOperate")));
+        QTRY_VERIFY((menu = shownBubble()) && menu->findChild<QLabel*>(QStringLiteral("label_ModifyNanme")));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        click(m_window->findChild<QLabel*>(QStringLiteral("label_AppName")));
+        QTRY_VERIFY(!menu->isVisible());
     }
 };
 

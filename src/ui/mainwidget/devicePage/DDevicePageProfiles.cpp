@@ -321,9 +321,6 @@ void DDevicePage::onProfileModifyName()
         return;
     panel()->lineEdit_profileName->setText(name);
     panel()->stackedWidget_2->setCurrentWidget(panel()->page_ModifyName);
-    // The menu bubble that asked for this was the active window: the main
-    // window takes the keyboard back so the name can be typed at once.
-    window()->activateWindow();
     panel()->lineEdit_profileName->setFocus(Qt::OtherFocusReason);
     panel()->lineEdit_profileName->selectAll();
 }
@@ -424,10 +421,15 @@ void DDevicePage::onProfileOperateClicked()
     m_toolTipBubble->setPopupSize(160, 180);
     m_toolTipBubble->setArrowX(120);
     m_toolTipBubble->setContentWidget(menu);
-    const QWidget* button = panel()->pushButton_ProfileOperate;
+    QWidget* button = panel()->pushButton_ProfileOperate;
+    // The menu never takes the keyboard from the window: a window manager
+    // that never saw the window lose it does not give it back, and the name
+    // that "Rename" asks for could not be typed. A click elsewhere in the
+    // program closes it.
+    m_toolTipBubble->setClosesOnClickOutside(true);
+    m_toolTipBubble->setCompanion(button);
     m_toolTipBubble->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
     m_toolTipBubble->show();
-    m_toolTipBubble->activateWindow();
 }
 
 void DDevicePage::onCloseMenuWidow()
