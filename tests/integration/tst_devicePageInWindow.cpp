@@ -20,11 +20,17 @@
 
 namespace {
 
+// Where the widget lies in the window.
+QRect rectIn(const QWidget* widget, const QWidget* window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
 // Whether all of the widget lies inside every widget it sits in, up to the
 // window: nothing of it is cut off or scrolled away.
 bool wholeInView(const QWidget* widget, const QWidget* window)
 {
-    const QRect own(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    const QRect own = rectIn(widget, window);
     QRect view = own;
     for (const QWidget* outer = widget->parentWidget(); outer && outer != window; outer = outer->parentWidget())
         view &= QRect(outer->mapTo(window, QPoint(0, 0)), outer->size());
@@ -96,27 +102,57 @@ private slots:
         auto* trigger = page->findChild<DTriggerSettingPage*>();
         QTRY_VERIFY(trigger->isVisible());
 
-        // The tallest form: quick trigger with separate press and release.
-        for (const char* name : {"checkBox_QuickTrigger", "checkBox_SecondarySensitivity"}) {
-            auto* box = trigger->findChild<QCheckBox*>(QLatin1String(name));
-            if (!box->isChecked())
-                box->click();
-            QVERIFY2(box->isChecked(), name);
-        }
-        QApplication::processEvents();
+        // Quick trigger with one travel for press and release, then the
+        // tallest form, with separate ones.
+        auto* quick = trigger->findChild<QCheckBox*>(QStringLiteral("checkBox_QuickTrigger"));
+        auto* separate = trigger->findChild<QCheckBox*>(QStringLiteral("checkBox_SecondarySensitivity"));
+        if (!quick->isChecked())
+            quick->click();
+        QVERIFY(quick->isChecked());
+        for (bool separately : {false, true}) {
+            if (separate->isChecked() != separately)
+                separate->click();
+            QCOMPARE(separate->isChecked(), separately);
+            QApplication::processEvents();
+            const QString form = separately ? QStringLiteral("separate travels") : QStringLiteral("one travel");
 
-        int controls = 0;
-        for (QWidget* widget : trigger->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractSlider*>(widget)
-                || (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty());
-            if (!control || !widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
-                continue;
-            ++controls;
-            QVERIFY2(wholeInView(widget, &window), qPrintable(widget->objectName()));
+            // The page's columns side by side: the form, the apply and
+            // calibration column, the sensitivity column. None runs into
+            // another, and no control reaches into another's.
+            QList<QWidget*> columns;
+            for (const char* name : {"frame_AAA", "frame_BBB", "frame_CCC"}) {
+                auto* column = trigger->findChild<QWidget*>(QLatin1String(name));
+                QVERIFY2(column, name);
+                if (column->isVisible())
+                    columns << column;
+            }
+            QVERIFY(columns.size() >= 2);
+            for (int i = 0; i < columns.size(); ++i) {
+                for (int j = i + 1; j < columns.size(); ++j)
+                    QVERIFY2(!rectIn(columns.at(i), &window).intersects(rectIn(columns.at(j), &window)),
+                             qPrintable(form + QLatin1Char(' ') + columns.at(i)->objectName() + QLatin1Char('/')
+                                        + columns.at(j)->objectName()));
+            }
+
+            int controls = 0;
+            for (QWidget* widget : trigger->findChildren<QWidget*>()) {
+                const bool control
+                    = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractSlider*>(widget)
+                      || (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty());
+                if (!control || !widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
+                    continue;
+                ++controls;
+                const QString name = form + QLatin1Char(' ') + widget->objectName();
+                QVERIFY2(wholeInView(widget, &window), qPrintable(name));
+                for (QWidget* column : qAsConst(columns)) {
+                    if (!column->isAncestorOf(widget))
+                        QVERIFY2(!rectIn(widget, &window).intersects(rectIn(column, &window)), qPrintable(name));
+                }
+            }
+            QVERIFY(controls > 10);
         }
         for (const char* name : {"horizontalSlider_PressJourney", "horizontalSlider_ReleaseJourney"})
             QVERIFY2(trigger->findChild<QWidget*>(QLatin1String(name))->isVisible(), name);
-        QVERIFY(controls > 10);
     }
 
     void noKeyboardHidesTheList()

@@ -132,6 +132,10 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget* parent)
     m_ui->toolButton_LeftIco->hide();
     m_ui->toolButton_RightIco->hide();
     m_ui->checkBox_IntensityTracking->hide();
+    // None of the sensitivity column's controls is offered. Empty, it still
+    // took its margins beside the others, and at the window's smallest size
+    // pushed the apply column over the travel read-out.
+    m_ui->frame_CCC->hide();
 
     // Nothing to apply until the keyboard has told its travel levels.
     m_ui->pushButton_TriggerApply->setEnabled(false);
