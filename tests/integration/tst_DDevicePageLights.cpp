@@ -221,15 +221,24 @@ QList<SimulatedKeyboard::Report> lightReports(const SimulatedKeyboard& keyboard)
     return list;
 }
 
-// Clears the keyboard's log once every report the page queued for the
-// selected keyboard so far is written, so that the log holds only what comes
-// next. A step returns once its reports are queued; the I/O thread writes
-// them a pacing interval apart, and on a busy machine the last may reach the
-// keyboard long after the step returned.
-bool clearLogOnceSent(const DDevicePage& page, SimulatedKeyboard& keyboard)
+// Whether every report the page queued for the selected keyboard so far has
+// been written, waiting for it. A step returns once its reports are queued;
+// the I/O thread writes them a pacing interval apart, and on a busy machine
+// the last may reach the keyboard long after the step returned. A check that
+// something was not sent looks at the keyboard's log only after this: a
+// fixed wait would pass on a machine too slow to have written it yet.
+bool queuedReportsSent(const DDevicePage& page)
 {
     const MainHidInterFace* hid = DevicePageProbe(page).selectedInterface();
-    if (!hid || !QTest::qWaitFor([hid] { return hid->pendingCmdReports() == 0; }, kLoadTimeoutMs))
+    return hid && QTest::qWaitFor([hid] { return hid->pendingCmdReports() == 0; }, kLoadTimeoutMs);
+}
+
+// Clears the keyboard's log once every report the page queued for the
+// selected keyboard so far is written, so that the log holds only what comes
+// next.
+bool clearLogOnceSent(const DDevicePage& page, SimulatedKeyboard& keyboard)
+{
+    if (!queuedReportsSent(page))
         return false;
     keyboard.clearLog();
     return true;
@@ -506,20 +515,22 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!selected->customColours(engineSlot, 7).empty(), kLoadTimeoutMs);
             QCOMPARE(slotBytes(*selected, engineSlot), capBytes(*page));
         } else {
-            QTest::qWait(200);
-            QVERIFY(selected->customColours(engineSlot, 0).empty());
+            QVERIFY(queuedReportsSent(*page));
+            QCOMPARE(engineUploads(*selected), 0);
         }
         if (viaReceiver) {
             // Keys painted into the scheme in use go to its slot; the engine
-            // uploads into its own only while no scheme is.
+            // uploads into its own only while no scheme is. The upload ends
+            // with its effect report.
             QVERIFY(clearLogOnceSent(*page, *selected));
-            const int uploads = engineUploads(*selected);
             DevicePageProbe(*page).picture()->selectKeysInRect(-10000, -10000, 10000, 10000);
             colorInfoData picked{};
             picked.topRed = 255;
             emit lights->sigLightConfigHaveChanged_Custom(0, picked);
-            QTest::qWait(300);
-            QCOMPARE(engineUploads(*selected), uploads);
+            QTRY_VERIFY_WITH_TIMEOUT(!effectReports().isEmpty(), kLoadTimeoutMs);
+            QVERIFY(queuedReportsSent(*page));
+            QCOMPARE(engineUploads(*selected), 0);
+            compareUpload(*selected, 1, *page);
         }
     }
 
@@ -554,7 +565,8 @@ private slots:
         lights->findChild<QToolButton*>(QLatin1String(part == 0 ? "toolButton_Breath" : "toolButton_Static"))->click();
         if (part == 0)
             lights->findChild<QToolButton*>(QStringLiteral("toolButton_LightSelectTypeChanged"))->click();
-        QTest::qWait(200);
+        // The clicked effect reaches the keyboard before it changes its own.
+        QVERIFY(queuedReportsSent(*page));
 
         SimulatedLighting::Setting setting;
         setting.effect = uint8_t(effect);
@@ -613,7 +625,7 @@ private slots:
         for (const QList<QVariant>& args : schemes)
             QCOMPARE(args, (QList<QVariant>{0, scheme, QStringLiteral("Alphabets")}));
         if (!takenUp) {
-            QTest::qWait(300);
+            QVERIFY(queuedReportsSent(*page));
             QVERIFY(lightReports(*keyboard).isEmpty());
             return;
         }
@@ -659,7 +671,7 @@ private slots:
         };
         QCOMPARE(step("frame_SliderBrightness"), 5);
         QCOMPARE(step("frame_SliderSpeed"), 3);
-        QTest::qWait(300);
+        QVERIFY(queuedReportsSent(*page));
         QVERIFY(lightReports(*keyboard).isEmpty());
         // The bottom colour, once picked for editing, fills the fields.
         lights->findChild<QPushButton*>(QStringLiteral("pushButton_BottomColor"))->click();
@@ -737,7 +749,7 @@ private slots:
         for (const char* scheme : {"0", "1", "2", "3", "4"})
             after << storedScheme(*page, scheme);
         QCOMPARE(after, schemes);
-        QTest::qWait(300);
+        QVERIFY(queuedReportsSent(*page));
         QVERIFY(lightReports(*keyboard).isEmpty());
     }
 
