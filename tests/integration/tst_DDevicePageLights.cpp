@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -362,6 +363,12 @@ private slots:
         constexpr int kReports = 250;
         constexpr int kReportEveryMs = 20;
         constexpr int kLongestGuiGapMs = 100;
+        // The link stores each announced slot; the program writes its files
+        // on a thread of the store's own, so a busy disk never holds the
+        // window, and so does this test: written on the window's thread, a
+        // slow disk's sync alone would be taken for the page's hold.
+        COrvaneXML_WriteInBackground(true);
+        const auto writeInForeground = qScopeGuard([] { COrvaneXML_WriteInBackground(false); });
         SimulatorHarness sim;
         auto keyboard = sim.plug("OV68M");
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
