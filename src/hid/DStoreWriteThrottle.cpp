@@ -6,6 +6,10 @@ DStoreWriteThrottle::DStoreWriteThrottle(int intervalMs, QObject* parent)
     : QObject(parent)
 {
     m_interval.setSingleShot(true);
+    // A coarse timer may end up to 5 % early: two saves would then come
+    // closer together than the interval, which a keyboard flooding its
+    // answers would keep doing.
+    m_interval.setTimerType(Qt::PreciseTimer);
     m_interval.setInterval(intervalMs);
     connect(&m_interval, &QTimer::timeout, this, &DStoreWriteThrottle::intervalEnded);
 }
