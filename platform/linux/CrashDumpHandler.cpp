@@ -416,7 +416,9 @@ bool CrashDumpHandler::nameFrames(const QString& dumpPath)
         int status = -1;
         char* name = abi::__cxa_demangle(match.captured(2).toLatin1().constData(), nullptr, nullptr, &status);
         if (status == 0 && name) {
-            line = match.captured(1).toLocal8Bit() + name + match.captured(3).toLocal8Bit();
+            // The name as a QByteArray: a bare char* beside the temporary
+            // also reads as pointer arithmetic on its const char* conversion.
+            line = match.captured(1).toLocal8Bit() + QByteArray(name) + match.captured(3).toLocal8Bit();
             changed = true;
         }
         std::free(name);
