@@ -22,6 +22,13 @@ struct Row
     bool operator==(const Row& other) const { return id == other.id && version == other.version; }
 };
 
+// Beside Row, where QCOMPARE's lookup finds it, so a list that differs says
+// which row.
+char* toString(const Row& row)
+{
+    return QTest::toString(row.id + QStringLiteral(" / ") + row.version);
+}
+
 QList<Row> rowsOf(const DFirwareInfoShow& dialog)
 {
     QList<Row> rows;
@@ -53,13 +60,6 @@ QString detailsOfLastListed(const QByteArray& model)
 }
 
 } // namespace
-
-QT_BEGIN_NAMESPACE
-char* toString(const Row& row)
-{
-    return QTest::toString(row.id + QStringLiteral(" / ") + row.version);
-}
-QT_END_NAMESPACE
 
 class tst_DFirwareInfoShow : public QObject
 {

@@ -33,7 +33,7 @@ public:
         DDataManager::getInstance()->setKeyTravelMaxLevel(reportedLevel);
         page.resize(1096, 251);
         page.show();
-        QTest::qWaitForWindowExposed(&page);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.loadSensitivityData();
     }
 

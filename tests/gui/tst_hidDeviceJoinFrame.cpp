@@ -59,7 +59,7 @@ public:
         if (!layout.isEmpty())
             keyFrame()->parseKeyboardInfo(layout.constData());
         view.show();
-        QTest::qWaitForWindowExposed(&view);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
         origin = space()->mapTo(&view, QPoint(0, 0));
     }
 

@@ -188,7 +188,7 @@ private slots:
         QVERIFY(group);
         auto* tool = page.findChild<QToolButton*>(button);
         QCOMPARE(group->id(tool), id);
-        QSignalSpy clicked(group, QOverload<int>::of(&QButtonGroup::buttonClicked));
+        QSignalSpy clicked(group, &QButtonGroup::idClicked);
         tool->click();
         QCOMPARE(clicked.count(), id < 0 ? 0 : 1);
         if (id >= 0)

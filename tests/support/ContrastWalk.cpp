@@ -114,7 +114,7 @@ public:
     void label(QLabel* label)
     {
         const QString text = label->text();
-        if (text.trimmed().isEmpty() || (label->pixmap() && !label->pixmap()->isNull()) || label->movie())
+        if (text.trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
             return;
         measureChange(
             label, textWhat(text), isLarge(label) ? ContrastRatio::kLarge : ContrastRatio::kText,

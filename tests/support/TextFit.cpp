@@ -117,7 +117,7 @@ int frameAround(const QAbstractButton* button)
 
 void checkLabel(const QLabel* label, QStringList* found)
 {
-    if (label->text().isEmpty() || label->pixmap() || label->movie())
+    if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
         return;
     const int margins = label->width() - label->contentsRect().width() + 2 * label->margin()
                         + (label->indent() > 0 ? label->indent() : 0);
