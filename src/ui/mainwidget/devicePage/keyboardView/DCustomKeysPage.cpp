@@ -268,16 +268,13 @@ void DCustomKeysPage::retranslate()
 
 void DCustomKeysPage::setTheme()
 {
-    // Colours are the tab's part of the sheet; the sizes are the theme's fonts.
+    // Colours, and the layer buttons' font, are the tab's part of the sheet;
+    // the other sizes are the theme's fonts.
     QFont font12 = DDataManager::getInstance()->getFont(1);
     font12.setPointSize(12);
-    QFont font10 = font12;
-    font10.setPointSize(10);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->label, m_ui->label_2, m_ui->label_3,
                                                            m_ui->label_KeyChar, m_ui->pushButton_Download})
         widget->setFont(font12);
-    for (QPushButton* layer : {m_ui->pushButton_DefaultLayer, m_ui->pushButton_FnLayer})
-        layer->setFont(font10);
     for (HostedPage& hosted : m_pages) {
         if (hosted.setTheme)
             hosted.setTheme();
