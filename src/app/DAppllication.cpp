@@ -92,6 +92,10 @@ DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool 
 
     if (m_otherInstanceAnswered)
         return;
+    // What an earlier start killed while it kept a filled sheet, or an older
+    // build, left in the cache: a look at one small folder. Only the instance
+    // that runs cleans, and never what another one is still writing.
+    DAppStyle::removeCacheLeftovers();
     // A change to the profiles or the settings goes to the disk on a thread
     // of its own: a busy disk never holds the window up. Whatever is still
     // on its way is written before the program ends.

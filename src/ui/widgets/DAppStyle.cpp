@@ -1,5 +1,6 @@
 #include "ui/widgets/DAppStyle.h"
 
+#include "app/DCacheFile.h"
 #include "app/DDataManager.h"
 #include "app/DStyleSheetCache.h"
 #include "app/DStyleSheetUrl.h"
@@ -10,7 +11,10 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QVariant>
@@ -63,12 +67,17 @@ static QStringList sheetSources(int themeIndex, DThemeStyleSheet::Part part, con
     return sources;
 }
 
+static QString cacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+           + QStringLiteral("/orvane-keyboard/styleSheets");
+}
+
 QString sheet(int themeIndex, DThemeStyleSheet::Part part)
 {
     const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
     const QHash<QString, QString> fills = extras(themeIndex);
-    const DStyleSheetCache cache(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                                     + QStringLiteral("/orvane-keyboard/styleSheets"),
+    const DStyleSheetCache cache(cacheFolder(),
                                  QStringLiteral("theme%1-%2").arg(themeIndex).arg(DThemeStyleSheet::partName(part)));
     const QByteArray digest = DStyleSheetCache::digest(sheetSources(themeIndex, part, roles, fills));
     const QString kept = cache.find(digest);
@@ -88,6 +97,19 @@ QString sheet(int themeIndex, DThemeStyleSheet::Part part)
     if (builtIn && unknown.isEmpty())
         cache.store(digest, themed);
     return themed;
+}
+
+void removeCacheLeftovers()
+{
+    const QDir folder(cacheFolder());
+    // "theme<N>.qss": one whole sheet per theme, before the sheet came in
+    // parts. An older build that still runs only makes its sheet again.
+    static const QRegularExpression whole(QStringLiteral("^theme[0-9]+\\.qss$"));
+    for (const QString& name : folder.entryList({QStringLiteral("theme*.qss")}, QDir::Files)) {
+        if (whole.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
+    DCacheFile::removeLeftovers(folder.path(), {QStringLiteral("theme*.qss")});
 }
 
 namespace {

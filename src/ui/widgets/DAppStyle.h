@@ -43,6 +43,11 @@ void apply(int themeIndex);
 // Called before the page's form is set up, its widgets are styled once.
 void style(QWidget* page, DThemeStyleSheet::Part part);
 
+// Removes from the user's cache of filled sheets what no start reads: the
+// one whole sheet per theme kept before the sheet came in parts, and the
+// temporaries of a start killed while it kept a sheet (DCacheFile).
+void removeCacheLeftovers();
+
 // Sets `property` of `widget` and, when it changed, has the style read the
 // widget's rules again so "[property=value]" selectors follow.
 void setState(QWidget* widget, const char* property, const QVariant& value);
