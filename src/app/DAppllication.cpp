@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 // A local connection is made by the kernel at once, or refused, whatever the
@@ -43,6 +44,7 @@ constexpr int kWriteTimeoutMs = 100;
 constexpr int kStartingInstanceGraceMs = 3000;
 constexpr int kStartingInstanceRetryMs = 100;
 constexpr int kStartingInstanceRetries = kStartingInstanceGraceMs / kStartingInstanceRetryMs;
+constexpr int kCacheSweepDelayMs = 2000;
 } // namespace
 
 DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool alreadyRunning,
@@ -93,9 +95,11 @@ DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool 
     if (m_otherInstanceAnswered)
         return;
     // What an earlier start killed while it kept a filled sheet, or an older
-    // build, left in the cache: a look at one small folder. Only the instance
-    // that runs cleans, and never what another one is still writing.
-    DAppStyle::removeCacheLeftovers();
+    // build, left in the cache: a look at one small folder, once the window
+    // is up, since it is rarely there and a start is the window's time. Only
+    // the instance that runs cleans, and never what another one is still
+    // writing.
+    QTimer::singleShot(kCacheSweepDelayMs, this, [] { DAppStyle::removeCacheLeftovers(); });
     // A change to the profiles or the settings goes to the disk on a thread
     // of its own: a busy disk never holds the window up. Whatever is still
     // on its way is written before the program ends.

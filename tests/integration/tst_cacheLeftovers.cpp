@@ -36,8 +36,10 @@ private slots:
         runner.captureOutput();
         runner.start();
         QVERIFY2(runner.waitForMainWindow(), runner.output().constData());
+        // Looked for once the window is up; the sweep that removes these
+        // has also passed the running writer's temporary by then.
         for (const QString& name : left)
-            QVERIFY2(!QFile::exists(folder + name), qPrintable(name));
+            QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(folder + name), qPrintable(name), 15000);
         QVERIFY(QFile::exists(folder + writing));
         runner.process().kill();
         runner.process().waitForFinished(10000);
