@@ -40,7 +40,6 @@ void TintedCoverage::setShape(const QImage& white)
                 m_covered.push_back({y * width + x, uint(qAlpha(line[x]))});
         }
     }
-    m_size = shape.size();
     // Pixels the shape does not touch stay transparent whatever the colour.
     m_tinted = QImage(shape.size(), QImage::Format_ARGB32_Premultiplied);
     m_tinted.setDevicePixelRatio(white.devicePixelRatio());
@@ -51,14 +50,13 @@ void TintedCoverage::setShape(const QImage& white)
 void TintedCoverage::clear()
 {
     m_covered.clear();
-    m_size = QSize();
     m_tinted = QImage();
     m_tintedColour = 0;
 }
 
 bool TintedCoverage::fits(QSize size, qreal ratio) const
 {
-    return !m_tinted.isNull() && m_size == inPixels(size, ratio) && m_tinted.devicePixelRatio() == ratio;
+    return !m_tinted.isNull() && m_tinted.size() == inPixels(size, ratio) && m_tinted.devicePixelRatio() == ratio;
 }
 
 const QImage& TintedCoverage::in(const QColor& colour)

@@ -36,7 +36,6 @@ private:
         uint coverage;
     };
     std::vector<CoveredPixel> m_covered;
-    QSize m_size;
     QImage m_tinted;
     QRgb m_tintedColour = 0;
 };
