@@ -89,6 +89,15 @@ constexpr int kWave = 2;
 constexpr int kLightsPage = 1;
 constexpr int kSettleMs = 500;
 
+// Asleep while nothing is pending: processEvents() with a time limit returns
+// as soon as nothing is, so a loop around it would keep this thread busy.
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 int64_t clockNs(clockid_t clock)
 {
     timespec ts{};
@@ -482,13 +491,6 @@ constexpr int kStreamLengthAt = 5;
 constexpr int kStreamColoursAt = 6;
 constexpr const char* kClickCase = "click on an effect -> keyboard";
 
-void runEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool allOf(const SimulatedKeyboard::Report& report, const QColor& colour)
 {
     const int end = kStreamColoursAt + std::min<int>(report[kStreamLengthAt], int(report.size()) - kStreamColoursAt);
@@ -686,7 +688,7 @@ int main(int argc, char** argv)
     QElapsedTimer loading;
     loading.start();
     while (!page->findChild<lightDealMain*>()->isKeyboardLightRunning() && loading.elapsed() < 20000)
-        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+        runEventLoop(50);
     lightDealMain* engine = page->findChild<lightDealMain*>();
     if (!engine->isKeyboardLightRunning()) {
         std::fprintf(stderr, "bench_lighting: the keyboard was not selected\n");
@@ -723,10 +725,7 @@ int main(int argc, char** argv)
         page->stopLightThreadsIfRunning();
         setWindow(*page, kCases[i].window);
         // What the case before left queued is taken before the baseline.
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < kSettleMs)
-            app.processEvents(QEventLoop::WaitForMoreEvents, kSettleMs);
+        runEventLoop(kSettleMs);
         bench.measure(baselines[i]);
         // Started again as selecting the keyboard starts it; the page
         // shows the frames on the lighting page only, which a minimized
