@@ -4,6 +4,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
+#include <QFrame>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -454,6 +455,51 @@ private slots:
                 }
             }
         }
+    }
+
+    // On a page, a segment takes what lies beneath it and draws it itself, so
+    // that it repaints alone at every frame of an effect. What it draws is
+    // the page as it is: after a new page colour (a theme) and after a move
+    // over a page that is not one colour, it is the page's pixel again.
+    void sideSegmentDrawsThePageBeneath()
+    {
+        QFrame page;
+        page.setObjectName(QStringLiteral("page"));
+        page.setStyleSheet(QStringLiteral("QFrame#page { border: none; background: rgb(10, 120, 30); }"));
+        page.resize(200, 60);
+        sideLightButtonCustom segment(&page);
+        segment.setFixedKeySize(60, 10);
+        segment.move(20, 20);
+        segment.setLightColor(QColor(255, 0, 0));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        // The segment's ends let the page through, under a trace of red.
+        const auto sameGreenAndBlue = [](const QColor& a, const QColor& b) {
+            return std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+        };
+        const auto endOfSegment = [&segment] { return segment.grab().toImage().pixelColor(0, 5); };
+        const auto pageUnderEnd = [&page, &segment] {
+            segment.hide();
+            const QColor colour = page.grab().toImage().pixelColor(segment.pos() + QPoint(0, 5));
+            segment.show();
+            return colour;
+        };
+        QTRY_VERIFY(segment.hasBackdrop());
+        QVERIFY2(sameGreenAndBlue(endOfSegment(), QColor(10, 120, 30)), qPrintable(endOfSegment().name()));
+
+        page.setStyleSheet(QStringLiteral("QFrame#page { border: none; background: rgb(200, 30, 40); }"));
+        QTRY_VERIFY2(sameGreenAndBlue(endOfSegment(), QColor(200, 30, 40)), qPrintable(endOfSegment().name()));
+        QVERIFY(segment.hasBackdrop());
+
+        page.setStyleSheet(QStringLiteral("QFrame#page { border: none; background: qlineargradient(x1: 0, y1: 0, "
+                                          "x2: 1, y2: 0, stop: 0 black, stop: 1 white); }"));
+        const QColor nearer = pageUnderEnd();
+        QTRY_VERIFY2(sameGreenAndBlue(endOfSegment(), nearer), qPrintable(endOfSegment().name()));
+        segment.move(120, 20);
+        const QColor further = pageUnderEnd();
+        QVERIFY(further.green() - nearer.green() > 50);
+        QTRY_VERIFY2(sameGreenAndBlue(endOfSegment(), further), qPrintable(endOfSegment().name()));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "sdk/include/orvanesdk_records.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "sdk/models/ModelCatalogue.h"
+#include "ui/mainwidget/devicePage/keyboardView/PictureBackdrop.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui/widgets/ArrowWidget.h"
@@ -224,17 +225,8 @@ void keySelectFrame::giveCapsTheirBackdrop()
 {
     for (keyboardButCustom* cap : qAsConst(m_keyButtonList)) {
         const QRect area = cap->geometry().translated(-m_backdropOrigin);
-        if (m_backdrop.isNull() || !m_backdrop.rect().contains(area)) {
-            cap->setBackdrop(QPixmap());
-            continue;
-        }
-        const QImage part = m_backdrop.copy(area);
-        bool opaque = true;
-        for (int y = 0; y < part.height() && opaque; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(part.constScanLine(y));
-            opaque = std::all_of(line, line + part.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
-        }
-        cap->setBackdrop(opaque ? QPixmap::fromImage(part.convertToFormat(QImage::Format_RGB32)) : QPixmap());
+        const bool onPicture = !m_backdrop.isNull() && m_backdrop.rect().contains(area);
+        cap->setBackdrop(onPicture ? PictureBackdrop::opaqueOrNone(m_backdrop.copy(area)) : QPixmap());
     }
 }
 

@@ -209,13 +209,7 @@ void keyboardButCustom::setLightColorBackup(QColor color)
 
 void keyboardButCustom::setBackdrop(const QPixmap& picture)
 {
-    // Only a picture that covers the cap hides what lies beneath it; where it
-    // lets anything through, the cap stays see-through and the layers below
-    // are drawn as before.
-    const bool covers = !picture.isNull() && picture.size() == size() && !picture.hasAlphaChannel();
-    m_backdrop = covers ? picture : QPixmap();
-    setAttribute(Qt::WA_OpaquePaintEvent, covers);
-    update();
+    m_backdrop.set(*this, picture);
 }
 
 void keyboardButCustom::refresh(int)
@@ -247,8 +241,7 @@ bool keyboardButCustom::hasNoLed() const
 void keyboardButCustom::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!m_backdrop.isNull())
-        painter.drawPixmap(0, 0, m_backdrop);
+    m_backdrop.drawOn(painter);
 
     if (m_calibrationShowMode) {
         drawState(painter, m_lightColor, (m_clicked || m_hover) ? m_accentColor : kNoColor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/mainwidget/devicePage/keyboardView/PictureBackdrop.h"
 #include "ui/mainwidget/devicePage/keyboardView/TintedCoverage.h"
 
 #include <QColor>
@@ -67,7 +68,7 @@ public:
     // The picture under the cap, as large as the cap; a null one, or one that
     // is not opaque all over, leaves the cap see-through.
     void setBackdrop(const QPixmap& picture);
-    bool hasBackdrop() const { return !m_backdrop.isNull(); }
+    bool hasBackdrop() const { return m_backdrop.covers(); }
 
 public slots:
     void refresh(int);
@@ -123,7 +124,7 @@ private:
     QColor m_accentColor{255, 49, 53, 255};
     QColor m_lightColorBackup;
     bool m_calibrationShowMode = false;
-    QPixmap m_backdrop;
+    PictureBackdrop m_backdrop;
     // The rounded frame of a plain cap, found once for the cap's size: the
     // lighting recolours the caps at every frame.
     TintedCoverage m_frame;

@@ -1,9 +1,13 @@
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
 #include <QLinearGradient>
+#include <QEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
+
+bool sideLightButtonCustom::s_capturing = false;
 
 sideLightButtonCustom::sideLightButtonCustom(QWidget* parent)
     : QToolButton(parent)
@@ -51,14 +55,71 @@ void sideLightButtonCustom::setLightColor(QColor color)
 
 void sideLightButtonCustom::paintEvent(QPaintEvent*)
 {
+    // While any LED takes what lies beneath it, LEDs draw nothing: a
+    // neighbour's glow is not the page.
+    if (s_capturing)
+        return;
+    QPainter painter(this);
+    m_backdrop.drawOn(painter);
+    if (!m_captureQueued && (placeInWindow() != m_backdropPlace || window()->size() != m_backdropWindowSize)) {
+        // Moved, resized or not looked at yet: taken again once this paint
+        // is done. Until then the last one shows, for a frame at most.
+        m_captureQueued = true;
+        QTimer::singleShot(0, this, &sideLightButtonCustom::captureWhatLiesBeneath);
+    }
     if (m_width == m_height)
         return;
     const QSize size(m_width, m_height);
     const qreal ratio = devicePixelRatioF();
     if (!m_glow.fits(size, ratio))
         m_glow.setShape(glowInWhite(size, ratio));
-    QPainter painter(this);
     painter.drawImage(0, 0, m_glow.in(m_lightColor));
+}
+
+void sideLightButtonCustom::changeEvent(QEvent* event)
+{
+    // A new theme or palette changes the page beneath.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        forgetWhatLiesBeneath();
+    QToolButton::changeEvent(event);
+}
+
+QRect sideLightButtonCustom::placeInWindow() const
+{
+    return QRect(mapTo(window(), QPoint(0, 0)), size());
+}
+
+void sideLightButtonCustom::forgetWhatLiesBeneath()
+{
+    m_backdropPlace = QRect();
+    m_backdropWindowSize = QSize();
+    if (m_backdrop.covers())
+        m_backdrop.set(*this, QPixmap());
+}
+
+void sideLightButtonCustom::captureWhatLiesBeneath()
+{
+    m_captureQueued = false;
+    QWidget* top = window();
+    if (!isVisible())
+        return;
+    // See-through while the page is drawn, or the page would leave out what
+    // this LED covers.
+    forgetWhatLiesBeneath();
+    // Looked at here whatever comes of it: a page that lets anything through
+    // (or an LED alone in its window) is not looked at again until the LED
+    // moves or the page changes.
+    const QRect place = placeInWindow();
+    m_backdropPlace = place;
+    m_backdropWindowSize = top->size();
+    if (top == this || size().isEmpty())
+        return;
+    QImage beneath(size(), QImage::Format_ARGB32_Premultiplied);
+    beneath.fill(Qt::transparent);
+    s_capturing = true;
+    top->render(&beneath, QPoint(), QRegion(place), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    s_capturing = false;
+    m_backdrop.set(*this, PictureBackdrop::opaqueOrNone(beneath));
 }
 
 // The LED's glow fades from its colour at the middle to nothing at both

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/mainwidget/devicePage/keyboardView/PictureBackdrop.h"
 #include "ui/mainwidget/devicePage/keyboardView/TintedCoverage.h"
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QToolButton>
 
 // One LED of the side light bar, drawn as a soft gradient in its colour.
@@ -23,12 +26,18 @@ public:
     void setRounded(bool rounded);
     void setLightColor(QColor color);
     QColor lightColor() const { return m_lightColor; }
+    // Whether the LED draws what lies beneath it itself (see paintEvent).
+    bool hasBackdrop() const { return m_backdrop.covers(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QImage glowInWhite(QSize size, qreal ratio) const;
+    QRect placeInWindow() const;
+    void captureWhatLiesBeneath();
+    void forgetWhatLiesBeneath();
 
     int m_width = 10;
     int m_height = 10;
@@ -42,4 +51,13 @@ private:
     // The glow's shape, found once for the LED's size: the lighting
     // recolours it at every frame.
     TintedCoverage m_glow;
+    // The page beneath the LED, drawn once where the LED sits in its window
+    // (and for the window's size): the LED repaints at every frame of an
+    // effect, and a see-through one would have the whole page beneath drawn
+    // again with it.
+    PictureBackdrop m_backdrop;
+    QRect m_backdropPlace;
+    QSize m_backdropWindowSize;
+    bool m_captureQueued = false;
+    static bool s_capturing;
 };
