@@ -30,12 +30,17 @@ public:
     const QImage& in(const QColor& colour);
 
 private:
+    // A shape has few distinct coverages (its antialiased edge, a gradient's
+    // steps) and many pixels: each coverage is scaled once per colour and the
+    // pixels take theirs from that table.
     struct CoveredPixel
     {
         int offset;
-        uint coverage;
+        int level;
     };
     std::vector<CoveredPixel> m_covered;
+    std::vector<uint> m_levels;
+    std::vector<QRgb> m_levelPixels;
     QImage m_tinted;
     QRgb m_tintedColour = 0;
 };
