@@ -64,6 +64,27 @@ QImage glowPaintedDirectly(QSize size, bool rounded, const QColor& colour)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// Where `seen` first differs from what painting straight left, or nothing.
+QString firstDifference(const QImage& seen, const QImage& expected)
+{
+    if (seen.size() != expected.size())
+        return QStringLiteral(": %1x%2 drawn, %3x%4 painted")
+            .arg(seen.width())
+            .arg(seen.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            if (!near(seen.pixelColor(x, y), expected.pixelColor(x, y)))
+                return QStringLiteral(": (%1, %2) is %3, painted straight %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(seen.pixelColor(x, y).name(), expected.pixelColor(x, y).name());
+        }
+    }
+    return QString();
+}
+
 template<typename W>
 QImage grabOnBlack(W& widget)
 {
@@ -440,20 +461,78 @@ private slots:
             segment.setLightColor(step.colour);
             const QImage seen = grabOnBlack(segment);
             const QImage expected = glowPaintedDirectly(step.size, step.rounded, step.colour);
-            QCOMPARE(seen.size(), expected.size());
-            for (int y = 0; y < seen.height(); ++y) {
-                for (int x = 0; x < seen.width(); ++x) {
-                    QVERIFY2(near(seen.pixelColor(x, y), expected.pixelColor(x, y)),
-                             qPrintable(QStringLiteral("%1x%2 %3 in %4: (%5, %6) is %7, painted straight %8")
-                                            .arg(step.size.width())
-                                            .arg(step.size.height())
-                                            .arg(step.rounded ? "rounded" : "square")
-                                            .arg(step.colour.name(QColor::HexArgb))
-                                            .arg(x)
-                                            .arg(y)
-                                            .arg(seen.pixelColor(x, y).name(), expected.pixelColor(x, y).name())));
-                }
+            const QString where = QStringLiteral("%1x%2 %3 in %4")
+                                      .arg(step.size.width())
+                                      .arg(step.size.height())
+                                      .arg(step.rounded ? "rounded" : "square")
+                                      .arg(step.colour.name(QColor::HexArgb));
+            const QString differs = firstDifference(seen, expected);
+            QVERIFY2(differs.isEmpty(), qPrintable(where + differs));
+        }
+    }
+
+    // In the lighting's view a cap over its picture is made in one pass;
+    // whatever came before, it looks as the picture with the inside filled
+    // and the frame drawn over it in the light colour would, pixel by pixel,
+    // through changes of colour, opacity, picture and size.
+    void litCapMatchesPaintingOverThePicture()
+    {
+        struct Step
+        {
+            QSize size;
+            int picture;
+            QColor colour;
+        };
+        const Step steps[] = {
+            {QSize(60, 40), 0, QColor(40, 90, 250, 180)},
+            {QSize(60, 40), 0, QColor(250, 200, 10, 180)},
+            {QSize(60, 40), 0, QColor(250, 200, 10, 255)},
+            {QSize(60, 40), 1, QColor(250, 200, 10, 255)},
+            {QSize(60, 40), 1, QColor(10, 250, 120, 90)},
+            {QSize(90, 50), 1, QColor(10, 250, 120, 90)},
+            {QSize(90, 50), 0, QColor(0, 0, 0, 0)},
+        };
+        const auto pictureFor = [](QSize size, int which) {
+            QImage picture(size, QImage::Format_RGB32);
+            QPainter painter(&picture);
+            QLinearGradient gradient(0, 0, size.width(), size.height());
+            gradient.setColorAt(0, which == 0 ? QColor(230, 230, 235) : QColor(20, 30, 160));
+            gradient.setColorAt(1, which == 0 ? QColor(90, 40, 20) : QColor(240, 120, 0));
+            painter.fillRect(picture.rect(), gradient);
+            return picture;
+        };
+        keyboardButCustom cap;
+        cap.setLightColorEnabled(true);
+        cap.setColorShowMode(true);
+        cap.setSelectEnabled(false);
+        QImage picture;
+        int shown = -1;
+        for (const Step& step : steps) {
+            if (picture.size() != step.size || shown != step.picture) {
+                picture = pictureFor(step.size, step.picture);
+                shown = step.picture;
+                cap.setFixedKeySize(step.size.width(), step.size.height());
+                cap.setBackdrop(QPixmap::fromImage(picture));
+                QVERIFY(cap.hasBackdrop());
             }
+            cap.setLightColor(step.colour);
+            const QImage seen = cap.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+            QImage expected = picture;
+            QPainter painter(&expected);
+            painter.fillRect(expected.rect().adjusted(1, 1, -1, -1), step.colour);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(QPen(QBrush(step.colour), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            painter.drawRoundedRect(expected.rect(), 6, 6);
+            painter.end();
+
+            const QString where = QStringLiteral("%1x%2, picture %3, %4")
+                                      .arg(step.size.width())
+                                      .arg(step.size.height())
+                                      .arg(step.picture)
+                                      .arg(step.colour.name(QColor::HexArgb));
+            const QString differs = firstDifference(seen, expected);
+            QVERIFY2(differs.isEmpty(), qPrintable(where + differs));
         }
     }
 

@@ -21,6 +21,7 @@ public:
 
     void set(QWidget& owner, const QPixmap& picture);
     bool covers() const { return !m_picture.isNull(); }
+    const QPixmap& picture() const { return m_picture; }
     void drawOn(QPainter& painter) const;
 
 private:

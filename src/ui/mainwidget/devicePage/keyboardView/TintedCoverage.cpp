@@ -4,9 +4,14 @@
 
 namespace {
 
-// A premultiplied pixel scaled by coverage / 255, as the raster engine
-// scales a colour by the coverage of an antialiased edge.
-QRgb scaled(QRgb pixel, uint coverage)
+QSize inPixels(QSize size, qreal ratio)
+{
+    return (QSizeF(size) * ratio).toSize();
+}
+
+} // namespace
+
+QRgb TintedCoverage::scaled(QRgb pixel, uint coverage)
 {
     uint redBlue = (pixel & 0xff00ff) * coverage;
     redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
@@ -14,13 +19,6 @@ QRgb scaled(QRgb pixel, uint coverage)
     alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
     return alphaGreen | redBlue;
 }
-
-QSize inPixels(QSize size, qreal ratio)
-{
-    return (QSizeF(size) * ratio).toSize();
-}
-
-} // namespace
 
 QImage TintedCoverage::whiteCanvas(QSize size, qreal ratio)
 {

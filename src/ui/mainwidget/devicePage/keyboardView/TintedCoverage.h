@@ -29,6 +29,10 @@ public:
     // it; kept until the next call.
     const QImage& in(const QColor& colour);
 
+    // A premultiplied pixel scaled by coverage / 255, as the raster engine
+    // scales a colour by the coverage of an antialiased edge.
+    static QRgb scaled(QRgb pixel, uint coverage);
+
 private:
     // A shape has few distinct coverages (its antialiased edge, a gradient's
     // steps) and many pixels: each coverage is scaled once per colour and the

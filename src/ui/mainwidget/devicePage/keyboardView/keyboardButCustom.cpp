@@ -241,6 +241,10 @@ bool keyboardButCustom::hasNoLed() const
 void keyboardButCustom::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The lighting's frames: the cap in one colour over its picture.
+    if (m_colorShowMode && !m_selectEnabled && !m_calibrationShowMode && !m_specialEnter
+        && drawLitOverPicture(painter, hasNoLed() ? kNoColor : m_lightColor))
+        return;
     m_backdrop.drawOn(painter);
 
     if (m_calibrationShowMode) {
@@ -299,25 +303,50 @@ void keyboardButCustom::drawPlainCap(QPainter& painter, const QColor& fill, cons
     // Whole pixels only: without antialiasing the fill is a plain span fill
     // instead of a pass through the rasterizer, for the same pixels.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QRect inner = contentsRect().adjusted(1, 1, -1, -1);
-    painter.fillRect(inner, fill);
+    painter.fillRect(inside(), fill);
     if (m_width > 0 && m_height > 0)
         painter.drawImage(0, 0, frameIn(border));
+}
+
+QRect keyboardButCustom::inside() const
+{
+    return contentsRect().adjusted(1, 1, -1, -1);
+}
+
+// What drawPlainCap() draws over the picture in one colour, made in one pass
+// and drawn as an opaque block; only where the cap has its picture, at the
+// picture's own scale.
+bool keyboardButCustom::drawLitOverPicture(QPainter& painter, const QColor& colour)
+{
+    const QPixmap& picture = m_backdrop.picture();
+    if (!m_backdrop.covers() || devicePixelRatioF() != 1.0 || QSize(m_width, m_height) != picture.size())
+        return false;
+    if (!m_lit.fits(picture.size(), picture.cacheKey()))
+        m_lit.setShape(picture.toImage(), frameInWhite(picture.size(), 1.0), inside(), picture.cacheKey());
+    const QImage& lit = m_lit.in(colour);
+    if (lit.isNull())
+        return false;
+    painter.drawImage(0, 0, lit);
+    return true;
+}
+
+QImage keyboardButCustom::frameInWhite(QSize size, qreal ratio) const
+{
+    QImage white = TintedCoverage::whiteCanvas(size, ratio);
+    QPainter stroke(&white);
+    stroke.setRenderHint(QPainter::Antialiasing, true);
+    stroke.setPen(borderPen(Qt::white, kFrameWidth));
+    stroke.drawRoundedRect(QRect(QPoint(0, 0), size), kFrameRadius, kFrameRadius);
+    stroke.end();
+    return white;
 }
 
 const QImage& keyboardButCustom::frameIn(const QColor& colour)
 {
     const QSize size(m_width, m_height);
     const qreal ratio = devicePixelRatioF();
-    if (!m_frame.fits(size, ratio)) {
-        QImage white = TintedCoverage::whiteCanvas(size, ratio);
-        QPainter stroke(&white);
-        stroke.setRenderHint(QPainter::Antialiasing, true);
-        stroke.setPen(borderPen(Qt::white, kFrameWidth));
-        stroke.drawRoundedRect(QRect(QPoint(0, 0), size), kFrameRadius, kFrameRadius);
-        stroke.end();
-        m_frame.setShape(white);
-    }
+    if (!m_frame.fits(size, ratio))
+        m_frame.setShape(frameInWhite(size, ratio));
     return m_frame.in(colour);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/mainwidget/devicePage/keyboardView/LitCapImage.h"
 #include "ui/mainwidget/devicePage/keyboardView/PictureBackdrop.h"
 #include "ui/mainwidget/devicePage/keyboardView/TintedCoverage.h"
 
@@ -88,6 +89,9 @@ private:
     void drawNotchedEnter(QPainter& painter, const QColor& fill, const QColor& border);
     bool hasNoLed() const;
     const QImage& frameIn(const QColor& colour);
+    QImage frameInWhite(QSize size, qreal ratio) const;
+    QRect inside() const;
+    bool drawLitOverPicture(QPainter& painter, const QColor& colour);
 
     bool m_hover = false;
     bool m_selected = false;
@@ -128,4 +132,6 @@ private:
     // The rounded frame of a plain cap, found once for the cap's size: the
     // lighting recolours the caps at every frame.
     TintedCoverage m_frame;
+    // The cap lit in one colour over its picture, as the lighting shows it.
+    LitCapImage m_lit;
 };
