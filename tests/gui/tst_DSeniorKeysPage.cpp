@@ -718,6 +718,38 @@ private slots:
         QCOMPARE(storedKey(2, 0), QByteArray());
     }
 
+    // Enter in one of the editor's fields is not a close: the dialog, its
+    // list and a combination being put together stay as they were.
+    void enterInAFieldKeepsTheEditorOpen_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("kind") << 1 << QByteArray("radioButton_MT");
+        QTest::newRow("key entry mode") << 1 << QByteArray("radioButton_CombinationKeys");
+        QTest::newRow("DKS key slot") << 1 << QByteArray("toolButton_SeniorKey02");
+        QTest::newRow("hold duration") << 2 << QByteArray("horizontalSlider_HoldDuration");
+    }
+    void enterInAFieldKeepsTheEditorOpen()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, field);
+        makeRecords({type});
+        DSeniorKeysPage* page = openEditor();
+        QSignalSpy closed(page, &DSeniorKeysPage::sigSeniorKeysPageClose);
+        child<QRadioButton>(page, "radioButton_CombinationKeys")->click();
+        pick(page, 224);
+        auto* widget = child<QWidget>(page, field.constData());
+        QTRY_VERIFY(widget->isVisible());
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Enter);
+        QVERIFY(page->isVisible());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(stored().keys(), QList<int>{1});
+        pick(page, 4);
+        QCOMPARE(storedKey(1, 0), QByteArray("1,4"));
+    }
+
     void everyWayOfClosing_data()
     {
         QTest::addColumn<int>("how");

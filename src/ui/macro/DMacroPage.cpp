@@ -8,6 +8,7 @@
 #include "ui/macro/DMacroListItem.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
 #include "ui/widgets/DSleepTimeValidator.h"
 #include "ui/widgets/DStoreMessage.h"
@@ -18,7 +19,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScrollArea>
@@ -62,6 +62,7 @@ DMacroPage::DMacroPage(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     DPopupShape::apply(this);
     setFixedSize(kWidth, kHeight);
+    DNoDefaultButton::apply(this);
     ui->radioButton_Delay->hide();
     m_lastDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     // Many Linux desktops have no desktop folder.
@@ -260,18 +261,6 @@ void DMacroPage::closeEvent(QCloseEvent* event)
     // button does, or the hooks would go on swallowing keys under the overlay.
     finish();
     QDialog::closeEvent(event);
-}
-
-void DMacroPage::keyPressEvent(QKeyEvent* event)
-{
-    // The editor has no button that Enter stands for: QDialog would press
-    // its first one, the close button, so an Enter that ends typing a delay
-    // or a macro's name would close the whole editor.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void DMacroPage::showNotice(const QString& text)

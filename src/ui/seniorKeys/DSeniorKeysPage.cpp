@@ -13,6 +13,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
 #include "ui/widgets/DStoreMessage.h"
 #include "ui/widgets/DThemeIcons.h"
@@ -83,6 +84,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     DPopupShape::apply(this);
     setFixedSize(kWidth, kHeight);
+    DNoDefaultButton::apply(this);
 
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(14);
