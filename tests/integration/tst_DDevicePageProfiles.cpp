@@ -6,6 +6,7 @@
 #include "support/ApplicationSetUp.h"
 #include "support/CapPicture.h"
 #include "support/DevicePageProbe.h"
+#include "support/DialogAnswers.h"
 #include "support/LightSettings.h"
 #include "support/LoadedDevicePage.h"
 #include "support/PreviewPicture.h"
@@ -43,6 +44,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -325,6 +327,42 @@ private slots:
         QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Delete profile successful"));
         QCOMPARE(comboNames(*page), (QStringList{"1:Profile1", "3:Profile3", "current Profile1"}));
         QCOMPARE(page->profileIndex(), 1);
+    }
+
+    // The export and import dialogs open on the desktop folder, or, where
+    // the desktop has none, on the home folder with nothing chosen: a
+    // missing folder would stand in the name field and grey out the choice.
+    void fileDialogsOpenOnTheDesktopOrHome_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<bool>("import");
+        QTest::newRow("export, desktop folder") << true << false;
+        QTest::newRow("export, no desktop folder") << false << false;
+        QTest::newRow("import, desktop folder") << true << true;
+        QTest::newRow("import, no desktop folder") << false << true;
+    }
+    void fileDialogsOpenOnTheDesktopOrHome()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(bool, import);
+        const QString desktopFolder = QDir::home().filePath(QStringLiteral("Desktop"));
+        const auto removeDesktop = qScopeGuard([&] { QDir(desktopFolder).removeRecursively(); });
+        QVERIFY(!QFileInfo::exists(desktopFolder));
+        if (desktop)
+            QVERIFY(QDir().mkpath(desktopFolder));
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV84");
+        const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+
+        DialogAnswers::FileDialogStart start;
+        DialogAnswers::answerFileDialog(QString(), &start);
+        if (import)
+            page->onProfileImport();
+        else
+            page->onProfileExport();
+        QCOMPARE(start.folder, desktop ? desktopFolder : QDir::homePath());
+        QCOMPARE(start.name, QString());
     }
 
     // A macro deleted in the editor takes its keys' functions with it; when

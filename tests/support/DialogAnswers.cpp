@@ -10,14 +10,20 @@
 
 namespace DialogAnswers {
 
-void answerFileDialog(const QString& path)
+void answerFileDialog(const QString& path, FileDialogStart* start)
 {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, start]() mutable {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        if (start) {
+            start->folder = dialog->directory().absolutePath();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            start->name = name ? name->text() : QString();
+            start = nullptr;
+        }
         if (path.isEmpty()) {
             dialog->reject();
         } else {

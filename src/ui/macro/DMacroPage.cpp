@@ -1,6 +1,7 @@
 #include "ui/macro/DMacroPage.h"
 
 #include "app/DDataManager.h"
+#include "app/DStartFolder.h"
 #include "app/logCategories.h"
 #include "profiles/DMacroBindings.h"
 #include "profiles/DStoreRecoveryNotice.h"
@@ -17,13 +18,10 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -64,10 +62,7 @@ DMacroPage::DMacroPage(QWidget* parent)
     setFixedSize(kWidth, kHeight);
     DNoDefaultButton::apply(this);
     ui->radioButton_Delay->hide();
-    m_lastDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    // Many Linux desktops have no desktop folder.
-    if (!QFileInfo(m_lastDir).isDir())
-        m_lastDir = QDir::homePath();
+    m_lastDir = DStartFolder::desktopOrHome();
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(14);
     // The lists take the boxes' colours from their style sheets. The

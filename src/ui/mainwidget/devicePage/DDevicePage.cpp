@@ -5,6 +5,7 @@
 
 #include "app/DDataManager.h"
 #include "app/DEventWait.h"
+#include "app/DStartFolder.h"
 #include "app/DUserSettingsKeys.h"
 #include "core/DLightEffects.h"
 #include "devices/DDeviceListLoader.h"
@@ -44,7 +45,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -80,7 +80,7 @@ DDevicePage::DDevicePage(QWidget* parent)
     m_resetPause->setTimerType(Qt::PreciseTimer);
     connect(m_resetPause, &QTimer::timeout, this, &DDevicePage::resetAfterPause);
 
-    m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_desktopPath = DStartFolder::desktopOrHome();
 
     m_ui->label->setText(QObject::tr("Device List"));
     m_ui->label_Tip->setText(QObject::tr("Device not connected"));

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyWithAppPage.h"
 #include "ui_DKeyWithAppPage.h"
 
+#include "app/DStartFolder.h"
 #include "core/DFixedText.h"
 #include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DFieldHintColour.h"
@@ -8,18 +9,7 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
-
-namespace {
-
-// The user's desktop folder, or the home folder where there is none.
-QString startFolder()
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
-
-} // namespace
+#include <QFileInfo>
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget* parent)
     : QWidget(parent)
@@ -60,8 +50,8 @@ void DKeyWithAppPage::loadCurrentKeyInfo()
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
     // Linux programs have no common extension: any file may be chosen.
-    const QString chosen
-        = QFileDialog::getOpenFileName(this, tr("Select App"), startFolder(), QObject::tr("All files (*)"));
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Select App"), DStartFolder::desktopOrHome(),
+                                                        QObject::tr("All files (*)"));
     const QFileInfo file(chosen);
     if (chosen.isEmpty() || !file.exists())
         return;
