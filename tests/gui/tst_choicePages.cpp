@@ -28,11 +28,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -601,6 +604,59 @@ private slots:
         stack->currentWidget()->findChild<QPushButton*>(QStringLiteral("pushButton_Cancel"))->click();
         QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_Default"));
         QCOMPARE(readFileBytes(m_default), before);
+    }
+
+    // The keyboard-lighting actions are all in view the first time their
+    // page shows, also after the key page was drawn while the page was still
+    // hidden (a fading message or a pop-up's shadow draws it so), when its
+    // widgets had only the sizes they were made with.
+    void lightActionsInViewAtFirstShow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("drawnHidden");
+        // In French the actions take two columns, in the others three.
+        for (const char* language : {"English", "German", "French"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, shown at once").arg(language))) << language << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, drawn while hidden").arg(language))) << language << true;
+        }
+    }
+    void lightActionsInViewAtFirstShow()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, drawnHidden);
+        QTranslator translator;
+        if (language != QLatin1String("English"))
+            QVERIFY(installTranslation(translator, language));
+        DCustomKeysPage host;
+        host.retranslate();
+        host.setProfileIndex(1);
+        host.setProfilePath(m_default);
+        host.initPageState(0);
+        host.resize(1030, 251);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        if (drawnHidden)
+            host.grab();
+        selectKey(kKeyA);
+        host.onCurIndexChanged_Key(20);
+        auto* page = host.findChild<DKeyboardLightCustomEventPage*>();
+        QTRY_VERIFY(page->isVisible());
+        auto* area = page->findChild<QScrollArea*>();
+        QList<QRadioButton*> actions;
+        for (QRadioButton* button : page->findChildren<QRadioButton*>()) {
+            if (!button->isHidden())
+                actions << button;
+        }
+        QCOMPARE(actions.size(), 20);
+        // The list is as wide as its view at the most, every action lies
+        // within it, and the first one within the view.
+        QTRY_VERIFY2(area->widget()->width() <= area->viewport()->width(), "the list is wider than its view");
+        QTRY_VERIFY2(
+            std::all_of(actions.cbegin(), actions.cend(),
+                        [area](QRadioButton* button) { return area->widget()->rect().contains(button->geometry()); }),
+            "an action lies outside the list");
+        const QRect view = area->viewport()->rect();
+        QVERIFY(view.contains(QRect(actions.first()->mapTo(area->viewport(), QPoint()), actions.first()->size())));
     }
 
 public slots:

@@ -83,6 +83,16 @@ void GridColumnFit::place(int columns)
 
 void GridColumnFit::refit()
 {
+    // A hidden grid is left as it is. Its widget and the ancestors measured
+    // below may hold only the sizes they were made with (a hidden page gets
+    // its pending resizes whenever anything of the window is drawn, say a
+    // fading message); columns fitted to those would change the widget's
+    // minimum size before it shows, and a scroll area that then resizes the
+    // widget while it is about to show does so unheard by the widget's
+    // layout, which keeps the grid where it no longer fits. It is fitted
+    // when it shows.
+    if (!m_owner->isVisible())
+        return;
     // The room the grid's widget shows, which inside a scroll area that
     // does not scroll sideways is the view's, not the widget's own width.
     const QWidget* owner = m_owner;
@@ -103,7 +113,7 @@ void GridColumnFit::refit()
 
 bool GridColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_owner && event->type() == QEvent::Resize && m_grid)
+    if (watched == m_owner && m_grid && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         refit();
     return QObject::eventFilter(watched, event);
 }

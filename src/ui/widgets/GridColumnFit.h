@@ -19,7 +19,8 @@ public:
     // Follows the width of the grid's widget from now on.
     explicit GridColumnFit(QGridLayout* grid);
 
-    // Lays the grid out again for the current texts and width.
+    // Lays the grid out again for the current texts and width; a hidden
+    // grid is laid out when it shows.
     void refit();
 
     // The most columns (up to the form's) whose widest texts fit `width`.
