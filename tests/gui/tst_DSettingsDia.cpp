@@ -610,6 +610,39 @@ private slots:
         QCOMPARE(dialog.findChildren<DFirwareInfoShow*>().size(), opens ? 1 : 0);
     }
 
+    // Every control of the dialog acts at once; Enter in one that leaves it
+    // alone (a box, a check box) presses nothing: not the close button, not
+    // the firmware check.
+    void enterInAFieldPressesNoButton_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<int>("key");
+        QTest::newRow("language, Return") << QByteArray("comboBox_Language") << int(Qt::Key_Return);
+        QTest::newRow("start with the system, Enter") << QByteArray("checkBox_AutoStart") << int(Qt::Key_Enter);
+        QTest::newRow("close to the tray, Return") << QByteArray("checkBox_Close") << int(Qt::Key_Return);
+    }
+    void enterInAFieldPressesNoButton()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(int, key);
+        QPointer<DSettingsDia> dialog = new DSettingsDia;
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QSignalSpy closed(dialog.data(), &DSettingsDia::sigSettingsWindowClose);
+        QSignalSpy asked(dialog.data(), &DSettingsDia::sigFirmwareUpgradeCheck);
+        auto* target = child<QWidget>(*dialog, field.constData());
+        const bool checked = target->property("checked").toBool();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        QTest::qWait(50);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(asked.count(), 0);
+        QCOMPARE(target->property("checked").toBool(), checked);
+        delete dialog;
+    }
+
     void everyCloseReportsOnce_data()
     {
         QTest::addColumn<QByteArray>("how");

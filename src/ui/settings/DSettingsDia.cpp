@@ -10,6 +10,7 @@
 #include "ui/firmware/DFirwareInfoShow.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
 
 #include "ui_DSettingsDia.h"
@@ -93,6 +94,7 @@ DSettingsDia::DSettingsDia(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // Rounded corners: cut to shape where no compositor blends them.
     DPopupShape::apply(this);
+    DNoDefaultButton::apply(this);
     setFixedSize(700, 500);
     setOwnTexts();
 
