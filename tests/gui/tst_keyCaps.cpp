@@ -41,10 +41,10 @@ bool near(const QColor& a, const QColor& b)
 
 // A side segment as it looks when its glow is painted straight in its
 // colour: from nothing at both ends to the colour at the middle.
-QImage glowPaintedDirectly(QSize size, bool rounded, const QColor& colour)
+QImage glowPaintedDirectly(QSize size, bool rounded, const QColor& colour, const QColor& under = kBackground)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(kBackground);
+    image.fill(under);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
@@ -471,10 +471,11 @@ private slots:
         }
     }
 
-    // In the lighting's view a cap over its picture is made in one pass;
-    // whatever came before, it looks as the picture with the inside filled
-    // and the frame drawn over it in the light colour would, pixel by pixel,
-    // through changes of colour, opacity, picture and size.
+    // In the lighting's view a cap over its picture is made in one pass
+    // while the light's opacity stays, and painted in layers when it has
+    // just changed; whatever came before, it looks as the picture with the
+    // inside filled and the frame drawn over it in the light colour would,
+    // pixel by pixel, through changes of colour, opacity, picture and size.
     void litCapMatchesPaintingOverThePicture()
     {
         struct Step
@@ -484,13 +485,13 @@ private slots:
             QColor colour;
         };
         const Step steps[] = {
-            {QSize(60, 40), 0, QColor(40, 90, 250, 180)},
-            {QSize(60, 40), 0, QColor(250, 200, 10, 180)},
-            {QSize(60, 40), 0, QColor(250, 200, 10, 255)},
-            {QSize(60, 40), 1, QColor(250, 200, 10, 255)},
-            {QSize(60, 40), 1, QColor(10, 250, 120, 90)},
-            {QSize(90, 50), 1, QColor(10, 250, 120, 90)},
-            {QSize(90, 50), 0, QColor(0, 0, 0, 0)},
+            {QSize(60, 40), 0, QColor(40, 90, 250, 180)},  {QSize(60, 40), 0, QColor(250, 200, 10, 180)},
+            {QSize(60, 40), 0, QColor(10, 250, 120, 180)}, {QSize(60, 40), 0, QColor(250, 200, 10, 255)},
+            {QSize(60, 40), 0, QColor(40, 90, 250, 255)},  {QSize(60, 40), 1, QColor(40, 90, 250, 255)},
+            {QSize(60, 40), 1, QColor(250, 200, 10, 255)}, {QSize(60, 40), 1, QColor(10, 250, 120, 90)},
+            {QSize(60, 40), 1, QColor(200, 100, 50, 90)},  {QSize(90, 50), 1, QColor(10, 250, 120, 90)},
+            {QSize(90, 50), 1, QColor(20, 20, 20, 90)},    {QSize(90, 50), 0, QColor(0, 0, 0, 0)},
+            {QSize(90, 50), 0, QColor(255, 255, 255, 0)},
         };
         const auto pictureFor = [](QSize size, int which) {
             QImage picture(size, QImage::Format_RGB32);
@@ -566,6 +567,16 @@ private slots:
         };
         QTRY_VERIFY(segment.hasBackdrop());
         QVERIFY2(sameGreenAndBlue(endOfSegment(), QColor(10, 120, 30)), qPrintable(endOfSegment().name()));
+        // Over the page, through changes of colour and opacity, the segment
+        // is its glow painted straight over the page.
+        for (const QColor& colour : {QColor(255, 0, 0), QColor(40, 90, 250, 128), QColor(250, 200, 10)}) {
+            segment.setLightColor(colour);
+            const QImage seen = segment.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QString differs
+                = firstDifference(seen, glowPaintedDirectly(QSize(60, 10), false, colour, QColor(10, 120, 30)));
+            QVERIFY2(differs.isEmpty(), qPrintable(colour.name(QColor::HexArgb) + differs));
+        }
+        segment.setLightColor(QColor(255, 0, 0));
 
         page.setStyleSheet(QStringLiteral("QFrame#page { border: none; background: rgb(200, 30, 40); }"));
         QTRY_VERIFY2(sameGreenAndBlue(endOfSegment(), QColor(200, 30, 40)), qPrintable(endOfSegment().name()));

@@ -11,15 +11,6 @@ QSize inPixels(QSize size, qreal ratio)
 
 } // namespace
 
-QRgb TintedCoverage::scaled(QRgb pixel, uint coverage)
-{
-    uint redBlue = (pixel & 0xff00ff) * coverage;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    uint alphaGreen = ((pixel >> 8) & 0xff00ff) * coverage;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return alphaGreen | redBlue;
-}
-
 QImage TintedCoverage::whiteCanvas(QSize size, qreal ratio)
 {
     QImage canvas(inPixels(size, ratio), QImage::Format_ARGB32_Premultiplied);

@@ -31,7 +31,14 @@ public:
 
     // A premultiplied pixel scaled by coverage / 255, as the raster engine
     // scales a colour by the coverage of an antialiased edge.
-    static QRgb scaled(QRgb pixel, uint coverage);
+    static QRgb scaled(QRgb pixel, uint coverage)
+    {
+        uint redBlue = (pixel & 0xff00ff) * coverage;
+        redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        uint alphaGreen = ((pixel >> 8) & 0xff00ff) * coverage;
+        alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        return alphaGreen | redBlue;
+    }
 
 private:
     // A shape has few distinct coverages (its antialiased edge, a gradient's

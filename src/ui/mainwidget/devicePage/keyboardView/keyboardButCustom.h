@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/keyboardView/LitCapImage.h"
+#include "ui/mainwidget/devicePage/keyboardView/LitOverPicture.h"
 #include "ui/mainwidget/devicePage/keyboardView/PictureBackdrop.h"
 #include "ui/mainwidget/devicePage/keyboardView/TintedCoverage.h"
 
@@ -133,5 +133,5 @@ private:
     // lighting recolours the caps at every frame.
     TintedCoverage m_frame;
     // The cap lit in one colour over its picture, as the lighting shows it.
-    LitCapImage m_lit;
+    LitOverPicture m_lit;
 };
