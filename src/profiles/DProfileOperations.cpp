@@ -26,6 +26,12 @@ QByteArray indexText(int index)
     return QByteArray::number(index);
 }
 
+// What a profile is called that has no name of its own.
+QString newProfileName(int index)
+{
+    return QStringLiteral("Profile%1").arg(index);
+}
+
 // The index of the last profile a chosen file lists, "1" when it lists none.
 // Read here rather than through the store, which would move a damaged store
 // file aside and put an empty one in its place: not what should happen to a
@@ -174,7 +180,7 @@ DProfileOperations::Result DProfileOperations::create(int* newIndex)
     const QByteArray text = indexText(index);
     if (index < 1 || COrvaneXML_IsExistenceSelectProfileNode(path(), text.constData()))
         return Result::IndexExists;
-    const QByteArray name = QStringLiteral("Profile%1").arg(index).toLatin1();
+    const QByteArray name = newProfileName(index).toLatin1();
     // One write for the profile and its defaults: on disk it appears whole or not at all.
     StoreWriteBatch batch;
     if (!COrvaneXML_CreateProFileXmlParentNode(path(), text.constData(), name.constData(), 0)) {
@@ -262,7 +268,7 @@ DProfileOperations::Result DProfileOperations::reset(int profileIndex)
 
 QString DProfileOperations::exportFileName(const QString& profileName, int profileIndex)
 {
-    return DExportFileName::of(profileName, QStringLiteral("Profile%1").arg(profileIndex));
+    return DExportFileName::of(profileName, newProfileName(profileIndex));
 }
 
 DProfileOperations::Result DProfileOperations::exportTo(int profileIndex, const QString& directory,
@@ -335,14 +341,28 @@ DProfileOperations::Result DProfileOperations::importFrom(const QString& chosenF
         if (!programs.isEmpty() && !askPrograms(programs))
             return Result::ImportDeclined;
     }
-    if (!COrvaneXML_ProFileImport(path(), copied.constData(), source.constData()))
+    // The profile and its name reach the file in one write.
+    StoreWriteBatch batch;
+    if (!COrvaneXML_ProFileImport(path(), copied.constData(), source.constData())) {
+        batch.abandon();
         return Result::ImportFailed;
-    // The import follows the highest index listed.
-    const std::vector<profileNodeInfo> nodes = profiles();
-    if (newIndex) {
-        *newIndex = -1;
-        for (const profileNodeInfo& node : nodes)
-            *newIndex = std::max(*newIndex, indexOf(node));
     }
+    // The import follows the highest index listed.
+    int imported = -1;
+    for (const profileNodeInfo& node : profiles())
+        imported = std::max(imported, indexOf(node));
+    // A nameless profile could not be told apart in the list, nor named
+    // there (an empty name is refused): it is called like a new one.
+    bool found = false;
+    if (profileName(imported, &found).isEmpty() && found
+        && !COrvaneXML_ModifyProfileNodeInfo(path(), indexText(imported).constData(),
+                                             newProfileName(imported).toLatin1().constData())) {
+        batch.abandon();
+        return Result::ImportFailed;
+    }
+    if (!batch.commit())
+        return Result::ImportFailed;
+    if (newIndex)
+        *newIndex = imported;
     return Result::Imported;
 }

@@ -598,6 +598,34 @@ private slots:
         QVERIFY(QFileInfo(folder + QStringLiteral("/Profile1.xml/inside")).isDir());
     }
 
+    // A profile without a name could not be told apart in the profile list,
+    // and the list cannot give it one (an empty name is refused there): the
+    // import names it as a new profile of its index. A name is kept.
+    void importedProfileHasAName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("nameless") << QByteArray() << QStringLiteral("4:Profile4");
+        QTest::newRow("named") << QByteArrayLiteral("Game") << QStringLiteral("4:Game");
+    }
+    void importedProfileHasAName()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, listed);
+        const QByteArray source = layerWith({1, 2});
+        QVERIFY(COrvaneXML_ModifyProfileNodeInfo(source, "2", name.constData()));
+        QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(source, "2", "5", "B", "0", "1", "1", "6"));
+        QCOMPARE(profileNames(source).last(), QString::fromUtf8("2:" + name));
+        const QByteArray into = layerWith({1, 3});
+
+        int imported = -1;
+        QCOMPARE(DProfileOperations(into, m_defaults).importFrom(QFile::decodeName(source), &imported),
+                 Result::Imported);
+        QCOMPARE(imported, 4);
+        QCOMPARE(profileNames(into), (QStringList{"1:Profile1", "3:Profile3", listed}));
+        QCOMPARE(profileContent(into, "4"), profileContent(source, "2"));
+    }
+
     void importLimitsAndBadFiles()
     {
         QList<int> ten;
