@@ -487,6 +487,59 @@ private slots:
             QVERIFY(!bootloader->accepted());
     }
 
+    // The window closed mid-write and opened again: the write still running
+    // is not the new window's. A row started there is refused while it
+    // runs, and its progress and outcome never show on that row.
+    void reopenedWindowShowsNoOtherWrite()
+    {
+        UpgradeRun run;
+        QVERIFY(run.load({{"OV84W", false}, {"OV98", false}}));
+        QCOMPARE(run.window->rows().size(), 2);
+        SimulatedBootloader::Faults slow;
+        slow.answerDelayMs = 2;
+        run.sim.bus().setBootloaderFaults(slow);
+        const auto rowOf = [&](const QString& model) -> int {
+            for (int i = 0; i < run.window->rows().size(); ++i) {
+                if (run.row(i)->modelName() == model)
+                    return i;
+            }
+            return -1;
+        };
+        const int first = rowOf(QStringLiteral("OV84W"));
+        QVERIFY(first >= 0);
+        const QString newVersion = run.row(first)->findChild<QLabel*>(QStringLiteral("label_NewVer"))->text();
+        run.button(first)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(run.progress->count() >= 3, 20000);
+        run.window->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(run.window.isNull());
+
+        QVERIFY(run.main->collectUpgradeableDevices(1));
+        QTRY_VERIFY(shownUpgradeWindow(*run.main));
+        run.window = shownUpgradeWindow(*run.main);
+        QSignalSpy progress(run.window.data(), &DUpdateFirmwareDia::sigUpgradeProgress);
+        QSignalSpy succeeded(run.window.data(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        QSignalSpy failed(run.window.data(), &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        const int other = rowOf(QStringLiteral("OV98"));
+        QVERIFY(other >= 0);
+        QTRY_VERIFY(run.button(other)->isEnabled());
+        run.button(other)->click();
+        QTRY_COMPARE(failed.count(), 1);
+
+        // The first write goes on to its end, and the keyboard comes back.
+        QTRY_VERIFY_WITH_TIMEOUT(run.sim.bus().allBootloaders().front()->accepted(), kWriteTimeoutMs);
+        QVERIFY(run.keyboardBackWith(QStringLiteral("OV84W"), newVersion));
+        QTest::qWait(300);
+        QCOMPARE(progress.count(), 0);
+        QCOMPARE(succeeded.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(run.row(other)->findChild<QProgressBar*>(QStringLiteral("progressBar"))->value(), 0);
+        // OV98 was not written.
+        for (const auto& bootloader : run.sim.bus().allBootloaders()) {
+            if (bootloader->model().code == QLatin1String("OV98"))
+                QVERIFY(bootloader->receivedCount(kData) == 0);
+        }
+    }
+
     // Closing the window mid-write ends the request: the write the
     // bootloader refuses afterwards is not tried again, and the keyboard it
     // leaves in its bootloader brings the window back.

@@ -202,7 +202,10 @@ private slots:
         // the main window's route.
         disconnect(window, &DUpdateFirmwareDia::sigStartHidUpgrade, &main, nullptr);
         row->findChild<QPushButton*>(QStringLiteral("pushButton_Update"))->click();
-        std::thread worker([relay = main.findChild<DUpgradeReportRelay*>()] {
+        auto* relay = main.findChild<DUpgradeReportRelay*>();
+        // As the main window does when its worker starts.
+        relay->workerStarts();
+        std::thread worker([relay] {
             for (int done = 0; done <= 100; done += 25)
                 relay->reportProgress(100, done);
             relay->reportSuccess();

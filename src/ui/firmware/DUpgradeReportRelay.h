@@ -17,8 +17,13 @@ class DUpgradeReportRelay : public QObject
 public:
     explicit DUpgradeReportRelay(QObject* parent = nullptr);
 
-    // GUI thread.
+    // GUI thread. A window set here, or none, also ends the delivery of
+    // the progress of a write started before.
     void setWindow(DUpdateFirmwareDia* window);
+    // GUI thread, as a worker starts writing: its progress goes to the
+    // window set now, never to one opened after that window closed, whose
+    // rows stand for upgrades of their own.
+    void workerStarts();
 
     // Any thread.
     void reportProgress(int total, int done);
@@ -27,7 +32,8 @@ public:
 
 private:
     template<typename Call>
-    void deliver(Call call);
+    void deliver(QPointer<DUpdateFirmwareDia> DUpgradeReportRelay::*to, Call call);
 
     QPointer<DUpdateFirmwareDia> m_window;
+    QPointer<DUpdateFirmwareDia> m_workerWindow;
 };

@@ -369,6 +369,7 @@ void DMainWidget::startUpgradeWorker(std::function<void()> body)
 {
     joinUpgradeWorker();
     g_upgradingWidget = this;
+    m_upgradeRelay->workerStarts();
     m_upgradeWorker = std::thread(std::move(body));
 }
 
