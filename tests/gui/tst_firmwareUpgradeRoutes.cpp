@@ -488,15 +488,16 @@ private slots:
     }
 
     // The window closed mid-write and opened again: the write still running
-    // is not the new window's. A row started there is refused while it
-    // runs, and its progress and outcome never show on that row.
+    // is not the new window's. Its rows start nothing while it runs (the
+    // keyboard would be sent into its bootloader for nothing), and its
+    // progress and outcome show on none of them.
     void reopenedWindowShowsNoOtherWrite()
     {
         UpgradeRun run;
         QVERIFY(run.load({{"OV84W", false}, {"OV98", false}}));
         QCOMPARE(run.window->rows().size(), 2);
         SimulatedBootloader::Faults slow;
-        slow.answerDelayMs = 2;
+        slow.answerDelayMs = 10;
         run.sim.bus().setBootloaderFaults(slow);
         const auto rowOf = [&](const QString& model) -> int {
             for (int i = 0; i < run.window->rows().size(); ++i) {
@@ -521,23 +522,24 @@ private slots:
         QSignalSpy failed(run.window.data(), &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
         const int other = rowOf(QStringLiteral("OV98"));
         QVERIFY(other >= 0);
-        QTRY_VERIFY(run.button(other)->isEnabled());
+        QVERIFY(!run.button(other)->isEnabled());
         run.button(other)->click();
-        QTRY_COMPARE(failed.count(), 1);
+        const auto writing = run.sim.bus().allBootloaders().front();
+        // Checked while the first write still ran.
+        QVERIFY(!writing->accepted());
 
-        // The first write goes on to its end, and the keyboard comes back.
-        QTRY_VERIFY_WITH_TIMEOUT(run.sim.bus().allBootloaders().front()->accepted(), kWriteTimeoutMs);
+        // The first write goes on to its end, and the keyboard comes back;
+        // then the rows may start again.
+        QTRY_VERIFY_WITH_TIMEOUT(writing->accepted(), kWriteTimeoutMs);
         QVERIFY(run.keyboardBackWith(QStringLiteral("OV84W"), newVersion));
-        QTest::qWait(300);
+        QTRY_VERIFY(run.button(other)->isEnabled());
         QCOMPARE(progress.count(), 0);
         QCOMPARE(succeeded.count(), 0);
-        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.count(), 0);
         QCOMPARE(run.row(other)->findChild<QProgressBar*>(QStringLiteral("progressBar"))->value(), 0);
-        // OV98 was not written.
-        for (const auto& bootloader : run.sim.bus().allBootloaders()) {
-            if (bootloader->model().code == QLatin1String("OV98"))
-                QVERIFY(bootloader->receivedCount(kData) == 0);
-        }
+        // OV98 was never sent into its bootloader.
+        QCOMPARE(int(run.sim.bus().allBootloaders().size()), 1);
+        QCOMPARE(int(run.sim.bus().keyboards().size()), 2);
     }
 
     // Closing the window mid-write ends the request: the write the

@@ -81,7 +81,7 @@ void DUpdateFirmwareDia::addRow(const hidStructInfoAll& record, DDeviceKeyboardL
 {
     auto* row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
     row->setInfo(record, link ? link->hidInterface() : nullptr, link ? link->currentSN() : QString());
-    row->setUpdateEnabled(!m_othersDisabled);
+    row->setUpdateEnabled(mayStart(row));
     connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
     m_rowLayout->insertWidget(m_rowLayout->count() - 1, row);
     m_rows.append(row);
@@ -135,6 +135,18 @@ void DUpdateFirmwareDia::followDevices(const QMap<QString, hidStructInfoAll>& ke
         addRow(bootloaderRecords.value(path), nullptr);
 }
 
+bool DUpdateFirmwareDia::mayStart(const UpdateFirmwareInfoItem* row) const
+{
+    return !m_startsHeld && (!m_othersDisabled || row == m_activeRow);
+}
+
+void DUpdateFirmwareDia::holdStarts(bool held)
+{
+    m_startsHeld = held;
+    for (UpdateFirmwareInfoItem* row : qAsConst(m_rows))
+        row->setUpdateEnabled(mayStart(row));
+}
+
 void DUpdateFirmwareDia::onStartUpgradeing()
 {
     m_progressMax.reset();
@@ -144,7 +156,7 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     m_activeRow = row;
     m_othersDisabled = true;
     for (UpdateFirmwareInfoItem* each : qAsConst(m_rows))
-        each->setUpdateEnabled(each == row);
+        each->setUpdateEnabled(mayStart(each));
     emit sigStartHidUpgrade(row->hidPath(), row->serialNumber(), row->modelName(), row->usbOrDongle());
 }
 
@@ -177,7 +189,7 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
         m_activeRow->showCompletePage();
     m_othersDisabled = false;
     for (UpdateFirmwareInfoItem* row : qAsConst(m_rows))
-        row->setUpdateEnabled(true);
+        row->setUpdateEnabled(mayStart(row));
     showToast(QObject::tr("Update successful"));
 }
 

@@ -39,6 +39,10 @@ public:
     void followDevices(const QMap<QString, hidStructInfoAll>& keyboards,
                        const QMap<QString, DDeviceKeyboardLink*>& links, const QList<hidStructInfoAll>& bootloaders);
 
+    // While held, no row starts an upgrade: the keyboard would be told to
+    // enter its bootloader while an upgrade started before still writes.
+    void holdStarts(bool held);
+
     // GUI thread only: the routes' workers report through the main window's
     // relay, which drops their reports once the window is gone.
     void reportProgress(int total, int done);
@@ -71,6 +75,7 @@ private:
     void applyTheme();
     void showToast(const QString& text);
     void addRow(const hidStructInfoAll& record, DDeviceKeyboardLink* link);
+    bool mayStart(const UpdateFirmwareInfoItem* row) const;
 
     Ui::DUpdateFirmwareDia* ui = nullptr;
     QVBoxLayout* m_rowLayout = nullptr;
@@ -79,6 +84,7 @@ private:
     CbNotice* m_notice = nullptr;
     // Between a start and a success only the active row may start.
     bool m_othersDisabled = false;
+    bool m_startsHeld = false;
     DUpgradeProgressMark m_progressMax;
     bool m_closeTold = false;
 };

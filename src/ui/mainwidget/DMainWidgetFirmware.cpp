@@ -100,6 +100,8 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     m_upgradeWindow = window;
     m_upgradeRelay->setWindow(window);
     window->setDeviceList(m_upgradeList, m_devicePage->deviceLinkMap());
+    // An upgrade started from a window closed since still writes.
+    window->holdStarts(m_upgradeWorker.joinable());
     connect(window, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(window, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     window->move(x() + (width() - window->width()) / 2, y() + (height() - window->height()) / 2);
@@ -138,6 +140,8 @@ void DMainWidget::followUpgradeRows()
 
 void DMainWidget::offerLeftBootloaders()
 {
+    if (m_upgradeWindow && !m_upgradeWorker.joinable())
+        m_upgradeWindow->holdStarts(false);
     // The window was closed while the worker wrote: a keyboard the write
     // left in its bootloader brings it back.
     if (!m_upgradeWindow && !m_upgradeWorker.joinable())
