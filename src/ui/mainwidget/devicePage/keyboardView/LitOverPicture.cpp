@@ -88,9 +88,9 @@ const QImage& LitOverPicture::in(const QColor& colour)
     if (m_litValid && rgba == m_litColour)
         return m_lit;
     const int alpha = qAlpha(rgba);
+    const bool steady = alpha == m_lastAlpha;
+    m_lastAlpha = alpha;
     if (alpha != m_keptAlpha) {
-        const bool steady = alpha == m_lastAlpha;
-        m_lastAlpha = alpha;
         if (!steady)
             return none;
         findShares(alpha);
