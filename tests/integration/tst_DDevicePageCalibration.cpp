@@ -372,6 +372,7 @@ private slots:
             QCOMPARE(settle(), QStringList{"calibrate 1/1"});
         }
         QVERIFY(calibrating());
+        const QString toastBefore = session().toast();
 
         switch (departure) {
         case Departure::Unplugged:
@@ -387,12 +388,16 @@ private slots:
                               Qt::LeftButton, {}, QPoint(10, 10));
             break;
         }
-        // Nothing of the run stays, it is reported as failed, and the page can be left.
+        // Nothing of the run stays, and the page can be left. A keyboard
+        // that went left its keys uncalibrated: the run failed. Choosing
+        // another keyboard only stopped it, without a word.
         QVERIFY(!calibrating());
         QVERIFY(!stripShown());
         QVERIFY(!modeBox()->isChecked());
         QVERIFY(markedCaps().isEmpty());
-        QCOMPARE(session().toast(), QStringLiteral("The key calibration failed"));
+        QCOMPARE(session().toast(), departure == Departure::OtherSelected
+                                        ? toastBefore
+                                        : QStringLiteral("The key calibration failed"));
         session().showPage("toolButton_LightConfig");
         QCOMPARE(session().probe().checkedMainPage(), 1);
         if (departure == Departure::OtherSelected && allKeys) {

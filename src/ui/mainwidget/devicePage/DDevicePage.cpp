@@ -557,14 +557,14 @@ void DDevicePage::showNoDevicePage()
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }
 
-void DDevicePage::dropSelection()
+void DDevicePage::dropSelection(CalibrationEnd calibrationEnd)
 {
     // A load still waiting for its keyboard's link ends with the selection.
     if (m_loadWait->isWaiting()) {
         m_loadWait->cancel();
         endSelectedDeviceLoad();
     }
-    resetCalibration();
+    resetCalibration(calibrationEnd);
     if (m_keyboardPicture)
         m_keyboardPicture->setColorShowMode(false);
     stopLightThreadsIfRunning();
@@ -578,7 +578,7 @@ void DDevicePage::releaseSelectedKeyboard()
 {
     // Row, link and I/O thread go together: nothing may keep sending to the
     // keyboard that left.
-    dropSelection();
+    dropSelection(CalibrationEnd::KeyboardGone);
     customKeysPage()->setKeyboardHookEnabled(false);
     m_lightDeal->setHidInterface(nullptr);
     lightsConfigPage()->setHidInterface(nullptr);
@@ -915,7 +915,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     if (!row)
         row = m_deviceRowMap.value(QString::fromLatin1(hidStuInfo.hidPath));
 
-    dropSelection();
+    dropSelection(CalibrationEnd::OtherChosen);
 
     emit sigReturnHidLikeName(QString::fromLocal8Bit(hidStuInfo.productName),
                               QString::fromLocal8Bit(hidStuInfo.likeName));

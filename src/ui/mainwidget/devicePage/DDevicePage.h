@@ -246,9 +246,13 @@ private:
     bool hasSelectedKeyboard() const;
     // The "device not connected" page, and no keyboard's name in the title.
     void showNoDevicePage();
+    // How a running key calibration ends with its keyboard: one pulled out
+    // or gone offline left its keys uncalibrated (the run failed); one the
+    // user turned away from by choosing another was only stopped.
+    enum class CalibrationEnd { KeyboardGone, OtherChosen };
     // Forgets the selected keyboard's row, link and I/O thread, with the
     // picture's colours and the lighting engine stopped.
-    void dropSelection();
+    void dropSelection(CalibrationEnd calibrationEnd);
     // The same for a keyboard that is gone or unusable: the key hook and the
     // lighting pages let go of it too.
     void releaseSelectedKeyboard();
@@ -315,9 +319,8 @@ private:
     void setCalibrationDisplay(bool on);
     void setAllKeysCalibratedCapsMarked(bool marked);
     // Calibration belongs to the selected keyboard: when it goes, nothing
-    // of it may stay behind (the page would refuse to be left), and a run
-    // that was on is reported as failed.
-    void resetCalibration();
+    // of it may stay behind (the page would refuse to be left).
+    void resetCalibration(CalibrationEnd end);
     // Clears the picture's selection and lets keys be selected and dragged
     // over for custom painting, or not; the trigger page keeps its own.
     void restartCustomPainting(bool enabled);

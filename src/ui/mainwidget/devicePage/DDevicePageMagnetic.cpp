@@ -186,7 +186,7 @@ void DDevicePage::setAllKeysCalibratedCapsMarked(bool marked)
     }
 }
 
-void DDevicePage::resetCalibration()
+void DDevicePage::resetCalibration(CalibrationEnd end)
 {
     const bool runWasOn = m_keyCalibrationRunning || m_allKeysCalibrationRunning;
     // A keyboard that is still there is not left calibrating on its own.
@@ -203,7 +203,7 @@ void DDevicePage::resetCalibration()
     panel()->widget_MoveTip->hide();
     triggerSettingPage()->clearAllKeysCalibrationFlag();
     triggerSettingPage()->exitCalibrationMode();
-    if (runWasOn)
+    if (runWasOn && end == CalibrationEnd::KeyboardGone)
         onEveryPageBackTip(QObject::tr("The key calibration failed"));
 }
 
