@@ -514,7 +514,7 @@ private slots:
                 shown = step.picture;
                 cap.setFixedKeySize(step.size.width(), step.size.height());
                 cap.setBackdrop(QPixmap::fromImage(picture));
-                QVERIFY(cap.hasBackdrop());
+                QVERIFY(cap.testAttribute(Qt::WA_OpaquePaintEvent));
             }
             cap.setLightColor(step.colour);
             const QImage seen = cap.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -565,7 +565,7 @@ private slots:
             segment.show();
             return colour;
         };
-        QTRY_VERIFY(segment.hasBackdrop());
+        QTRY_VERIFY(segment.testAttribute(Qt::WA_OpaquePaintEvent));
         QVERIFY2(sameGreenAndBlue(endOfSegment(), QColor(10, 120, 30)), qPrintable(endOfSegment().name()));
         // Over the page, through changes of colour and opacity, the segment
         // is its glow painted straight over the page.
@@ -580,7 +580,7 @@ private slots:
 
         page.setStyleSheet(QStringLiteral("QFrame#page { border: none; background: rgb(200, 30, 40); }"));
         QTRY_VERIFY2(sameGreenAndBlue(endOfSegment(), QColor(200, 30, 40)), qPrintable(endOfSegment().name()));
-        QVERIFY(segment.hasBackdrop());
+        QVERIFY(segment.testAttribute(Qt::WA_OpaquePaintEvent));
 
         page.setStyleSheet(QStringLiteral("QFrame#page { border: none; background: qlineargradient(x1: 0, y1: 0, "
                                           "x2: 1, y2: 0, stop: 0 black, stop: 1 white); }"));

@@ -69,7 +69,6 @@ public:
     // The picture under the cap, as large as the cap; a null one, or one that
     // is not opaque all over, leaves the cap see-through.
     void setBackdrop(const QPixmap& picture);
-    bool hasBackdrop() const { return m_backdrop.covers(); }
 
 public slots:
     void refresh(int);

@@ -26,8 +26,6 @@ public:
     void setRounded(bool rounded);
     void setLightColor(QColor color);
     QColor lightColor() const { return m_lightColor; }
-    // Whether the LED draws what lies beneath it itself (see paintEvent).
-    bool hasBackdrop() const { return m_backdrop.covers(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
