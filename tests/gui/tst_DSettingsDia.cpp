@@ -620,6 +620,8 @@ private slots:
         QTest::newRow("language, Return") << QByteArray("comboBox_Language") << int(Qt::Key_Return);
         QTest::newRow("start with the system, Enter") << QByteArray("checkBox_AutoStart") << int(Qt::Key_Enter);
         QTest::newRow("close to the tray, Return") << QByteArray("checkBox_Close") << int(Qt::Key_Return);
+        // As the dialog opens, before anything is chosen.
+        QTest::newRow("as it opens, Return") << QByteArray() << int(Qt::Key_Return);
     }
     void enterInAFieldPressesNoButton()
     {
@@ -629,11 +631,14 @@ private slots:
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
         QSignalSpy closed(dialog.data(), &DSettingsDia::sigSettingsWindowClose);
         QSignalSpy asked(dialog.data(), &DSettingsDia::sigFirmwareUpgradeCheck);
-        auto* target = child<QWidget>(*dialog, field.constData());
+        if (!field.isEmpty())
+            child<QWidget>(*dialog, field.constData())->setFocus();
+        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog.data();
         const bool checked = target->property("checked").toBool();
-        target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
         QTest::qWait(50);
         QVERIFY(dialog->isVisible());
