@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -28,14 +29,17 @@ inline constexpr const char* kBaselineArg = "--baseline-child";
 class BaselineWindow : public QWidget
 {
 protected:
-    // Reports its first paint as the program reports its main window's.
+    // Reports its first frame as the program reports its main window's:
+    // once the paint pass that drew it has handed it to the display.
     void paintEvent(QPaintEvent*) override
     {
         QPainter(this).fillRect(rect(), QColor(26, 27, 49));
         if (!m_reported) {
             m_reported = true;
-            std::printf("%s\n", DMainWidget::kExposedMarker);
-            std::fflush(stdout);
+            QTimer::singleShot(0, this, [] {
+                std::printf("%s\n", DMainWidget::kExposedMarker);
+                std::fflush(stdout);
+            });
         }
     }
 

@@ -612,12 +612,17 @@ void DMainWidget::paintEvent(QPaintEvent* event)
     painter.fillRect(QRect(231, 45, contents.width(), contents.height()), right);
     QWidget::paintEvent(event);
 
-    // The start-up benchmark times the process up to this line.
+    // The start-up benchmark times the process up to the marker. The
+    // children paint after this window in the same pass, and the pass ends
+    // by handing the frame to the display: the marker waits for both, so
+    // the time covers the whole first frame.
     if (!m_firstPaintDone) {
         m_firstPaintDone = true;
         if (qEnvironmentVariableIsSet("ORVANE_REPORT_EXPOSED")) {
-            std::printf("%s\n", kExposedMarker);
-            std::fflush(stdout);
+            QTimer::singleShot(0, this, [] {
+                std::printf("%s\n", kExposedMarker);
+                std::fflush(stdout);
+            });
         }
     }
 }

@@ -47,7 +47,8 @@ public:
     explicit DMainWidget(DeviceChangeSource* deviceChangeSource = nullptr, QWidget* parent = nullptr);
     ~DMainWidget() override;
 
-    // Printed on standard output at the first paint when the environment has
+    // Printed on standard output once the window's first whole frame has
+    // been painted and handed to the display, when the environment has
     // ORVANE_REPORT_EXPOSED, so a start-up benchmark can time the window.
     static constexpr const char* kExposedMarker = "orvane: main window exposed";
 
