@@ -309,11 +309,10 @@ int main(int argc, char** argv)
     const double twoPercent = 100.0 * (two.cpuEnd - two.cpuStart) / seconds;
     const double nonePercent = 100.0 * (none.cpuEnd - none.cpuStart) / seconds;
     std::printf("idle CPU over %d s, %d s after start (%% of one core):\n", seconds, kSettleSeconds);
-    std::printf("  program with %s: %.2f %%\n", qPrintable(kTwoKeyboards), twoPercent);
+    std::printf("  program with %s: %.2f %% (budget: at most 2 %% in all)\n", qPrintable(kTwoKeyboards), twoPercent);
     reportThreads(two, seconds);
-    std::printf("  program with no keyboard (baseline): %.2f %%\n", nonePercent);
+    std::printf("  program with no keyboard (baseline): %.2f %% (budget: at most 0.1 %%)\n", nonePercent);
     reportThreads(none, seconds);
-    std::printf("  added per keyboard: %.2f %% (goal: at most 0.2 %%)\n", (twoPercent - nonePercent) / 2);
     std::printf("  empty Qt window: %.2f %%\n", 100.0 * (window.cpuEnd - window.cpuStart) / seconds);
     std::printf("resident memory %d s after start:\n", kMemorySeconds);
     std::printf("  program with %s: %.1f MB (goal: at most 80 MB)\n", qPrintable(kTwoKeyboards), two.rssMb);
