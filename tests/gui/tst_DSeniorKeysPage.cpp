@@ -3,6 +3,7 @@
 // keys bound to a record), key entry, the MT hold duration, the trigger
 // pop-up, the question-mark bubbles, failed writes and closing.
 #include "support/ApplicationSetUp.h"
+#include "support/CentredOnScreen.h"
 #include "support/DialogAnswers.h"
 #include "support/RenderedLook.h"
 #include "support/StoreMessageProbe.h"
@@ -665,6 +666,7 @@ private slots:
         hover(kindHelp, false); // nothing made yet: nothing happens
         QCOMPARE(shownBubbles().size(), 0);
 
+        centreOnScreen(entryHelp);
         hover(entryHelp, true);
         QCOMPARE(shownBubbles().size(), 1);
         auto* first = shownBubbles().first();

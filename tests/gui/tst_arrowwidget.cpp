@@ -6,6 +6,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QSignalSpy>
 
 class tst_ArrowWidget : public QObject
@@ -139,6 +140,45 @@ private slots:
         QTRY_VERIFY(counter.paints > 0);
         const QImage image = bubble.grab().toImage();
         QCOMPARE(QColor(image.pixel(157, 20)).rgb(), QColor(10, 200, 30).rgb());
+    }
+
+    // A bubble placed partly off its screen (its control near the screen's
+    // edge) moves onto it, and its arrow still points at the control.
+    void staysOnItsScreen_data()
+    {
+        QTest::addColumn<int>("placed"); // left edge asked for, from the screen's left
+        QTest::addColumn<int>("shown"); // left edge shown; the screen is at least 600 wide
+        QTest::newRow("on the screen") << 100 << 100;
+        QTest::newRow("over the left edge") << -80 << 0;
+        QTest::newRow("over the right edge") << -1 << -1;
+    }
+    void staysOnItsScreen()
+    {
+        QFETCH(int, placed);
+        QFETCH(int, shown);
+        ArrowWidget bubble(ArrowWidget::ArrowTop);
+        bubble.setPopupSize(300, 200);
+        bubble.setArrowX(143);
+        bubble.setBackgroundColor(10, 200, 30);
+        const QRect area = bubble.screen()->availableGeometry();
+        if (placed == -1) {
+            placed = area.width() - 200;
+            shown = area.width() - 300;
+        }
+        const int tip = area.left() + placed + 150;
+        bubble.move(area.left() + placed, area.top() + 100);
+        bubble.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+        QCOMPARE(bubble.x(), area.left() + shown);
+        const QImage image = bubble.grab().toImage();
+        QCOMPARE(QColor(image.pixel(tip - bubble.x(), 20)).rgb(), QColor(10, 200, 30).rgb());
+        if (shown != placed)
+            QVERIFY(QColor(image.pixel(150, 20)).rgb() != QColor(10, 200, 30).rgb());
+
+        // Placed again where it fits, it shows its own arrow there.
+        bubble.move(area.left() + 100, area.top() + 100);
+        QTRY_COMPARE(bubble.x(), area.left() + 100);
+        QCOMPARE(QColor(bubble.grab().toImage().pixel(150, 20)).rgb(), QColor(10, 200, 30).rgb());
     }
 
     void hidesOnDeactivation()

@@ -1,4 +1,5 @@
 #include "support/CapPicture.h"
+#include "support/CentredOnScreen.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
 
@@ -308,6 +309,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         keyboardButCustom* cap = frame.keyButtonMap().value(usage);
         cap->setRemapEnabled(remappable);
+        centreOnScreen(cap);
 
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(cap, &enter);

@@ -1,4 +1,5 @@
 #include "support/ApplicationSetUp.h"
+#include "support/CentredOnScreen.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -84,6 +85,7 @@ private slots:
         QFETCH(QStringList, texts);
         QToolButton* source = button(buttonName);
         QVERIFY(source);
+        centreOnScreen(source);
         hover(source, QEvent::Enter);
 
         const QList<ArrowWidget*> shown = bubbles();

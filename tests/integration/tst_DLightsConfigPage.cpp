@@ -3,6 +3,7 @@
 // choosing and tuning effects, the colours, the part switch, what the
 // keyboard reports itself, texts, theme and hover tips.
 #include "support/ApplicationSetUp.h"
+#include "support/CentredOnScreen.h"
 #include "support/CustomSchemeRows.h"
 #include "support/DevicePageProbe.h"
 #include "support/LightsPageWatch.h"
@@ -845,6 +846,7 @@ private slots:
         };
         const int before = bubbles().size();
         QVERIFY(waitUntilLightsPageWatches(*rig.lights));
+        centreOnScreen(cross);
         hover(cross, QEvent::Enter);
         QCOMPARE(bubbleText(), QStringLiteral("Cross"));
         ArrowWidget* shown = nullptr;

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "app/DScreenFit.h"
 #include "ui/mainwidget/DFrameGeometry.h"
 
 using namespace DFrameGeometry;
@@ -117,6 +118,31 @@ private slots:
         QFETCH(QSize, available);
         QFETCH(QSize, minimum);
         QCOMPARE(DFrameGeometry::minimumWindowSize(available), minimum);
+    }
+
+    // A pop-up 300 wide on a screen area from x 100 to 1379.
+    void popupShiftOntoScreen_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("inside") << 500 << 300 << 0;
+        QTest::newRow("at the left edge") << 100 << 300 << 0;
+        QTest::newRow("at the right edge") << 1080 << 300 << 0;
+        QTest::newRow("1 px over the left edge") << 99 << 300 << 1;
+        QTest::newRow("over the left edge") << -250 << 300 << 350;
+        QTest::newRow("1 px over the right edge") << 1081 << 300 << -1;
+        QTest::newRow("past the right edge") << 1500 << 300 << -420;
+        QTest::newRow("as wide as the area") << 0 << 1280 << 100;
+        QTest::newRow("wider than the area stays") << 0 << 1281 << 0;
+    }
+    void popupShiftOntoScreen()
+    {
+        QFETCH(int, left);
+        QFETCH(int, width);
+        QFETCH(int, shift);
+        const QRect area(100, 0, 1280, 1000);
+        QCOMPARE(DScreenFit::horizontalShift(QRect(left, 400, width, 200), area), shift);
     }
 };
 

@@ -1,13 +1,16 @@
 #include "ui/widgets/ArrowWidget.h"
 
 #include "app/DDataManager.h"
+#include "app/DScreenFit.h"
 #include "ui/widgets/DPopupShape.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 constexpr int kShadowBand = 15;
@@ -118,7 +121,31 @@ void ArrowWidget::paintEvent(QPaintEvent*)
     const QColor outline = DDataManager::getInstance()->themeRoles().color(DThemeRoles::BubbleBorder);
     painter.setPen(m_backgroundColor.isValid() ? QPen(Qt::NoPen) : QPen(outline, 1));
     painter.setBrush(backgroundColor());
-    painter.drawPath(bubblePath(m_arrowSide, width(), height(), m_arrowX));
+    painter.drawPath(bubblePath(m_arrowSide, width(), height(), paintedArrowX()));
+}
+
+int ArrowWidget::paintedArrowX() const
+{
+    if (m_arrowShift == 0)
+        return m_arrowX;
+    // Moved onto the screen, it points at its control from within its body.
+    const int first = kShadowBand + kCornerRadius;
+    return qBound(first, m_arrowX + m_arrowShift, qMax(first, width() - kShadowBand - kCornerRadius - kArrowWidth));
+}
+
+void ArrowWidget::keepOnScreen()
+{
+    const QRect frame = frameGeometry();
+    QScreen* shownOn = QGuiApplication::screenAt(frame.center());
+    if (!shownOn)
+        shownOn = screen();
+    const int shift = shownOn ? DScreenFit::horizontalShift(frame, shownOn->availableGeometry()) : 0;
+    if (shift == 0)
+        return;
+    m_arrowShift -= shift;
+    m_keptAt = pos() + QPoint(shift, 0);
+    move(m_keptAt);
+    update();
 }
 
 void ArrowWidget::dismiss()
@@ -134,6 +161,9 @@ void ArrowWidget::dismiss()
 
 bool ArrowWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // Before the window is cut to the shape it paints, where that is done.
+    if (watched == this && event->type() == QEvent::Show)
+        keepOnScreen();
     if (watched == this && event->type() == QEvent::WindowDeactivate && m_closesOnDeactivation)
         dismiss();
     // Each click reaches the window first and then the widget under it; the
@@ -154,6 +184,24 @@ void ArrowWidget::showEvent(QShowEvent* event)
         m_watchingClicks = true;
     }
     QDialog::showEvent(event);
+}
+
+void ArrowWidget::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // Its own move onto the screen comes back here, at once or later from
+    // the window system.
+    if (m_arrowShift != 0 && event->pos() == m_keptAt)
+        return;
+    // Placed anew by its page: its own arrow position holds again. A hidden
+    // bubble is kept on its screen as it shows.
+    const int shownShift = m_arrowShift;
+    m_arrowShift = 0;
+    if (!isVisible())
+        return;
+    keepOnScreen();
+    if (m_arrowShift != shownShift)
+        DPopupShape::reshape(this);
 }
 
 void ArrowWidget::hideEvent(QHideEvent* event)

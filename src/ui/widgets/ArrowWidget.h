@@ -64,13 +64,21 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A bubble placed partly off its screen moves onto it, its arrow still
+    // pointing where it did.
+    void keepOnScreen();
+    int paintedArrowX() const;
+
     int m_arrowX = 50;
+    int m_arrowShift = 0;
+    QPoint m_keptAt;
     int m_arrowSide;
     QColor m_backgroundColor;
     bool m_popupOpen = false;

@@ -24,6 +24,13 @@ void DPopupShape::apply(QWidget* popup)
     popup->installEventFilter(new DPopupShape(popup));
 }
 
+void DPopupShape::reshape(QWidget* popup)
+{
+    auto* shape = popup->findChild<DPopupShape*>(QString(), Qt::FindDirectChildrenOnly);
+    if (shape && popup->isVisible())
+        shape->cutToShape(popup);
+}
+
 bool DPopupShape::eventFilter(QObject* watched, QEvent* event)
 {
     auto* popup = static_cast<QWidget*>(watched);

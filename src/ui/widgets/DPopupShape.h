@@ -18,6 +18,9 @@ public:
     // Qt::WA_TranslucentBackground. The shape follows the pop-up (parented
     // to it).
     static void apply(QWidget* popup);
+    // A shown pop-up that paints another shape (its arrow moved) is cut to
+    // it again; nothing happens where the window is translucent.
+    static void reshape(QWidget* popup);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
