@@ -4,6 +4,7 @@
 #include "sdk/include/orvanesdk_hid.h"
 #include "ui/firmware/DFirwareInfoItem.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
 
 #include "ui_DFirwareInfoShow.h"
@@ -38,6 +39,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget* parent)
     close->setCursor(Qt::PointingHandCursor);
     ui->horizontalLayout_15->addWidget(close);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    DNoDefaultButton::apply(this, close);
 
     QTimer::singleShot(kLoadDelayMs, this, &DFirwareInfoShow::onLoadingFirmwareInfo);
 }

@@ -8,6 +8,7 @@
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
 #include "ui_DUpdateFirmwareDia.h"
 
@@ -21,6 +22,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     DPopupShape::apply(this);
     setFixedSize(740, 520);
+    DNoDefaultButton::apply(this, ui->pushButton_Close);
     m_rowLayout = ui->verticalLayout_17;
     ui->label_Title->setText(QObject::tr("Update Firmware"));
 

@@ -60,7 +60,10 @@ DMacroPage::DMacroPage(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     DPopupShape::apply(this);
     setFixedSize(kWidth, kHeight);
-    DNoDefaultButton::apply(this);
+    DNoDefaultButton::apply(this, ui->pushButton_Close);
+    // The editor opens on its list of macros: the controls before it import
+    // and create, which the first Enter or Space must not do unasked.
+    ui->scrollArea_2->setFocus();
     ui->radioButton_Delay->hide();
     m_lastDir = DStartFolder::desktopOrHome();
     m_notice = new CbNotice(this);

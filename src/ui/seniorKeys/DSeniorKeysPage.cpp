@@ -84,7 +84,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     DPopupShape::apply(this);
     setFixedSize(kWidth, kHeight);
-    DNoDefaultButton::apply(this);
+    DNoDefaultButton::apply(this, ui->pushButton_Close);
 
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(14);

@@ -5,6 +5,7 @@
 #include "app/DDataManager.h"
 #include "profiles/DSeniorKeyRecords.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,7 @@ DStrokeConfigView::DStrokeConfigView(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     DPopupShape::apply(this);
     setFixedSize(460, 150);
+    DNoDefaultButton::apply(this, m_ui->pushButton_Close);
 
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(14);

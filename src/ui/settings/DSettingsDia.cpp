@@ -94,11 +94,7 @@ DSettingsDia::DSettingsDia(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // Rounded corners: cut to shape where no compositor blends them.
     DPopupShape::apply(this);
-    DNoDefaultButton::apply(this);
-    // The title bar's cross is for the mouse (Escape closes from the
-    // keyboard): as the first control it would take the focus as the dialog
-    // opens, and an Enter then would close it.
-    ui->pushButton_Close->setFocusPolicy(Qt::NoFocus);
+    DNoDefaultButton::apply(this, ui->pushButton_Close);
     setFixedSize(700, 500);
     setOwnTexts();
 

@@ -1,24 +1,26 @@
 #include "ui/widgets/DNoDefaultButton.h"
 
-#include <QDialog>
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QWidget>
 
-void DNoDefaultButton::apply(QDialog* dialog)
+void DNoDefaultButton::apply(QWidget* window, QAbstractButton* closeCross)
 {
-    new DNoDefaultButton(dialog);
+    new DNoDefaultButton(window);
+    closeCross->setFocusPolicy(Qt::NoFocus);
 }
 
-DNoDefaultButton::DNoDefaultButton(QDialog* dialog)
-    : QObject(dialog)
-    , m_dialog(dialog)
+DNoDefaultButton::DNoDefaultButton(QWidget* window)
+    : QObject(window)
+    , m_window(window)
 {
-    dialog->installEventFilter(this);
+    window->installEventFilter(this);
 }
 
 bool DNoDefaultButton::eventFilter(QObject* watched, QEvent* event)
 {
-    // An Enter reaches the dialog itself only when no child took it.
-    if (watched == m_dialog && event->type() == QEvent::KeyPress) {
+    // An Enter reaches the window itself only when no child took it.
+    if (watched == m_window && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             event->accept();
