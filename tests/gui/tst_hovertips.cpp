@@ -2,11 +2,14 @@
 #include "app/QtLinguist.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "support/ApplicationSetUp.h"
+#include "support/DevicePageProbe.h"
 #include "support/RenderedLook.h"
 #include "support/TestMain.h"
 #include "support/ThemeUnderTest.h"
 
 #include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/triggerSetting/DTriggerSettingPage.h"
 #include "ui/seniorKeys/DSeniorKeysRecordExplainDia.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DCustomEventTipExplain.h"
@@ -15,16 +18,38 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QSet>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <cstring>
+#include <memory>
+
+// What happens to a window while the pointer rests on one of its controls
+// and that control's hover tip shows.
+enum class WhileHovered { Nothing, WindowResized, WindowMoved, WindowLeft, ControlMoved, ControlHidden };
+Q_DECLARE_METATYPE(WhileHovered)
 
 class tst_HoverTips : public QObject
 {
     Q_OBJECT
 
 private:
+    static ArrowWidget* shownBubble()
+    {
+        ArrowWidget* shown = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* bubble = qobject_cast<ArrowWidget*>(window); bubble && bubble->isVisible()) {
+                if (shown)
+                    return nullptr;
+                shown = bubble;
+            }
+        }
+        return shown;
+    }
+
     static QLabel* label(QWidget& tip, const char* name) { return tip.findChild<QLabel*>(QLatin1String(name)); }
 
     static QString colour(QWidget* widget) { return RenderedLook::text(widget).name(); }
@@ -224,6 +249,101 @@ private slots:
             failures += ThemeUnderTest::unreadableTexts(content);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // Qt tells a control that the pointer left it only when the pointer
+    // moves; a window resized, moved or left from the keyboard moves the
+    // control away from under a still pointer, and its tip goes with it,
+    // not stays standing where the control was.
+    void tipGoesWhenItsControlGoes_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<WhileHovered>("change");
+        QTest::addColumn<bool>("stays");
+        const QList<QPair<const char*, const char*>> controls{
+            {"device page", "toolButton_LightConfig"},
+            {"trigger page", "toolButton_Explain"},
+        };
+        const struct
+        {
+            const char* name;
+            WhileHovered change;
+            bool stays;
+        } changes[] = {
+            {"nothing else", WhileHovered::Nothing, true},
+            {"window resized", WhileHovered::WindowResized, false},
+            {"window moved", WhileHovered::WindowMoved, false},
+            {"another window activated", WhileHovered::WindowLeft, false},
+            {"control moved in the window", WhileHovered::ControlMoved, false},
+            {"control hidden", WhileHovered::ControlHidden, false},
+        };
+        for (const auto& [page, control] : controls) {
+            for (const auto& change : changes)
+                QTest::addRow("%s, %s", page, change.name)
+                    << QString::fromLatin1(page) << QString::fromLatin1(control) << change.change << change.stays;
+        }
+    }
+    void tipGoesWhenItsControlGoes()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        QFETCH(WhileHovered, change);
+        QFETCH(bool, stays);
+        std::unique_ptr<QWidget> window;
+        if (page == QLatin1String("device page")) {
+            auto* devicePage = new DDevicePage;
+            window.reset(devicePage);
+            DevicePageProbe(*devicePage).showKeyboardHalf();
+        } else {
+            window = std::make_unique<DTriggerSettingPage>();
+        }
+        window->resize(1280, 720);
+        window->move(100, 100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* button = window->findChild<QToolButton*>(control);
+        QVERIFY(button && button->isVisible());
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        QPointer<ArrowWidget> bubble = shownBubble();
+        QVERIFY(bubble);
+
+        QWidget other;
+        switch (change) {
+        case WhileHovered::Nothing:
+            break;
+        case WhileHovered::WindowResized:
+            window->resize(1400, 800);
+            break;
+        case WhileHovered::WindowMoved:
+            window->move(300, 200);
+            break;
+        case WhileHovered::WindowLeft:
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            break;
+        case WhileHovered::ControlMoved:
+            button->move(button->pos() + QPoint(0, 40));
+            break;
+        case WhileHovered::ControlHidden:
+            button->hide();
+            break;
+        }
+        // Whatever the change sets off has happened: the window is laid
+        // out for its new size.
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        if (stays) {
+            QVERIFY(bubble && bubble->isVisible());
+            return;
+        }
+        QTRY_VERIFY(!bubble || !bubble->isVisible());
     }
 };
 

@@ -13,6 +13,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DHoverTipWatch.h"
 #include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
 #include "ui/widgets/DStoreMessage.h"
@@ -629,6 +630,7 @@ void DSeniorKeysPage::showExplanation(QWidget* button, int kind)
     m_explainPopup = popup;
     const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     popup->move(bottomCentre - QPoint(place.offsetX, button->height() - kExplainBelowTop));
+    DHoverTipWatch::watch(popup, button);
     popup->show();
 }
 

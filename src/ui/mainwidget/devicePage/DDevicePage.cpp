@@ -33,6 +33,7 @@
 #include "ui/mainwidget/devicePage/triggerSetting/DTriggerSettingPage.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DHoverTipWatch.h"
 #include "ui/widgets/DShownTimer.h"
 #include "ui/widgets/DThemeIcons.h"
 #include "ui/widgets/DToolTipExplain.h"
@@ -511,7 +512,7 @@ void DDevicePage::showToolButtonTip(unsigned index)
     m_toolTipBubble->setContentWidget(tip);
 
     const Ui::DKeyboardPanel* ui = panel();
-    const QToolButton* buttons[]
+    QToolButton* const buttons[]
         = {ui->toolButton_CustomKey,   ui->toolButton_LightConfig,    ui->toolButton_MacroDialog,
            ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
     const char* const captions[]
@@ -520,8 +521,9 @@ void DDevicePage::showToolButtonTip(unsigned index)
            QT_TRANSLATE_NOOP("QObject", "Trigger Setting"), QT_TRANSLATE_NOOP("QObject", "Senior Keys")};
     QString caption;
     if (index < std::size(buttons)) {
-        const QToolButton* button = buttons[index];
+        QToolButton* button = buttons[index];
         m_toolTipBubble->move(button->mapToGlobal(tipBubbleCorner(button)));
+        DHoverTipWatch::watch(m_toolTipBubble, button);
         caption = QObject::tr(captions[index]);
     }
     tip->setExplainText(caption);

@@ -27,6 +27,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DHoverTipWatch.h"
 #include "ui/widgets/DToolTipExplain.h"
 
 #include <QButtonGroup>
@@ -456,8 +457,9 @@ void DCustomKeysPage::showFunctionTip(int functionId)
     m_tipBubble->setPopupSize(250, 70);
     m_tipBubble->setArrowX(30);
     m_tipBubble->setContentWidget(tip);
-    const QWidget* button = m_functionGroup->button(functionId);
+    QWidget* button = m_functionGroup->button(functionId);
     m_tipBubble->move(button->mapToGlobal(QPoint(button->width() / 2 - 38, -74)));
+    DHoverTipWatch::watch(m_tipBubble, button);
     tip->setExplainText(QObject::tr(kFunctions[row].title));
     m_tipBubble->widenForContent(250);
     m_tipBubble->show();

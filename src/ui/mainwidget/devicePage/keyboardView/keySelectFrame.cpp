@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DCustomEventTipExplain.h"
+#include "ui/widgets/DHoverTipWatch.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -345,6 +346,7 @@ void keySelectFrame::onCustomButMouseEnter()
     m_arrowPopup->setContentWidget(m_tipWidget);
     const QPoint anchor = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
     m_arrowPopup->move(anchor - QPoint(width / 2, cap->height() + height));
+    DHoverTipWatch::watch(m_arrowPopup, cap);
     m_arrowPopup->show();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/SVColorArea.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DHoverTipWatch.h"
 #include "ui/widgets/DToolTipExplain.h"
 #include "ui/widgets/sliderCustomWidget.h"
 #include "ui_DLightsConfigPage.h"
@@ -390,6 +391,7 @@ void DLightsConfigPage::showEffectTip(int tipId)
     }
     const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     m_tipBubble->move(bottomCentre - QPoint(kTipLeftOfCentre, button->height() + kTipAboveButton));
+    DHoverTipWatch::watch(m_tipBubble, button);
     m_tipText->setExplainText(QObject::tr(text));
     m_tipBubble->widenForContent(kTipWidth);
     m_tipBubble->show();

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/triggerSetting/DTravelScale.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DHoverTipWatch.h"
 #include "ui/widgets/sliderCustomWidget.h"
 
 #include <QDebug>
@@ -533,6 +534,7 @@ void DTriggerSettingPage::showExplainBubble(int type, QToolButton* button)
     m_explainBubble->setContentWidget(content);
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     m_explainBubble->move(anchor - QPoint(kExplainLeftOfCentre, button->height() + size.height + kExplainGap));
+    DHoverTipWatch::watch(m_explainBubble, button);
     m_explainBubble->show();
 }
 
