@@ -5,9 +5,12 @@
 // choice pages reach the keyboard's key map as the entries it understands,
 // and so do a remap and a key combination picked on the virtual keyboard; a
 // macro and an advanced key bound on their pages reach the keyboard's slots
-// with the key entries that point at them.
+// with the key entries that point at them; a macro page left on show while
+// the macro editor deletes the bound macro and makes another under its
+// index binds nothing by itself.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/DialogAnswers.h"
 #include "support/KeyMapOnKeyboard.h"
 #include "support/LoadedDevicePage.h"
 #include "support/OnboardDownloadRun.h"
@@ -18,6 +21,8 @@
 #include "app/DDataManager.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "sdk/include/orvanesdk_xml.h"
+#include "ui/macro/DMacroListItem.h"
+#include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
@@ -29,6 +34,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -39,6 +45,7 @@
 
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -51,6 +58,47 @@ QByteArray bytesOf(const std::vector<uint8_t>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
+// The macro file the pages use, in the folder: the macros named, from index
+// 1 up, the last of them pressing B once. Empty when it could not be made.
+QByteArray macroFileIn(const QTemporaryDir& dir, const QList<QByteArray>& names)
+{
+    const QByteArray path = StoreTestSupport::pathIn(dir, QStringLiteral("macro.xml"));
+    bool made = COrvaneXML_CreateXMLFile(path);
+    for (int index = 1; made && index <= names.size(); ++index)
+        made = COrvaneXML_CreateMacroXmlParentNode(path, QByteArray::number(index), names.at(index - 1));
+    made = made
+           && COrvaneXML_AddKeyOrMouseEventItem(path, StoreTestSupport::keyPress("1", "5", "B"),
+                                                QByteArray::number(names.size()))
+           && DDataManager::getInstance()->setMacroFilePath(path);
+    return made ? path : QByteArray();
+}
+
+// A simulated keyboard of a model, the device page loaded for it and shown,
+// and the page's key tab; ready() says whether the keyboard is selected and
+// its profile files are open.
+struct KeyTab
+{
+    explicit KeyTab(const char* model)
+        : keyboard(sim.plug(model))
+        , page(loadedDevicePage())
+    {
+        if (!page)
+            return;
+        page->show();
+        keys = DevicePageProbe(*page).customKeysPage();
+        messages = std::make_unique<QSignalSpy>(keys, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+    }
+    bool ready() const { return page && KeyMapOnKeyboard::keyboardReady(*page); }
+    // The key tab's latest toast.
+    QString lastMessage() const { return messages->isEmpty() ? QString() : messages->last().at(0).toString(); }
+
+    SimulatorHarness sim;
+    std::shared_ptr<SimulatedKeyboard> keyboard;
+    std::unique_ptr<DDevicePage> page;
+    DCustomKeysPage* keys = nullptr;
+    std::unique_ptr<QSignalSpy> messages;
+};
+
 } // namespace
 
 using namespace KeyMapOnKeyboard;
@@ -59,17 +107,28 @@ class tst_customKeysOnKeyboard : public QObject
 {
     Q_OBJECT
 
+private:
+    // Key A selected and the macro of the list's item picked for it on the
+    // macro page, as a user does; the page.
+    static QWidget* keyAMacroPicked(DCustomKeysPage* keys, int item)
+    {
+        DDataManager::getInstance()->setCurrentKey(kKeyA, QStringLiteral("A"));
+        keys->findChild<QToolButton*>(QStringLiteral("toolButton_Macro"))->click();
+        QWidget* macroPage = keys->findChild<QWidget*>(QStringLiteral("page_Macro"));
+        auto* macroBox = macroPage->findChild<QComboBox*>(QStringLiteral("comboBox_Macro"));
+        macroBox->setCurrentIndex(item);
+        emit macroBox->activated(item);
+        return macroPage;
+    }
+
 private slots:
     void initTestCase() { prepareApplicationTest(); }
 
     void resetOnFnLayerThenDownload()
     {
-        SimulatorHarness sim;
-        auto keyboard = sim.plug("OV68M");
-        std::unique_ptr<DDevicePage> page = loadedDevicePage();
-        QVERIFY(page && keyboardReady(*page));
-        page->show();
-        DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
+        KeyTab tab("OV68M");
+        QVERIFY(tab.ready());
+        auto [keyboard, page, keys] = std::tie(tab.keyboard, tab.page, tab.keys);
 
         const QString folder = DevicePageProbe(*page).profileFolder();
         const QString files[]
@@ -130,12 +189,9 @@ private slots:
     // holds the entry the keyboard reads for that function.
     void choicePagesThenDownload()
     {
-        SimulatorHarness sim;
-        auto keyboard = sim.plug("OV84W");
-        std::unique_ptr<DDevicePage> page = loadedDevicePage();
-        QVERIFY(page && keyboardReady(*page));
-        page->show();
-        DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
+        KeyTab tab("OV84W");
+        QVERIFY(tab.ready());
+        auto [keyboard, page, keys] = std::tie(tab.keyboard, tab.page, tab.keys);
 
         const struct
         {
@@ -166,13 +222,12 @@ private slots:
             {22, "toolButton_KBLightAbout", "page_KeyboardLightAbout", "radioButton_StopBackLight", "11050000"},
             {23, "toolButton_SideLightAbout", "page_SideLightAbout", "radioButton_CloseSideLight", "11040200"},
         };
-        QSignalSpy messages(keys, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
         for (const auto& choice : choices) {
             QWidget* holder = openFunctionPage(keys, choice.usage, choice.function, choice.stackPage);
             QAbstractButton* button = holder->findChild<QAbstractButton*>(QLatin1String(choice.button));
             QVERIFY2(button && !button->isHidden(), choice.button);
             button->click();
-            QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Operate successful"));
+            QCOMPARE(tab.lastMessage(), QStringLiteral("Operate successful"));
         }
 
         keyboard->clearLog();
@@ -243,11 +298,7 @@ private slots:
     {
         using namespace StoreTestSupport;
         QTemporaryDir dir;
-        const QByteArray macros = pathIn(dir, QStringLiteral("macro.xml"));
-        QVERIFY(COrvaneXML_CreateXMLFile(macros));
-        QVERIFY(COrvaneXML_CreateMacroXmlParentNode(macros, "1", "One"));
-        QVERIFY(COrvaneXML_CreateMacroXmlParentNode(macros, "2", "Two"));
-        QVERIFY(COrvaneXML_AddKeyOrMouseEventItem(macros, keyPress("1", "5", "B"), "2"));
+        QVERIFY(!macroFileIn(dir, {"One", "Two"}).isEmpty());
         const QByteArray advanced = pathIn(dir, QStringLiteral("seniorKeys.xml"));
         QVERIFY(COrvaneXML_SeniorKey_CreateXMLFile(advanced));
         for (int index : {3, 6}) {
@@ -265,28 +316,18 @@ private slots:
             QVERIFY(COrvaneXML_SeniorKey_AddInfoItem(advanced, 1, record));
         }
         DDataManager* data = DDataManager::getInstance();
-        QVERIFY(data->setMacroFilePath(macros));
         QVERIFY(data->setSeniorKeyFilePath(advanced));
 
-        SimulatorHarness sim;
-        auto keyboard = sim.plug("OV68M");
-        std::unique_ptr<DDevicePage> page = loadedDevicePage();
-        QVERIFY(page && keyboardReady(*page));
-        page->show();
-        DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
-        QSignalSpy messages(keys, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+        KeyTab tab("OV68M");
+        QVERIFY(tab.ready());
+        auto [keyboard, page, keys] = std::tie(tab.keyboard, tab.page, tab.keys);
 
-        data->setCurrentKey(kKeyA, QStringLiteral("A"));
-        keys->findChild<QToolButton*>(QStringLiteral("toolButton_Macro"))->click();
-        QWidget* macroPage = keys->findChild<QWidget*>(QStringLiteral("page_Macro"));
-        auto* macroBox = macroPage->findChild<QComboBox*>(QStringLiteral("comboBox_Macro"));
-        macroBox->setCurrentIndex(1);
-        emit macroBox->activated(1);
+        QWidget* macroPage = keyAMacroPicked(keys, 1);
         macroPage->findChild<QRadioButton*>(QStringLiteral("radioButton_playMany"))->click();
         auto* count = macroPage->findChild<QLineEdit*>(QStringLiteral("lineEdit_playMany"));
         count->selectAll();
         QTest::keyClicks(count, QStringLiteral("3"));
-        QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Operate successful"));
+        QCOMPARE(tab.lastMessage(), QStringLiteral("Operate successful"));
 
         data->setCurrentKey(kKeyA + 1, QStringLiteral("B"));
         auto* advancedButton = keys->findChild<QToolButton*>(QStringLiteral("toolButton_SeniorKeys"));
@@ -297,7 +338,7 @@ private slots:
         QCOMPARE(advancedBox->count(), 2);
         advancedBox->setCurrentIndex(1);
         emit advancedBox->activated(1);
-        QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Operate successful"));
+        QCOMPARE(tab.lastMessage(), QStringLiteral("Operate successful"));
 
         keyboard->clearLog();
         QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
@@ -311,6 +352,56 @@ private slots:
         QCOMPARE(bytesOf(keyboard->advancedKeySlot(0)).left(13).toHex(' '),
                  QByteArray("01 0f 24 24 0f 00 04 00 00 01 00 00 02"));
         QCOMPARE(bytesOf(keyboard->macroSlot(1)), QByteArray(256, '\0'));
+    }
+
+    // The key's macro deleted in the editor and a new one made there, which
+    // takes the freed index: once the editor has closed, the macro page on
+    // show lists the new macro unchosen, and a play mode picked next binds
+    // nothing; the keyboard gets key A as its own key and no macro.
+    void macroReplacedInTheEditorThenDownload()
+    {
+        using namespace StoreTestSupport;
+        QTemporaryDir dir;
+        const QByteArray macros = macroFileIn(dir, {"One"});
+        QVERIFY(!macros.isEmpty());
+
+        KeyTab tab("OV68M");
+        QVERIFY(tab.ready());
+        auto [keyboard, page, keys] = std::tie(tab.keyboard, tab.page, tab.keys);
+
+        QWidget* macroPage = keyAMacroPicked(keys, 0);
+        auto* macroBox = macroPage->findChild<QComboBox*>(QStringLiteral("comboBox_Macro"));
+        QCOMPARE(tab.lastMessage(), QStringLiteral("Operate successful"));
+
+        // As the main window opens the editor over the page.
+        QPointer<DMacroPage> editor = new DMacroPage;
+        connect(editor, &DMacroPage::sigMacroPageClose, page.get(), &DDevicePage::onMacroPageClose);
+        connect(editor, &DMacroPage::sigMacroListHaveChanged, page.get(),
+                &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        editor->setMacroFilePath(macros.constData());
+        editor->show();
+        QTRY_COMPARE(editor->findChildren<DMacroListItem*>().size(), 1);
+        QString question;
+        DialogAnswers::answerQuestion(editor, QMessageBox::Yes, &question);
+        editor->findChildren<DMacroListItem*>().first()->onMacroDelete();
+        QVERIFY(!question.isEmpty());
+        editor->findChild<QPushButton*>(QStringLiteral("pushButton_Add"))->click();
+        // What a recording in the new macro would store.
+        QVERIFY(COrvaneXML_AddKeyOrMouseEventItem(macros, keyPress("1", "6", "C"), "1"));
+        editor->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(editor.isNull());
+
+        QCOMPARE(macroBox->count(), 1);
+        QCOMPARE(macroBox->itemText(0), QStringLiteral("Macro1"));
+        QCOMPARE(macroBox->itemData(0).toString(), QStringLiteral("1"));
+        QCOMPARE(macroBox->currentIndex(), -1);
+        macroPage->findChild<QRadioButton*>(QStringLiteral("radioButton_playWhellKeyPress"))->click();
+        QCOMPARE(tab.lastMessage(), QStringLiteral("Please select a macro first"));
+
+        keyboard->clearLog();
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
+        QCOMPARE(keyEntry(*keyboard, 0, kKeyA).toHex(' '), QByteArray("00 04 00 00"));
+        QCOMPARE(bytesOf(keyboard->macroSlot(0)), QByteArray(256, '\0'));
     }
 };
 

@@ -1367,6 +1367,7 @@ void DDevicePage::onMacroPageClose()
     restoreKeyPressHook();
     if (m_profilePath[0])
         refreshProfileList();
+    customKeysPage()->onMacroListHaveChanged();
 }
 
 void DDevicePage::restoreKeyPressHook()

@@ -588,6 +588,15 @@ void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
         m_seniorKeysBindingPage->loadCurrentKeyInfo();
 }
 
+void DCustomKeysPage::onMacroListHaveChanged()
+{
+    // The page on show would otherwise keep the macro it read before the
+    // editor opened, and a play mode picked next would bind the key to
+    // whatever macro holds that index now.
+    if (m_functionCode == kMacroFunctionCode)
+        m_macroCmdPage->loadCurrentKeyInfo();
+}
+
 void DCustomKeysPage::on_pushButton_Download_clicked()
 {
     if (m_downloading)

@@ -99,6 +99,9 @@ public slots:
     void onClickedCancel();
     void onCustomKeyInfoSaveFailed(int operateType, int errorIndex);
     void onSeniorKeysListItemHaveChanged();
+    // The macro editor has closed: a macro bound to the key may have been
+    // deleted, replaced under its index or given a new name there.
+    void onMacroListHaveChanged();
     void on_pushButton_Download_clicked();
     void onHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void onMesgStartOrStopHook(bool isStartHook);
