@@ -617,6 +617,46 @@ private slots:
         QCOMPARE(fileBytes(), once);
     }
 
+    // A step taken with the keyboard on either slider is stored when the
+    // key is let go, as a drag is when the handle is: what the editor then
+    // shows is what the file, and so the next download, holds.
+    void keyboardSteps_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("readout");
+        QTest::newRow("hold duration, right") << 2 << int(Qt::Key_Right) << 20 << "20ms";
+        QTest::newRow("hold duration, page up") << 2 << int(Qt::Key_PageUp) << 110 << "110ms";
+        QTest::newRow("hold duration, end") << 2 << int(Qt::Key_End) << 1000 << "1000ms";
+        QTest::newRow("trigger point, right") << 1 << int(Qt::Key_Right) << 16 << ">1.6mm<";
+        QTest::newRow("trigger point, home") << 1 << int(Qt::Key_Home) << 1 << ">0.1mm<";
+    }
+    void keyboardSteps()
+    {
+        QFETCH(int, type);
+        QFETCH(int, key);
+        QFETCH(int, value);
+        QFETCH(QString, readout);
+        makeRecords({type});
+        DSeniorKeysPage* page = openEditor();
+        QSlider* slider = child<MySlider>(page, "horizontalSlider_HoldDuration");
+        if (type == 1) {
+            emit child<QLabel>(page, "label_Stroke01")->linkActivated(QStringLiteral("Company|1.5mm|"));
+            slider = child<QSlider>(page->findChild<DStrokeConfigView*>(), "horizontalSlider_StrokeView");
+        }
+        QTRY_VERIFY(slider->isVisible());
+        slider->setFocus();
+        const QByteArray before = fileBytes();
+        QTest::keyPress(slider, Qt::Key(key));
+        QCOMPARE(fileBytes(), before);
+        QTest::keyRelease(slider, Qt::Key(key));
+        const seniorKeyInfoStu record = stored().value(1);
+        QCOMPARE(type == 1 ? record.point[0] : record.holdDuration, value);
+        const QString shown = child<QLabel>(page, type == 1 ? "label_Stroke01" : "label_HoldDuration")->text();
+        QVERIFY2(shown.contains(readout), qPrintable(shown));
+    }
+
     void triggerPopUp_data()
     {
         QTest::addColumn<QString>("link");

@@ -198,7 +198,8 @@ private slots:
         view->close();
     }
 
-    // Keys, a press beside the handle and the wheel store nothing.
+    // A press beside the handle and the wheel store nothing; keys store
+    // what they moved once let go (the advanced-key editor's test).
     void noRelease()
     {
         QVERIFY(storeHolding(dksRecord(2, 15)));
@@ -216,12 +217,7 @@ private slots:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(slider, &wheel);
         QCOMPARE(slider->value(), 15);
-
-        slider->setFocus();
-        QTest::keyClick(slider, Qt::Key_Right);
-        QTest::keyClick(slider, Qt::Key_Right);
-        QCOMPARE(slider->value(), 17);
-        QCOMPARE(readout(*view), QStringLiteral("1.7mm"));
+        QCOMPARE(readout(*view), QStringLiteral("1.5mm"));
 
         QCOMPARE(changed.count(), 0);
         QCOMPARE(fileRecords(), before);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -44,4 +45,36 @@ void MySlider::mousePressEvent(QMouseEvent* event)
 void MySlider::wheelEvent(QWheelEvent* event)
 {
     event->accept();
+}
+
+void MySlider::keyPressEvent(QKeyEvent* event)
+{
+    const int before = value();
+    QSlider::keyPressEvent(event);
+    if (value() != before)
+        m_keyStepsPending = true;
+}
+
+void MySlider::keyReleaseEvent(QKeyEvent* event)
+{
+    QSlider::keyReleaseEvent(event);
+    // A held key repeats its steps; the value is taken once, when it is let
+    // go, as a drag's is.
+    if (!event->isAutoRepeat())
+        endKeySteps();
+}
+
+void MySlider::focusOutEvent(QFocusEvent* event)
+{
+    // The key may be let go elsewhere: what it moved must still be taken.
+    endKeySteps();
+    QSlider::focusOutEvent(event);
+}
+
+void MySlider::endKeySteps()
+{
+    if (!m_keyStepsPending)
+        return;
+    m_keyStepsPending = false;
+    emit sliderReleased();
 }
