@@ -252,14 +252,15 @@ private slots:
 
     void closing_data()
     {
-        QTest::addColumn<bool>("byButton");
-        QTest::newRow("close button") << true;
-        QTest::newRow("closed by the window system") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close button") << "button";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("closed by the window system") << "system";
     }
 
     void closing()
     {
-        QFETCH(bool, byButton);
+        QFETCH(QString, how);
         QPointer<DStrokeConfigView> view = new DStrokeConfigView;
         view->setSeniorKeyInfo(dksRecord(3, 15));
         view->show();
@@ -269,8 +270,13 @@ private slots:
         connect(view.data(), &DStrokeConfigView::sigTheStrokeConfigViewClose, this,
                 [&] { visibleWhenSignalled = view && view->isVisible(); });
 
-        if (byButton) {
+        if (how == QLatin1String("button")) {
             QTest::mouseClick(view->findChild<QPushButton*>("pushButton_Close"), Qt::LeftButton);
+        } else if (how == QLatin1String("escape")) {
+            // Wherever the focus is: the cross takes none, so the keyboard
+            // has only Escape to close the window with.
+            view->activateWindow();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view.data(), Qt::Key_Escape);
         } else {
             view->windowHandle()->close();
         }

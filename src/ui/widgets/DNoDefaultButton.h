@@ -19,16 +19,18 @@ class DNoDefaultButton : public QObject
 public:
     // Call in the window's constructor; it lasts as long as the window.
     // `closeCross` is the cross of the window's title strip: it is for the
-    // mouse (Escape closes a dialog from the keyboard), since as the first
-    // control it would take the focus as the window opens, and the first
-    // Enter or Space would close the window.
+    // mouse, since as the first control it would take the focus as the
+    // window opens, and the first Enter or Space would close the window.
+    // Escape closes from the keyboard: a dialog by itself, another window
+    // by pressing the cross.
     static void apply(QWidget* window, QAbstractButton* closeCross);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit DNoDefaultButton(QWidget* window);
+    DNoDefaultButton(QWidget* window, QAbstractButton* closeCross);
 
     QWidget* m_window;
+    QAbstractButton* m_closeCross;
 };
