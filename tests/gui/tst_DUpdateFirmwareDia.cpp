@@ -17,8 +17,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,6 +123,47 @@ private slots:
         // The keyboard behind its receiver has not said it is there.
         QVERIFY(!button(keyboards.rowOf(window, keyboards.receiver))->isEnabled());
         QVERIFY(button(keyboards.rowOf(window, keyboards.vendor))->isEnabled());
+    }
+
+    // Keyboards with names of different lengths: the progress and version
+    // columns start at the same place in every row, in long languages too.
+    void columnsLineUpAcrossRows_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "German", "Russian"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void columnsLineUpAcrossRows()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(installTranslation(translator, language));
+        UpgradeableKeyboards keyboards;
+        QVERIFY(keyboards.load());
+        QWidget host;
+        host.resize(900, 700);
+        host.show();
+        auto* window = new DUpdateFirmwareDia(&host);
+        window->setDeviceList(keyboards.records, keyboards.page->deviceLinkMap());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QSet<int> nameWidths;
+        for (UpdateFirmwareInfoItem* row : window->rows()) {
+            auto* name = row->findChild<QLabel*>(QStringLiteral("label_HidLikeName"));
+            nameWidths << name->fontMetrics().horizontalAdvance(name->text());
+        }
+        QCOMPARE(nameWidths.size(), 3);
+        const auto leftOf = [window](UpdateFirmwareInfoItem* row, const char* name) {
+            auto* widget = row->findChild<QWidget*>(QLatin1String(name));
+            return widget->mapTo(window, QPoint(0, 0)).x();
+        };
+        UpdateFirmwareInfoItem* first = window->rows().first();
+        for (const char* column : {"label_HidLikeName", "label_OldVer", "label_3", "label_5", "progressBar",
+                                   "label_NewVer", "label_ProgressNum", "pushButton_Update"}) {
+            for (UpdateFirmwareInfoItem* row : window->rows())
+                QCOMPARE(leftOf(row, column), leftOf(first, column));
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void rowWithoutLinkNeverStarts()

@@ -12,6 +12,8 @@
 #include "ui/widgets/DPopupShape.h"
 #include "ui_DUpdateFirmwareDia.h"
 
+#include <algorithm>
+
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DUpdateFirmwareDia)
@@ -77,6 +79,18 @@ void DUpdateFirmwareDia::setDeviceList(const QList<hidStructInfoAll>& records,
     clearRows();
     for (const hidStructInfoAll& record : records)
         addRow(record, links.value(QString::fromLatin1(record.hidPath)));
+    alignColumns();
+}
+
+void DUpdateFirmwareDia::alignColumns()
+{
+    // Each row lays out its own labels; a longer name would push that row's
+    // progress and version columns to the right of the others'.
+    int widest = 0;
+    for (const UpdateFirmwareInfoItem* row : qAsConst(m_rows))
+        widest = std::max(widest, row->nameColumnNeed());
+    for (UpdateFirmwareInfoItem* row : qAsConst(m_rows))
+        row->setNameColumnWidth(widest);
 }
 
 void DUpdateFirmwareDia::addRow(const hidStructInfoAll& record, DDeviceKeyboardLink* link)
@@ -135,6 +149,7 @@ void DUpdateFirmwareDia::followDevices(const QMap<QString, hidStructInfoAll>& ke
     }
     for (const QString& path : plan.newBootloaders)
         addRow(bootloaderRecords.value(path), nullptr);
+    alignColumns();
 }
 
 bool DUpdateFirmwareDia::mayStart(const UpdateFirmwareInfoItem* row) const

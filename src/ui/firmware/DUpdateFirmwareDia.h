@@ -75,6 +75,7 @@ private:
     void applyTheme();
     void showToast(const QString& text);
     void addRow(const hidStructInfoAll& record, DDeviceKeyboardLink* link);
+    void alignColumns();
     bool mayStart(const UpdateFirmwareInfoItem* row) const;
 
     Ui::DUpdateFirmwareDia* ui = nullptr;

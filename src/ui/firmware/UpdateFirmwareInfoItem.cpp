@@ -63,6 +63,16 @@ void UpdateFirmwareInfoItem::fitCaptionColumn()
     ui->frame_3->setMinimumWidth(widest + margins.left() + margins.right());
 }
 
+int UpdateFirmwareInfoItem::nameColumnNeed() const
+{
+    return ui->frame_2->sizeHint().width();
+}
+
+void UpdateFirmwareInfoItem::setNameColumnWidth(int width)
+{
+    ui->frame_2->setMinimumWidth(width);
+}
+
 void UpdateFirmwareInfoItem::setInfo(const hidStructInfoAll& record, MainHidInterFace* hidInterface,
                                      const QString& serialNumber)
 {

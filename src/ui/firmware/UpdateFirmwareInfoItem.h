@@ -37,6 +37,10 @@ public:
     void showCompletePage();
     void showUpdatePage();
     void retranslate();
+    // The name column is as wide in every row, so the columns after it line
+    // up: the window gives each row the widest any row needs.
+    int nameColumnNeed() const;
+    void setNameColumnWidth(int width);
 
     MainHidInterFace* hidInterface() const { return m_hidInterface; }
     QString hidPath() const { return m_hidPath; }
