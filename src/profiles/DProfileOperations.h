@@ -17,6 +17,9 @@ class DProfileOperations
 {
 public:
     static constexpr int kMaxProfiles = 10;
+    // The store keeps a name in the name field of its profile record, as
+    // UTF-8 with its terminating NUL, and cuts a longer one.
+    static constexpr int kMaxNameBytes = int(sizeof(profileNodeRecord::name)) - 1;
 
     enum class Result {
         Created,

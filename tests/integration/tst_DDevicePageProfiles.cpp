@@ -34,6 +34,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/widgets/CbNotice.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -45,8 +46,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -91,6 +95,44 @@ bool isShown(DDevicePage& page, const char* name)
 QStringList layerFiles(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("appProfile_*.xml")}, QDir::Files, QDir::Name);
+}
+
+// A name of `bytes` UTF-8 bytes at most, made of `word` over and over.
+QString nameOfBytes(const QString& word, int bytes)
+{
+    QString name;
+    for (int i = 0; (name + word[i % word.size()]).toUtf8().size() <= bytes; ++i)
+        name += word[i % word.size()];
+    return name;
+}
+
+// A profile file as the program exports one, holding a profile of that name.
+bool writeProfileFile(const QString& path, const QString& name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<orvaneStore version=\"1\">"
+                                 "<profiles current=\"1\"><profile index=\"1\" name=\"%1\" fixed=\"0\"/>"
+                                 "</profiles></orvaneStore>\n")
+                      .arg(name.toHtmlEscaped());
+    return file.write(xml.toUtf8()) > 0;
+}
+
+QStringList storedNames(const char* path)
+{
+    std::vector<profileNodeInfo> nodes;
+    COrvaneXML_SelectProFileAllNodes(path, &nodes);
+    QStringList names;
+    for (const profileNodeInfo& node : nodes)
+        names << QString::fromStdString(node.index) + QLatin1Char(':') + QString::fromStdString(node.name);
+    return names;
+}
+
+QByteArray fileBytes(const char* path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -395,6 +437,120 @@ private slots:
         QVERIFY(CapPicture::showsFunctionMark(*caps.value(5))); // the editor is still open
         page->onMacroPageClose();
         QVERIFY(!CapPicture::showsFunctionMark(*caps.value(5)));
+    }
+
+    // Names as long as the store keeps them, in letters of one, two and
+    // three bytes, and one longer still from an imported file: the field
+    // takes no more than is kept, the box and its list show the name cut
+    // with "…" within their width (the whole name in a tooltip), the
+    // profile is still the one picked and deleted, and showing it changes
+    // nothing stored.
+    void longProfileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("imported");
+        constexpr int kLimit = DProfileOperations::kMaxNameBytes;
+        QTest::newRow("Latin, at the limit") << nameOfBytes(QStringLiteral("Weekend raid "), kLimit) << false;
+        QTest::newRow("Cyrillic, near the limit")
+            << nameOfBytes(QStringLiteral("Профиль для рейдов "), kLimit) << false;
+        QTest::newRow("Chinese, at the limit") << nameOfBytes(QStringLiteral("周末团队副本配置"), kLimit) << false;
+        QTest::newRow("imported, longer than the limit")
+            << nameOfBytes(QStringLiteral("Импорт 導入 import "), 3 * kLimit) << true;
+    }
+    void longProfileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, imported);
+        const QByteArray utf8 = name.toUtf8();
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV84");
+        const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        page->resize(1280, 800);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        page->onProfileCreate();
+        auto* combo = page->findChild<QComboBox*>(QStringLiteral("comboBox_profileList"));
+        auto* edit = page->findChild<QLineEdit*>(QStringLiteral("lineEdit_profileName"));
+
+        int longIndex = 1;
+        if (imported) {
+            const QTemporaryDir folder;
+            const QString file = folder.filePath(QStringLiteral("long.xml"));
+            QVERIFY(writeProfileFile(file, name));
+            DialogAnswers::answerFileDialog(file);
+            page->onProfileImport();
+            QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Import profile successful"));
+            longIndex = 3;
+            QVERIFY(page->profileIndex() != longIndex);
+            // A stored name longer than a new one may be stays whole.
+            QVERIFY(storedNames(page->profilePath()).contains(QStringLiteral("3:") + name));
+            QVERIFY(utf8.size() > DProfileOperations::kMaxNameBytes);
+        } else {
+            // Renamed through the field: all of it fits, and not one letter more.
+            QCOMPARE(page->profileIndex(), 1);
+            page->onProfileModifyName();
+            edit->clear();
+            edit->insert(name);
+            QCOMPARE(edit->text(), name);
+            for (const QString& more : {QStringLiteral("x"), QStringLiteral("Ж"), QStringLiteral("字")}) {
+                if (utf8.size() + more.toUtf8().size() > DProfileOperations::kMaxNameBytes) {
+                    edit->insert(more);
+                    QCOMPARE(edit->text(), name);
+                }
+            }
+            QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushButton_Save")), Qt::LeftButton);
+            QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Modify profile info successful"));
+            QCOMPARE(storedNames(page->profilePath()),
+                     (QStringList{QStringLiteral("1:") + name, QStringLiteral("2:Profile2")}));
+        }
+
+        // What the box and its list show.
+        const int row = combo->findData(longIndex);
+        QVERIFY(row >= 0);
+        combo->setCurrentIndex(row);
+        QCOMPARE(page->profileIndex(), longIndex);
+        const QByteArray stored = fileBytes(page->profilePath());
+        QCOMPARE(combo->currentData().toInt(), longIndex);
+        const QString shown = combo->currentText();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect arrow
+            = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        QVERIFY2(
+            combo->fontMetrics().horizontalAdvance(shown) <= arrow.left(),
+            qPrintable(QStringLiteral("%1 > %2").arg(combo->fontMetrics().horizontalAdvance(shown)).arg(arrow.left())));
+        QCOMPARE(combo->itemData(row, Qt::ToolTipRole).toString(), name);
+        QCOMPARE(combo->itemText(combo->findData(2)), QStringLiteral("Profile2"));
+        QVERIFY(!combo->itemData(combo->findData(2), Qt::ToolTipRole).isValid());
+        combo->showPopup();
+        QWidget* popup = combo->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(popup->width() <= combo->screen()->availableGeometry().width());
+        QVERIFY2(popup->width() <= 2 * combo->width(),
+                 qPrintable(QStringLiteral("%1 > 2 * %2").arg(popup->width()).arg(combo->width())));
+        combo->hidePopup();
+        // Narrower and wider again: cut anew each time, from the whole name.
+        page->resize(1100, 800);
+        page->resize(1280, 800);
+        QCOMPARE(combo->currentText(), shown);
+        QCOMPARE(fileBytes(page->profilePath()), stored);
+
+        // Another profile picked, and the long one again.
+        combo->setCurrentIndex(combo->findData(2));
+        QCOMPARE(page->profileIndex(), 2);
+        combo->setCurrentIndex(combo->findData(longIndex));
+        QCOMPARE(page->profileIndex(), longIndex);
+        QCOMPARE(combo->currentText(), shown);
+
+        // Deleted: that profile goes, the other one stays.
+        page->onProfileDelete();
+        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Delete profile successful"));
+        const QStringList left = storedNames(page->profilePath());
+        QVERIFY(!left.join(QLatin1Char('\n')).contains(name));
+        QVERIFY(left.contains(QStringLiteral("2:Profile2")));
+        QCOMPARE(combo->findData(longIndex), -1);
     }
 
     // Modify Name in the menu bubble: the field has the keyboard at once;

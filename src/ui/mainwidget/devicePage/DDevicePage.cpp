@@ -33,10 +33,12 @@
 #include "ui/mainwidget/devicePage/triggerSetting/DTriggerSettingPage.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DElidedComboItems.h"
 #include "ui/widgets/DHoverTipWatch.h"
 #include "ui/widgets/DShownTimer.h"
 #include "ui/widgets/DThemeIcons.h"
 #include "ui/widgets/DToolTipExplain.h"
+#include "ui/widgets/DUtf8LengthValidator.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -157,6 +159,9 @@ void DDevicePage::buildPanel()
     connect(m_panel->pushButton_ProfileOperate, &QPushButton::clicked, this, &DDevicePage::onProfileOperateClicked);
     connect(m_panel->pushButton_Save, &QPushButton::clicked, this, &DDevicePage::onProfileNameSaveClicked);
     connect(m_panel->pushButton_Cancel, &QPushButton::clicked, this, &DDevicePage::onProfileNameCancelClicked);
+    m_profileItems = new DElidedComboItems(m_panel->comboBox_profileList);
+    m_panel->lineEdit_profileName->setValidator(
+        new DUtf8LengthValidator(DProfileOperations::kMaxNameBytes, m_panel->lineEdit_profileName));
     connect(m_panel->comboBox_profileList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { onProfileListChosen(m_panel->comboBox_profileList->itemText(index)); });
     connect(m_panel->pushButton_Reset, &QPushButton::clicked, this, &DDevicePage::onResetClicked);

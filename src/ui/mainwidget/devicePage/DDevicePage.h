@@ -21,6 +21,7 @@ class ArrowWidget;
 class dragShowArea;
 class CbNotice;
 class DCustomKeysPage;
+class DElidedComboItems;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DKeyBitmap;
@@ -363,6 +364,8 @@ private:
     bool m_selectingDevice = false;
     lightDealMain* m_lightDeal = nullptr;
     ArrowWidget* m_toolTipBubble = nullptr;
+    // The profile list's items: a long name is shown cut, found by its index.
+    DElidedComboItems* m_profileItems = nullptr;
     QButtonGroup* m_mainButtonGroup = nullptr;
     hidDeviceJoinFrame* m_keyboardPicture = nullptr;
     dragShowArea* m_dragShowArea = nullptr;

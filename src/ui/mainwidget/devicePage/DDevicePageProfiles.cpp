@@ -23,6 +23,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DElidedComboItems.h"
 #include "ui/widgets/DStoreMessage.h"
 
 #include <QDebug>
@@ -205,7 +206,7 @@ void DDevicePage::refreshProfileList()
     for (const profileNodeInfo& node : nodes) {
         const int index = QByteArray::fromStdString(node.index).toInt();
         const QString name = QString::fromUtf8(node.name.c_str());
-        list->addItem(name, index);
+        m_profileItems->addItem(name, index);
         if (index == m_profileIndex)
             currentName = name;
     }

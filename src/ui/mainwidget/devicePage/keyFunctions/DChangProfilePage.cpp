@@ -4,6 +4,7 @@
 #include "core/DFixedText.h"
 #include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
+#include "ui/widgets/DElidedComboItems.h"
 
 #include <QListView>
 #include <QSignalBlocker>
@@ -20,6 +21,7 @@ DChangProfilePage::DChangProfilePage(QWidget* parent)
     // is gone shows the first one, and picking it must mend the key.
     // A list view, so the list's rows take the height the style sheet gives.
     m_ui->comboBox_Profile->setView(new QListView(m_ui->comboBox_Profile));
+    m_profileItems = new DElidedComboItems(m_ui->comboBox_Profile);
     connect(m_ui->comboBox_Profile, QOverload<int>::of(&QComboBox::activated), this,
             &DChangProfilePage::onComboxActivated);
 }
@@ -45,7 +47,7 @@ void DChangProfilePage::loadCurrentKeyInfo()
         for (const profileNodeInfo& profile : profiles) {
             const QString index = QString::fromStdString(profile.index);
             const QString name = QString::fromStdString(profile.name);
-            m_ui->comboBox_Profile->addItem(name, index);
+            m_profileItems->addItem(name, index);
             m_profileNames.insert(index.toInt(), name);
         }
     }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class DElidedComboItems;
+
 namespace Ui {
 class DChangProfilePage;
 }
@@ -39,5 +41,6 @@ private:
 
     Ui::DChangProfilePage* m_ui = nullptr;
     DKeyFunctionStore m_store;
+    DElidedComboItems* m_profileItems = nullptr;
     QMap<int, QString> m_profileNames;
 };
