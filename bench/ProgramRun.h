@@ -5,12 +5,14 @@
 // the same way by the benchmark itself.
 
 #include "app/graphicsIntegration.h"
+#include "platform/include/FontSubstitutes.h"
 #include "ui/mainwidget/DMainWidget.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QProcessEnvironment>
 #include <QString>
@@ -25,6 +27,16 @@
 namespace programRun {
 
 inline constexpr const char* kBaselineArg = "--baseline-child";
+
+// What the baseline child is, named by the argument after kBaselineArg.
+// Without one it is an empty window started as the program starts, without
+// an OpenGL driver. "qt-defaults" leaves Qt's X11 integration to load its
+// OpenGL driver, as an empty window does unless told otherwise. "text" adds
+// one line in the program's font, asked for as the program asks for it:
+// the first text drawn loads the font configuration, which an empty window
+// never pays and any window with text does.
+inline constexpr const char* kBaselineQtDefaults = "qt-defaults";
+inline constexpr const char* kBaselineText = "text";
 
 class BaselineWindow : public QWidget
 {
@@ -48,14 +60,26 @@ private:
 };
 
 // The benchmark's own child: an empty frameless window of the main
-// window's size, started as the program starts.
+// window's size, of the kind named after kBaselineArg.
 inline int runBaselineChild(int argc, char** argv)
 {
-    skipUnusedOpenGl();
+    const QByteArray kind = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (kind != kBaselineQtDefaults)
+        skipUnusedOpenGl();
     QApplication app(argc, argv);
     BaselineWindow window;
     window.setWindowFlags(Qt::FramelessWindowHint);
     window.resize(1280, 715);
+    if (kind == kBaselineText) {
+        installWindowsFontSubstitutes();
+        QFont font(QStringLiteral("Microsoft YaHei"));
+        font.setPixelSize(22);
+        font.setBold(true);
+        auto* line = new QLabel(QStringLiteral("Device not connected"), &window);
+        line->setFont(font);
+        line->adjustSize();
+        line->move((window.width() - line->width()) / 2, window.height() / 2);
+    }
     window.show();
     return app.exec();
 }

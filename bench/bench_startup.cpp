@@ -4,6 +4,12 @@
 // cache) and a later start over the folders the first one left. The
 // baseline is an empty Qt window of the same size started the same way in
 // the same run, so the ratio says what the program adds to Qt's own start.
+// The budget's ratio is to the empty window started as the program starts,
+// without an OpenGL driver. Two more windows are timed beside it, to read
+// the ratio by: the empty window with Qt's defaults (its OpenGL driver
+// loaded), and the empty window with one line of text in the program's
+// font, which pays for loading the font configuration as any window with
+// text does.
 // Each window is closed as a window manager closes it, and a start that
 // does not end by itself counts as a failure: a killed program would leave
 // its settings half written for the later start.
@@ -114,33 +120,50 @@ int main(int argc, char** argv)
     }
 
     const QStringList baselineArgs{QLatin1String(kBaselineArg)};
+    const QStringList qtDefaultsArgs{QLatin1String(kBaselineArg), QLatin1String(kBaselineQtDefaults)};
+    const QStringList textArgs{QLatin1String(kBaselineArg), QLatin1String(kBaselineText)};
     // One untimed pair of each warms the file cache.
     timeStartPair(x11, self, baselineArgs);
+    timeStartPair(x11, self, qtDefaultsArgs);
+    timeStartPair(x11, self, textArgs);
     timeStartPair(x11, program, {});
 
-    QVector<double> baseline, first, later;
+    QVector<double> baseline, qtDefaults, text, first, later;
     for (int i = 0; i < runs; ++i) {
         const StartPair b = timeStartPair(x11, self, baselineArgs);
+        const StartPair q = timeStartPair(x11, self, qtDefaultsArgs);
+        const StartPair t = timeStartPair(x11, self, textArgs);
         const StartPair p = timeStartPair(x11, program, {});
-        if (b.later < 0 || p.later < 0) {
+        if (b.later < 0 || q.later < 0 || t.later < 0 || p.later < 0) {
             std::fprintf(stderr,
                          "bench_startup: run %d failed: no exposed window or no clean close (baseline %.1f/%.1f, "
-                         "program %.1f/%.1f)\n",
-                         i + 1, b.first, b.later, p.first, p.later);
+                         "Qt defaults %.1f/%.1f, text %.1f/%.1f, program %.1f/%.1f)\n",
+                         i + 1, b.first, b.later, q.first, q.later, t.first, t.later, p.first, p.later);
             return 1;
         }
         baseline << b.first << b.later;
+        qtDefaults << q.first << q.later;
+        text << t.first << t.later;
         first << p.first;
         later << p.later;
-        std::printf("run %2d: program first %7.1f ms, later %7.1f ms   baseline %7.1f, %7.1f ms\n", i + 1, p.first,
-                    p.later, b.first, b.later);
+        std::printf("run %2d: program first %7.1f ms, later %7.1f ms   baseline %7.1f, %7.1f ms   "
+                    "Qt defaults %7.1f, %7.1f ms   text %7.1f, %7.1f ms\n",
+                    i + 1, p.first, p.later, b.first, b.later, q.first, q.later, t.first, t.later);
     }
 
     const double mb = median(baseline);
+    const double mq = median(qtDefaults);
+    const double mt = median(text);
     const double mf = median(first);
     const double ml = median(later);
-    std::printf("baseline (empty Qt window):     median %.1f ms over %d starts\n", mb, int(baseline.size()));
-    std::printf("first start to window exposed:  median %.1f ms, ratio %.2f\n", mf, mf / mb);
-    std::printf("later start to window exposed:  median %.1f ms, ratio %.2f\n", ml, ml / mb);
+    std::printf("baseline (empty Qt window, no OpenGL driver): median %.1f ms over %d starts\n", mb,
+                int(baseline.size()));
+    std::printf("empty Qt window with Qt's defaults:           median %.1f ms, ratio %.2f\n", mq, mq / mb);
+    std::printf("empty window and one line of text:            median %.1f ms, ratio %.2f\n", mt, mt / mb);
+    std::printf("first start to window exposed:                median %.1f ms, ratio %.2f (%.2f to Qt's defaults)\n",
+                mf, mf / mb, mf / mq);
+    std::printf("later start to window exposed:                median %.1f ms, ratio %.2f (%.2f to Qt's defaults)\n",
+                ml, ml / mb, ml / mq);
+    std::printf("budget: ratio at most 2.00\n");
     return 0;
 }
