@@ -145,6 +145,28 @@ private slots:
             QVERIFY2(window.findChild<QPushButton*>(QLatin1String(name)), name);
     }
 
+    // The title bar's buttons show icons only. Their size hints come from
+    // their icons: a sample text measured in their font for the hint loaded
+    // that font at start, where no text on screen used it.
+    void titleButtonsSizeByTheirIcons()
+    {
+        DMainWidget window;
+        for (const char* name :
+             {"appLogo", "pushButton", "pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close"}) {
+            auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(button && button->text().isEmpty(), name);
+            const QSize hint = button->sizeHint();
+            if (!button->icon().isNull())
+                QVERIFY2(hint.width() >= button->iconSize().width() && hint.height() >= button->iconSize().height(),
+                         name);
+            QFont huge = button->font();
+            huge.setPixelSize(90);
+            button->setFont(huge);
+            QCOMPARE(button->sizeHint(), hint);
+            QCOMPARE(button->minimumSizeHint(), hint);
+        }
+    }
+
     void everyImageOfTheFrameExists()
     {
         const char* const images[] = {
