@@ -176,6 +176,8 @@ private slots:
         page.findChild<QStackedWidget*>(QStringLiteral("stackedWidget_3"))->setCurrentWidget(empty);
         auto* marquee = page.findChild<TextMoveWidget*>(QStringLiteral("widget_MoveTip"));
         marquee->show();
+        // The shipped defaults hide the maker's link; shown, it takes the theme too.
+        page.findChild<QWidget*>(QStringLiteral("frame_Url"))->show();
         page.setTheme();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -18,6 +18,7 @@
 #include "support/SimulatorHarness.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DDevicePageTheme.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
@@ -118,6 +119,12 @@ private slots:
     {
         SimulatorHarness sim;
         DDevicePage page;
+        // The page's texts have their theme fonts before the page is first
+        // laid out, so none is measured in a font it never shows.
+        for (const DDevicePageTheme::FontRow& row : DDevicePageTheme::fonts()) {
+            if (auto* target = page.findChild<QWidget*>(row.objectName))
+                QCOMPARE(target->font().pointSize(), row.pointSize);
+        }
         // Started after the page's own delay began, so it reads at most the
         // time since then.
         QElapsedTimer sinceBuilt;
@@ -147,7 +154,15 @@ private slots:
              {"pushButton_Test", "pushButton_ChangModeTest", "label_ChangModeTest", "label_Multiple", "label_Charging"})
             QVERIFY2(page.findChild<QWidget*>(QLatin1String(hidden))->isHidden(), hidden);
         QVERIFY(page.findChild<QToolButton*>(QStringLiteral("toolButton_CustomKey"))->isChecked());
-        const QString link = page.findChild<QLabel*>(QStringLiteral("label_Url"))->text();
+        // The shipped defaults hide the maker's link, and a hidden link is
+        // not built: rich text would load a font of its own at start. Shown,
+        // it is built at the next language or theme change.
+        auto* linkLabel = page.findChild<QLabel*>(QStringLiteral("label_Url"));
+        QVERIFY(page.findChild<QWidget*>(QStringLiteral("frame_Url"))->isHidden());
+        QVERIFY(linkLabel->text().isEmpty());
+        page.findChild<QWidget*>(QStringLiteral("frame_Url"))->show();
+        page.retranslate();
+        const QString link = linkLabel->text();
         QVERIFY(link.contains(QStringLiteral("href=\"Company|https://orvane.example/|\"")));
         QVERIFY(
             link.contains(QStringLiteral("color:%1;")
@@ -658,7 +673,10 @@ private slots:
         QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label_Tip"))->text(), QStringLiteral("Gerät nicht verbunden"));
         QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("pushButton_Reset"))->text(),
                  QStringLiteral("Zurücksetzen"));
-        // After a language change the link takes the theme's accent colour.
+        // After a language change the link takes the theme's accent colour
+        // (where the maker's link is shown: the shipped defaults hide it).
+        page.findChild<QWidget*>(QStringLiteral("frame_Url"))->show();
+        page.retranslate();
         const QColor accent = DDataManager::getInstance()->themeRoles().color(DThemeRoles::AccentText);
         QVERIFY(page.findChild<QLabel*>(QStringLiteral("label_Url"))
                     ->text()

@@ -92,13 +92,16 @@ DDevicePage::DDevicePage(QWidget* parent)
     defaults.setIniCodec("UTF_8");
     if (defaults.contains(DUserSettingsKeys::kCompanyLink))
         m_companyLink = defaults.value(DUserSettingsKeys::kCompanyLink).toString();
-    setCompanyLinkText();
     m_ui->frame_Url->setVisible(defaults.value(DUserSettingsKeys::kCompanyLinkShown, false).toBool());
+    setCompanyLinkText();
     connect(m_ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
 
     m_toast = new CbNotice(this);
     m_toast->setFontPixelSize(14);
 
+    // Before the page on show is laid out: measured in the default font
+    // first, its texts would load that font for nothing.
+    applyThemeFonts();
     m_ui->stackedWidget_3->setCurrentWidget(m_ui->page_TipShow);
     connect(m_ui->stackedWidget_3, &QStackedWidget::currentChanged, this, [this] {
         if (m_ui->stackedWidget_3->currentWidget() == m_ui->page_HaveDevice)
@@ -360,6 +363,13 @@ bool DDevicePage::createTriggerSettingPage()
 
 void DDevicePage::setCompanyLinkText()
 {
+    // A link is rich text, laid out in a document of its own with its own
+    // font: built for a hidden link, it cost the start a font face that
+    // nothing on screen used.
+    if (m_ui->frame_Url->isHidden()) {
+        m_ui->label_Url->clear();
+        return;
+    }
     // A link takes the palette's link colour, not the sheet's text colour:
     // the accent is written into the text itself.
     const QColor accent = DDataManager::getInstance()->themeRoles().color(DThemeRoles::AccentText);
