@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QImage>
@@ -28,6 +29,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTranslator>
 
 namespace {
@@ -204,9 +206,26 @@ private slots:
     void firstRunKeysAndAutostartEntry()
     {
         const QString program = QCoreApplication::applicationFilePath();
+        QDir sheets(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                    + QStringLiteral("/orvane-keyboard/styleSheets"));
+        QVERIFY(sheets.removeRecursively());
+        const auto sheetKept = [&sheets] { return !sheets.entryList({QStringLiteral("*.qss")}, QDir::Files).isEmpty(); };
+        QFile entryIcon(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                        + QStringLiteral("/icons/hicolor/64x64/apps/") + QCoreApplication::applicationName()
+                        + QStringLiteral(".png"));
+        QVERIFY(!entryIcon.exists() || entryIcon.remove());
         {
             DMainWidget window;
             QCOMPARE(window.userIniPath(), userIni());
+            // What the start keeps for later waits for the window's first
+            // frame, so a first start does not wait for its folders.
+            QVERIFY(!programEntry().exists());
+            QVERIFY(!entryIcon.exists());
+            QVERIFY(!sheetKept());
+            window.show();
+            QTRY_VERIFY(programEntry().isInstalledFor(program));
+            QVERIFY(entryIcon.exists());
+            QVERIFY(sheetKept());
         }
         QCOMPARE(StoredSettings::inFile(DUserSettingsKeys::kAutoStart).toBool(), true);
         QCOMPARE(StoredSettings::inFile(DUserSettingsKeys::kMinimizeToTray).toBool(), true);
@@ -229,9 +248,10 @@ private slots:
         setUserSettings({{DUserSettingsKeys::kAutoStart, false}});
         {
             DMainWidget window;
+            window.show();
+            QTRY_VERIFY(!programEntry().exists());
         }
         QCOMPARE(StoredSettings::inFile(DUserSettingsKeys::kAutoStart).toBool(), false);
-        QVERIFY(!programEntry().exists());
 
         // On again, and an entry that points elsewhere is repaired.
         setUserSettings({{DUserSettingsKeys::kAutoStart, true}});
@@ -239,9 +259,9 @@ private slots:
         QVERIFY(programEntry().install(QStringLiteral("/somewhere/else/orvane-keyboard")));
         {
             DMainWidget window;
+            window.show();
+            QTRY_VERIFY(programEntry().isInstalledFor(program));
         }
-        StoredSettings::settings().flush();
-        QVERIFY(programEntry().isInstalledFor(program));
     }
 
     // Offscreen there is no system tray: putting the window away must leave

@@ -63,6 +63,8 @@ DMainWidget::DMainWidget(DeviceChangeSource* deviceChangeSource, QWidget* parent
     // the window exists: set afterwards, they would style every widget made
     // so far a second time.
     const int themeIndex = m_userSettings->value(DUserSettingsKeys::kThemeIndex, 0).toInt();
+    // What the start only keeps for the next one waits for the first frame.
+    DAppStyle::holdCacheWrites();
     DAppStyle::apply(themeIndex);
     // Set on the empty window: set afterwards, the flags would style every
     // widget of the form again.
@@ -150,6 +152,8 @@ DMainWidget::~DMainWidget()
     stopUpgrade();
     if (g_mainWidget == this)
         g_mainWidget = nullptr;
+    // Never drawn: the sheets made are still kept for the next start.
+    DAppStyle::releaseCacheWrites();
     // Closed while this window is whole, so its report of the closing still
     // finds the overlay.
     m_tearingDown = true;
@@ -176,8 +180,19 @@ void DMainWidget::readDefaultsFile()
 void DMainWidget::applyStartupSettings()
 {
     DStartupSettings::writeFirstRunKeys(*m_userSettings);
+}
+
+void DMainWidget::finishStart()
+{
+    if (m_startFinished)
+        return;
+    m_startFinished = true;
+    // Files for later (the login entry and its icon, the filled style
+    // sheets) are written once the window is on screen: on a first start
+    // they made the user wait for folders to be created.
     DStartupSettings::syncAutoStart(*m_userSettings, DStartupSettings::programEntry(),
                                     QCoreApplication::applicationFilePath());
+    DAppStyle::releaseCacheWrites();
 }
 
 void DMainWidget::registerDeviceNotifications(DeviceChangeSource* source)
@@ -297,6 +312,8 @@ void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
 
 void DMainWidget::hideToTray()
 {
+    // Hidden at once (started at login), the window may never be drawn.
+    finishStart();
     if (DTrayPolicy::forHideRequest(m_trayIcon != nullptr) == DTrayPolicy::Action::Hide)
         hide();
     else
@@ -624,6 +641,7 @@ void DMainWidget::paintEvent(QPaintEvent* event)
                 std::fflush(stdout);
             });
         }
+        QTimer::singleShot(0, this, &DMainWidget::finishStart);
     }
 }
 

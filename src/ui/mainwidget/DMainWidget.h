@@ -132,6 +132,8 @@ protected:
 private:
     void readDefaultsFile();
     void applyStartupSettings();
+    // Writes what the start keeps for later; once, after the first frame.
+    void finishStart();
     void createTray();
     void retranslateTray();
     void placeListToggleButton();
@@ -192,6 +194,7 @@ private:
     QString m_productName = QStringLiteral("HID");
     QString m_likeName = QStringLiteral("RGB");
     bool m_firstPaintDone = false;
+    bool m_startFinished = false;
     QPointer<QWidget> m_overlay;
     QPointer<DMacroPage> m_macroPage;
     bool m_tearingDown = false;

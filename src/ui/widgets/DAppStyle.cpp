@@ -18,8 +18,10 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QVariant>
+#include <QVector>
 #include <QWidget>
 #include <iterator>
+#include <utility>
 
 namespace DAppStyle {
 
@@ -73,6 +75,38 @@ static QString cacheFolder()
            + QStringLiteral("/orvane-keyboard/styleSheets");
 }
 
+namespace {
+
+struct HeldCacheWrite
+{
+    DStyleSheetCache cache;
+    QByteArray digest;
+    QString sheet;
+};
+
+bool g_cacheWritesHeld = false;
+
+QVector<HeldCacheWrite>& heldCacheWrites()
+{
+    static QVector<HeldCacheWrite> writes;
+    return writes;
+}
+
+} // namespace
+
+void holdCacheWrites()
+{
+    g_cacheWritesHeld = true;
+}
+
+void releaseCacheWrites()
+{
+    g_cacheWritesHeld = false;
+    const QVector<HeldCacheWrite> writes = std::exchange(heldCacheWrites(), {});
+    for (const HeldCacheWrite& write : writes)
+        write.cache.store(write.digest, write.sheet);
+}
+
 QString sheet(int themeIndex, DThemeStyleSheet::Part part)
 {
     const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
@@ -94,8 +128,12 @@ QString sheet(int themeIndex, DThemeStyleSheet::Part part)
     // A sheet naming icon copies in the cache is made again each start: the
     // copies may have gone since, and making the sheet draws them again.
     // One naming an unknown colour is too, so its warning is not lost.
-    if (builtIn && unknown.isEmpty())
-        cache.store(digest, themed);
+    if (builtIn && unknown.isEmpty()) {
+        if (g_cacheWritesHeld)
+            heldCacheWrites().append({cache, digest, themed});
+        else
+            cache.store(digest, themed);
+    }
     return themed;
 }
 

@@ -43,6 +43,12 @@ void apply(int themeIndex);
 // Called before the page's form is set up, its widgets are styled once.
 void style(QWidget* page, DThemeStyleSheet::Part part);
 
+// While held, a sheet made is kept for the cache but written to it only at
+// release: a start writes its sheets once its window's first frame is
+// drawn, not before it.
+void holdCacheWrites();
+void releaseCacheWrites();
+
 // Removes from the user's cache of filled sheets what no start reads: the
 // one whole sheet per theme kept before the sheet came in parts, and the
 // temporaries of a start killed while it kept a sheet (DCacheFile).
