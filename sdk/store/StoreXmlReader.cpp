@@ -204,6 +204,10 @@ private:
             if (!number("index", &profile.index) || !inProfileRange(profile.index) || !unique(seen, profile.index)
                 || !text("name", &profile.name) || !optionalNumber("fixed", &profile.fixed))
                 return;
+            // A longer name (an imported file, one written by hand) is held as
+            // the store keeps every other: the list, the rename field and the
+            // file then all show the same name.
+            profile.name = StoreText::cut(profile.name, sizeof(profileNodeRecord::name) - 1);
             profileContent(profile);
             doc.profiles.push_back(std::move(profile));
         });

@@ -221,6 +221,10 @@ DProfileOperations::Result DProfileOperations::rename(int profileIndex, const QS
     if (!isListed(profileIndex))
         return Result::NodeMissing;
     const QByteArray text = name.toUtf8();
+    // The store would keep only the start of a longer name: saved, it would
+    // not be the name the user gave.
+    if (text.size() > kMaxNameBytes)
+        return Result::RenameFailed;
     return COrvaneXML_ModifyProfileNodeInfo(path(), indexText(profileIndex).constData(), text.constData())
                ? Result::Renamed
                : Result::RenameFailed;

@@ -65,6 +65,7 @@ public:
     Result create(int* newIndex = nullptr);
     // Deletes the profile; the first one left becomes current.
     Result remove(int profileIndex, int* newCurrent = nullptr);
+    // A name longer than the store keeps is refused (RenameFailed), not cut.
     Result rename(int profileIndex, const QString& name);
     // Only a profile the file lists can become current.
     Result switchTo(int profileIndex);

@@ -440,11 +440,11 @@ private slots:
     }
 
     // Names as long as the store keeps them, in letters of one, two and
-    // three bytes, and one longer still from an imported file: the field
-    // takes no more than is kept, the box and its list show the name cut
-    // with "…" within their width (the whole name in a tooltip), the
-    // profile is still the one picked and deleted, and showing it changes
-    // nothing stored.
+    // three bytes, and one longer still from an imported file, kept as long
+    // as the others: the field takes no more than is kept, the box and its
+    // list show the name cut with "…" within their width (the whole name in
+    // a tooltip), the profile is still the one picked and deleted, and
+    // showing it changes nothing stored.
     void longProfileNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -483,9 +483,12 @@ private slots:
             QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Import profile successful"));
             longIndex = 3;
             QVERIFY(page->profileIndex() != longIndex);
-            // A stored name longer than a new one may be stays whole.
-            QVERIFY(storedNames(page->profilePath()).contains(QStringLiteral("3:") + name));
+            // A name longer than the store keeps is held as it keeps every
+            // name: its start, whole letters only. That is the name shown
+            // from here on, in the box, its tooltip and the naming field.
             QVERIFY(utf8.size() > DProfileOperations::kMaxNameBytes);
+            name = nameOfBytes(QStringLiteral("Импорт 導入 import "), DProfileOperations::kMaxNameBytes);
+            QCOMPARE(storedNames(page->profilePath()).last(), QStringLiteral("3:") + name);
         } else {
             // Renamed through the field: all of it fits, and not one letter more.
             QCOMPARE(page->profileIndex(), 1);
@@ -543,6 +546,10 @@ private slots:
         combo->setCurrentIndex(combo->findData(longIndex));
         QCOMPARE(page->profileIndex(), longIndex);
         QCOMPARE(combo->currentText(), shown);
+        // The naming field starts from the name the tooltip shows.
+        page->onProfileModifyName();
+        QCOMPARE(edit->text(), name);
+        page->onProfileNameCancelClicked();
 
         // Deleted: that profile goes, the other one stays.
         page->onProfileDelete();

@@ -385,6 +385,13 @@ private slots:
                                         << QStringList{QStringLiteral("1:Игра ゲーム"), "2:Profile2"};
         QTest::newRow("empty name refused") << 2 << "" << Result::EmptyName << QStringList{"1:Profile1", "2:Profile2"};
         QTest::newRow("not listed") << 3 << "Game" << Result::NodeMissing << QStringList{"1:Profile1", "2:Profile2"};
+        // The store keeps 639 bytes of a name; a longer one is refused rather
+        // than saved as only its start.
+        const QString longest = QString(319, QChar(0x0436)) + QLatin1Char('a');
+        QTest::newRow("longest kept") << 2 << longest << Result::Renamed
+                                      << QStringList{"1:Profile1", QStringLiteral("2:") + longest};
+        QTest::newRow("one byte more refused")
+            << 2 << QString(320, QChar(0x0436)) << Result::RenameFailed << QStringList{"1:Profile1", "2:Profile2"};
     }
 
     void rename()
@@ -624,6 +631,36 @@ private slots:
         QCOMPARE(imported, 4);
         QCOMPARE(profileNames(into), (QStringList{"1:Profile1", "3:Profile3", listed}));
         QCOMPARE(profileContent(into, "4"), profileContent(source, "2"));
+    }
+
+    // A file written elsewhere may name a profile at more length than the
+    // store keeps: the list shows what the rename field shows, and saving
+    // that name unchanged succeeds.
+    void importedLongNameIsTheStoredName()
+    {
+        const QByteArray source = layerWith({1, 2});
+        COrvaneXML_FlushWritesOf(source);
+        QByteArray bytes = readFile(QFile::decodeName(source));
+        const QString longName = QString(400, QChar(0x0436));
+        QVERIFY(bytes.contains("name=\"Profile2\""));
+        bytes.replace("name=\"Profile2\"", "name=\"" + longName.toUtf8() + '"');
+        QFile out(QFile::decodeName(source));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(out.write(bytes), bytes.size());
+        out.close();
+        const QByteArray into = layerWith({1});
+
+        DProfileOperations importer(into, m_defaults);
+        int imported = -1;
+        QCOMPARE(importer.importFrom(QFile::decodeName(source), &imported), Result::Imported);
+        QCOMPARE(imported, 2);
+        const QString kept = longName.left(DProfileOperations::kMaxNameBytes / 2);
+        QCOMPARE(profileNames(into).last(), QStringLiteral("2:") + kept);
+        bool found = false;
+        QCOMPARE(importer.profileName(imported, &found), kept);
+        QVERIFY(found);
+        QCOMPARE(importer.rename(imported, kept), Result::Renamed);
+        QCOMPARE(profileNames(into).last(), QStringLiteral("2:") + kept);
     }
 
     void importLimitsAndBadFiles()
