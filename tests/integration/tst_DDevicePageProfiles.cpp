@@ -129,6 +129,17 @@ QStringList storedNames(const char* path)
     return names;
 }
 
+// The record of a keyboard the page lists besides the given one.
+hidStructInfoAll otherKeyboard(DDevicePage& page, const hidStructInfoAll& one)
+{
+    hidStructInfoAll other;
+    for (const hidStructInfoAll& record : page.deviceInfoMap()) {
+        if (qstrcmp(record.hidPath, one.hidPath) != 0)
+            other = record;
+    }
+    return other;
+}
+
 QByteArray fileBytes(const char* path)
 {
     QFile file(QString::fromLocal8Bit(path));
@@ -302,11 +313,7 @@ private slots:
         const QString firstFolder = DevicePageProbe(*page).profileFolder();
         QVERIFY(COrvaneXML_ModifyProfileNodeInfo(page->profilePath(), "1", "Kept"));
 
-        hidStructInfoAll other;
-        for (const hidStructInfoAll& record : page->deviceInfoMap()) {
-            if (qstrcmp(record.hidPath, firstRecord.hidPath) != 0)
-                other = record;
-        }
+        const hidStructInfoAll other = otherKeyboard(*page, firstRecord);
         QVERIFY(other.hidPath[0]);
         page->onHidItemMouseClicked(other);
         QVERIFY(!oldPicture);
@@ -599,6 +606,63 @@ private slots:
 
         QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_ProfileList"));
         QCOMPARE(comboNames(*page).last(), QStringLiteral("current ") + expectedName);
+    }
+
+    // A name typed for one profile and not saved yet is left when another
+    // profile, layer or keyboard takes its place: saving it there would
+    // rename a profile the user never chose.
+    void namingFieldClosesWhenTheProfileChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("other keyboard chosen") << "keyboard";
+        QTest::newRow("keyboard asks for another profile") << "switch";
+        QTest::newRow("FN layer shown") << "layer";
+        QTest::newRow("profile deleted from the menu") << "delete";
+    }
+    void namingFieldClosesWhenTheProfileChanges()
+    {
+        QFETCH(QString, change);
+        SimulatorHarness sim;
+        auto first = sim.plug("OV68M");
+        auto second = sim.plug("OV84");
+        const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        QVERIFY(DevicePageProbe(*page).selectedRow());
+        const hidStructInfoAll firstRecord = DevicePageProbe(*page).selectedRow()->deviceInfo();
+        page->onProfileCreate();
+        const QByteArray defaultLayer(page->profilePath());
+        const QStringList before = storedNames(defaultLayer);
+        QCOMPARE(before, (QStringList{"1:Profile1", "2:Profile2"}));
+
+        auto* stack = page->findChild<QStackedWidget*>(QStringLiteral("stackedWidget_2"));
+        auto* edit = page->findChild<QLineEdit*>(QStringLiteral("lineEdit_profileName"));
+        page->onProfileModifyName();
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
+        edit->setText(QStringLiteral("Typed"));
+
+        if (change == QLatin1String("keyboard")) {
+            const hidStructInfoAll other = otherKeyboard(*page, firstRecord);
+            QVERIFY(other.hidPath[0]);
+            page->onHidItemMouseClicked(other);
+            QTRY_VERIFY(qstrcmp(page->profilePath(), defaultLayer.constData()) != 0);
+        } else if (change == QLatin1String("switch")) {
+            DDeviceKeyboardLink* link = DevicePageProbe(*page).selectedLink();
+            QVERIFY(link);
+            emit link->sigCustomEventChangProfile(2);
+            QCOMPARE(page->profileIndex(), 2);
+        } else if (change == QLatin1String("layer")) {
+            page->onDefaultLayerAndFnLayerSwitch(1);
+            QVERIFY(qstrcmp(page->profilePath(), defaultLayer.constData()) != 0);
+        } else {
+            page->onProfileDelete();
+            QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Delete profile successful"));
+        }
+
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_ProfileList"));
+        QVERIFY(edit->text().isEmpty());
+        const QByteArray shownPath(page->profilePath());
+        QVERIFY(!storedNames(shownPath).join(QLatin1Char(',')).contains(QStringLiteral("Typed")));
+        QVERIFY(!storedNames(defaultLayer).join(QLatin1Char(',')).contains(QStringLiteral("Typed")));
     }
 
     // The keyboard restores its trigger settings first, then, after the

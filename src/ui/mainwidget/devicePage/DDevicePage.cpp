@@ -944,6 +944,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
 
 void DDevicePage::setCurrentProfile(int index, const char* path)
 {
+    closeProfileNaming();
     m_profileIndex = index;
     // Callers may hand back the page's own path; copying it onto itself would overlap.
     if (path != m_profilePath)

@@ -274,6 +274,9 @@ private:
     void openProfileFileSet(hidStructInfoAll record);
     void loadCurrentProfile();
     void refreshProfileList();
+    // Leaves the naming field unsaved: a name typed for one profile must not
+    // go to whichever profile is current when it is saved.
+    void closeProfileNaming();
     void refreshKeyMarks();
     // False when the selected scheme could not be stored.
     bool saveCurrentCustomLight();

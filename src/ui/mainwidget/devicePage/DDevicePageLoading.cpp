@@ -50,6 +50,7 @@ void DDevicePage::loadSelectedDevice(hidStructInfoAll info)
     m_selectingDevice = true;
     m_firstLoad = false;
     resetCalibration(CalibrationEnd::OtherChosen);
+    closeProfileNaming();
     m_profileLoadPending = false;
     m_currentDeviceInfo = info;
     m_currentLink = m_deviceLinkMap.value(QString::fromLatin1(info.hidPath));

@@ -339,6 +339,11 @@ void DDevicePage::onProfileNameSaveClicked()
 
 void DDevicePage::onProfileNameCancelClicked()
 {
+    closeProfileNaming();
+}
+
+void DDevicePage::closeProfileNaming()
+{
     panel()->lineEdit_profileName->clear();
     panel()->stackedWidget_2->setCurrentWidget(panel()->page_ProfileList);
 }
