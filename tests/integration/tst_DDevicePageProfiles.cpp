@@ -608,6 +608,54 @@ private slots:
         QCOMPARE(comboNames(*page).last(), QStringLiteral("current ") + expectedName);
     }
 
+    // A keyboard chosen before it has told its serial number has no
+    // profiles yet. Until it tells it, the list shows none and nothing done
+    // on the page reaches the files of the keyboard shown before; then the
+    // keyboard's own profiles load.
+    void keyboardWithoutSerialNumberLeavesTheOtherKeyboardsProfiles()
+    {
+        SimulatorHarness sim;
+        auto first = sim.plug("OV84");
+        const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        const QByteArray firstLayer(page->profilePath());
+        QVERIFY(!firstLayer.isEmpty());
+        page->onProfileModifyName();
+        auto second = sim.plug("OV68M");
+        second->setSilentCommand(0x14, true);
+        QSignalSpy changed(page.get(), &DDevicePage::sigDeviceListChanged);
+        page->onHidDeviceChanged(11, QStringLiteral("hidPath"));
+        if (changed.isEmpty())
+            QVERIFY(changed.wait(kLoadTimeoutMs));
+        COrvaneXML_FlushWritesOf(firstLayer);
+        const QByteArray firstBytes = fileBytes(firstLayer);
+        const QString secondPath = QString::fromStdString(sim.pathOf(second));
+        QVERIFY(page->deviceInfoMap().contains(secondPath));
+
+        page->onHidItemMouseClicked(page->deviceInfoMap().value(secondPath));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            DevicePageProbe(*page).toast()->text(),
+            QStringLiteral("The keyboard is not ready yet; it will be loaded as soon as it answers"), kLoadTimeoutMs);
+        QCOMPARE(comboNames(*page), QStringList{"current "});
+        char shared[DDataManager::kPathBufferSize] = {};
+        DDataManager::getInstance()->copyCurrentProfilePath(shared);
+        QCOMPARE(QByteArray(shared), QByteArray());
+        page->onProfileCreate();
+        page->onProfileModifyName();
+        page->onProfileDelete();
+        COrvaneXML_FlushWritesOf(firstLayer);
+        QCOMPARE(fileBytes(firstLayer), firstBytes);
+        QCOMPARE(storedNames(firstLayer), QStringList{"1:Profile1"});
+
+        second->setSilentCommand(0x14, false);
+        second->sendSerialNumberReport();
+        QTRY_VERIFY_WITH_TIMEOUT(!DevicePageProbe(*page).profileFolder().isEmpty(), 10000);
+        QCOMPARE(QFileInfo(DevicePageProbe(*page).profileFolder()).fileName(),
+                 QString::fromStdString(second->serialNumber()));
+        QVERIFY(QByteArray(page->profilePath()) != firstLayer);
+        QCOMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
+    }
+
     // A name typed for one profile and not saved yet is left when another
     // profile, layer or keyboard takes its place: saving it there would
     // rename a profile the user never chose.

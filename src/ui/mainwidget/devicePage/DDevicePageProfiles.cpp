@@ -118,6 +118,12 @@ void DDevicePage::openProfileFileSet(hidStructInfoAll record)
     if (!m_currentLink || !m_currentLink->isReady() || !DInputReportReader::isUsableSerialNumber(m_currentSN)) {
         qCDebug(lcStore) << "The keyboard" << record.modelName << "has no serial number yet; its profiles wait for it";
         m_profileLoadPending = true;
+        // Until they come, no page, list or profile operation may work on
+        // the files of the keyboard shown before.
+        m_profileFolder.clear();
+        DDataManager::getInstance()->setMagneticProfilePath("");
+        setCurrentProfile(1, "");
+        refreshProfileList();
         if (!m_profileRetryTimer) {
             m_profileRetryTimer = new QTimer(this);
             m_profileRetryTimer->setInterval(kProfileRetryMs);
