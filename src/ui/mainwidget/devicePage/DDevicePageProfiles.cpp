@@ -350,6 +350,9 @@ void DDevicePage::onProfileNameCancelClicked()
 
 void DDevicePage::closeProfileNaming()
 {
+    // Nothing to close before the keyboard half is first made.
+    if (!m_panel)
+        return;
     panel()->lineEdit_profileName->clear();
     panel()->stackedWidget_2->setCurrentWidget(panel()->page_ProfileList);
 }
