@@ -468,6 +468,11 @@
         <source>Download config failed, Please try again</source>
         <translation>下載設定失敗，請重試</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A result about one keyboard shown while another is selected: %1 is the keyboard&apos;s name, %2 the result.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>

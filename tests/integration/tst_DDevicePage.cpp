@@ -573,7 +573,9 @@ private slots:
         QVERIFY(download->isRunning());
         QVERIFY(finished.wait(kLoadTimeoutMs));
         QCOMPARE(finished.first().first().value<DOnboardDownload::Outcome>(), DOnboardDownload::Outcome::Successful);
-        QCOMPARE(DevicePageProbe(page).toast()->text(), QStringLiteral("Download config successful"));
+        // Shown over the other keyboard, the result says which one it is about.
+        QCOMPARE(DevicePageProbe(page).toast()->text(),
+                 QStringLiteral("Orvane Swift 68 HE: Download config successful"));
         QCOMPARE(first->receivedCount(0x18), 50);
         QCOMPARE(other->receivedCount(0x17) + other->receivedCount(0x18) + other->receivedCount(0x2A), 0);
     }

@@ -60,6 +60,64 @@ private slots:
         keyboard->failWrites(-1);
         QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config failed, Please try again"));
     }
+
+    // A result of a write is shown over whichever keyboard the user has
+    // chosen by then; when that is not the one written, it names it.
+    void toastOfAWriteSaysWhichKeyboard_data()
+    {
+        QTest::addColumn<QStringList>("chosenMeanwhile");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("toast");
+        const QString written = QStringLiteral("Download config successful");
+        const QString failed = QStringLiteral("Download config failed, Please try again");
+        QTest::newRow("stays") << QStringList() << false << written;
+        QTest::newRow("other chosen") << QStringList{"other"} << false
+                                      << QStringLiteral("Orvane Swift 68 HE: ") + written;
+        QTest::newRow("other chosen, failed") << QStringList{"other"} << true
+                                              << QStringLiteral("Orvane Swift 68 HE: ") + failed;
+        QTest::newRow("other and back") << QStringList{"other", "written"} << false << written;
+    }
+
+    void toastOfAWriteSaysWhichKeyboard()
+    {
+        QFETCH(QStringList, chosenMeanwhile);
+        QFETCH(bool, fails);
+        QFETCH(QString, toast);
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV68M");
+        auto other = sim.plug("OV84W");
+        const QString keyboardPath = QString::fromStdString(sim.pathOf(keyboard));
+        const QString otherPath = QString::fromStdString(sim.pathOf(other));
+        auto page = std::make_unique<DDevicePage>();
+        QSignalSpy loaded(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        QVERIFY(loaded.wait(20000));
+        const auto choose = [&page](const QString& path) {
+            DDeviceListItem* row = DevicePageProbe(*page).rowOf(path);
+            if (!row)
+                return false;
+            if (DevicePageProbe(*page).selectedRow() != row)
+                QTest::mousePress(row, Qt::LeftButton, {}, QPoint(10, 10));
+            const DDeviceKeyboardLink* link = page->deviceLinkMap().value(path);
+            return QTest::qWaitFor(
+                [&] {
+                    return DevicePageProbe(*page).selectedRow() == row && DevicePageProbe(*page).selectedLink() == link
+                           && link->isReady() && !DevicePageProbe(*page).profileFolder().isEmpty();
+                },
+                5000);
+        };
+        QVERIFY(choose(keyboardPath));
+        if (fails)
+            keyboard->failWrites(-1);
+
+        const QString shown = OnboardDownloadRun::byButton(*page, [&] {
+            for (const QString& which : chosenMeanwhile) {
+                if (!choose(which == QLatin1String("other") ? otherPath : keyboardPath))
+                    return false;
+            }
+            return true;
+        });
+        QCOMPARE(shown, toast);
+    }
 };
 
 ORVANE_TEST_MAIN(tst_DDevicePageDownload)

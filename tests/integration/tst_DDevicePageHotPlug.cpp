@@ -295,7 +295,9 @@ private slots:
         QVERIFY(finished.wait(kLoadTimeoutMs));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().value<DOnboardDownload::Outcome>(), DOnboardDownload::Outcome::Failed);
-        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Download config failed, Please try again"));
+        // No keyboard is shown any more: the failure names the one that went.
+        QCOMPARE(DevicePageProbe(*page).toast()->text(),
+                 QStringLiteral("Orvane Swift 68 HE: Download config failed, Please try again"));
         // What the profile holds is still there.
         for (const DOnboardDownloadPlan::Layer& each : DOnboardDownloadPlan::kLayers) {
             const QByteArray path = QFile::encodeName(folder + QLatin1String(each.fileName));

@@ -46,7 +46,7 @@ DOnboardDownload::Outcome toEnd(DOnboardDownload& download, const QString& profi
     return finished.first().first().value<DOnboardDownload::Outcome>();
 }
 
-QString byButton(const DDevicePage& page)
+QString byButton(const DDevicePage& page, const std::function<bool()>& meanwhile)
 {
     const DevicePageProbe probe(page);
     auto* download = page.findChild<DOnboardDownload*>();
@@ -68,6 +68,14 @@ QString byButton(const DDevicePage& page)
     if (!download->isRunning()) {
         qWarning() << "The Download button started no on-board download";
         return {};
+    }
+    if (meanwhile) {
+        if (!meanwhile())
+            return {};
+        if (!download->isRunning()) {
+            qWarning() << "The on-board download ended before what was done meanwhile was over";
+            return {};
+        }
     }
     if (!endedOnce(*download, finished))
         return {};

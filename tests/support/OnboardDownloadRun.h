@@ -2,6 +2,8 @@
 
 #include "hid/download/DOnboardDownload.h"
 
+#include <functional>
+
 class DDevicePage;
 
 // An on-board download run as the device page runs it: started, then the
@@ -17,7 +19,8 @@ DOnboardDownload::Outcome toEnd(DOnboardDownload& download, const QString& profi
 // The Download button of the page's key tab clicked, then the event loop
 // until the page's download has finished and the page has said how: the
 // toast's text. Empty when the click started no download or it never
-// ended.
-QString byButton(const DDevicePage& page);
+// ended. meanwhile, when given, runs while the download runs, as what a
+// user does before it ends; false from it ends the run (empty result).
+QString byButton(const DDevicePage& page, const std::function<bool()>& meanwhile = {});
 
 } // namespace OnboardDownloadRun

@@ -65,6 +65,21 @@ void DOnboardDownload::setHidInterface(MainHidInterFace* hidInterface)
     m_hid = hidInterface;
 }
 
+void DOnboardDownload::setKeyboard(const QString& path, const QString& name)
+{
+    m_keyboardPath = path;
+    m_keyboardName = name;
+}
+
+QString DOnboardDownload::messageFor(const QString& shownPath) const
+{
+    if (m_message.isEmpty() || shownPath == m_keyboardPath || m_keyboardName.isEmpty())
+        return m_message;
+    //: A result about one keyboard shown while another is selected: %1 is the
+    //: keyboard's name, %2 the result.
+    return QObject::tr("%1: %2").arg(m_keyboardName, m_message);
+}
+
 bool DOnboardDownload::isWritingTo(const MainHidInterFace* hidInterface) const
 {
     return m_running && hidInterface && m_hid.data() == hidInterface;

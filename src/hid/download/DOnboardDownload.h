@@ -40,6 +40,8 @@ public:
 
     // May be null (no keyboard selected); followed if it is destroyed.
     void setHidInterface(MainHidInterFace* hidInterface);
+    // The keyboard written, as the device list shows it: its path and name.
+    void setKeyboard(const QString& path, const QString& name);
 
     // usages: the HID usage of every key cap in key-list order.
     // seniorKeyPath: the advanced-key file, read for magnetic keyboards.
@@ -51,6 +53,12 @@ public:
 
     // The toast text for the last outcome.
     QString message() const { return m_message; }
+    // The same, for a page that shows the keyboard at shownPath (empty when
+    // it shows none): the user may have chosen another keyboard while this
+    // one was written, or it may have gone, and a result must not read as if
+    // it were about whatever is shown now, so then it names the keyboard
+    // written.
+    QString messageFor(const QString& shownPath) const;
     // From start() until finished() has been emitted.
     bool isRunning() const { return m_running; }
     int attemptsMade() const { return m_attempts; }
@@ -91,6 +99,8 @@ private:
     QPointer<MainHidInterFace> m_hid;
     QMap<int, seniorKeyInfoStu> m_seniorKeyMap;
     QString m_profileFolder;
+    QString m_keyboardPath;
+    QString m_keyboardName;
     QVector<int> m_usages;
     bool m_magnetic = false;
 

@@ -1458,13 +1458,19 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     char seniorKeyPath[256] = {};
     data->copySeniorKeyFilePath(seniorKeyPath);
     m_onboardDownload->setHidInterface(m_currentHidInterface);
+    m_onboardDownload->setKeyboard(shownKeyboardPath(), QString::fromLocal8Bit(m_currentDeviceInfo.productName));
     m_onboardDownload->start(m_profileFolder, usages, data->isMagneticKeyboard(), QByteArray(seniorKeyPath));
 }
 
 void DDevicePage::onOnboardDownloadFinished()
 {
     customKeysPage()->stopDownloadAnimation();
-    showTip(m_onboardDownload->message());
+    showTip(m_onboardDownload->messageFor(shownKeyboardPath()));
+}
+
+QString DDevicePage::shownKeyboardPath() const
+{
+    return m_currentHidInterface ? QString::fromLatin1(m_currentDeviceInfo.hidPath) : QString();
 }
 
 // The slots below are wired now so that every page and link signal reaches

@@ -288,6 +288,8 @@ private:
     void showTip(const QString& text);
     // The link that sent the signal being handled, when it is the selected one.
     bool senderIsCurrentLink() const;
+    // The path of the keyboard the page shows and talks to; empty for none.
+    QString shownKeyboardPath() const;
     // The trigger page reads the selected keyboard's magnetic-switch
     // settings from the data manager.
     void publishMagneticSettings();
