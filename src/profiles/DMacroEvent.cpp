@@ -97,6 +97,19 @@ DMacroEvent DMacroEvent::mouse(int mark, int delay, MouseButton button, bool dow
     return event;
 }
 
+bool DMacroEvent::mouseButton(MouseButton* button) const
+{
+    if (type != QLatin1String(kMouse))
+        return false;
+    for (MouseButton each : {LeftButton, CenterButton, RightButton}) {
+        if (keyCode == kMouseButtons[each].downMessage || keyCode == kMouseButtons[each].upMessage) {
+            *button = each;
+            return true;
+        }
+    }
+    return false;
+}
+
 DMacroEvent DMacroEvent::fromItem(const macroEventItem& item)
 {
     DMacroEvent event;

@@ -37,6 +37,9 @@ public:
     bool toItem(macroEventItem* item) const;
 
     bool isDown() const { return operateExplain == QLatin1String("down"); }
+    // The button of a mouse event, known by its code in either direction;
+    // false for a key or a code of no button.
+    bool mouseButton(MouseButton* button) const;
     // The other half of the same press: the same mark, compared as text, and
     // the other direction.
     bool isPartnerOf(const DMacroEvent& other) const;

@@ -220,7 +220,8 @@ DMacroEventEditor::Result DMacroEventEditor::removePair(int row)
     if (!m_file.isUsable()
         || !COrvaneXML_DeleteEventItem(path.constData(), indexText().constData(), mark.toLatin1().constData()))
         return Result::WriteFailed;
-    // The store removes every event of the mark; so does the list.
+    // The store removes every event of the mark; so does the list. A
+    // selected event of another pair stays selected where it moves to.
     for (int at = m_events.size() - 1; at >= 0; --at) {
         if (m_events.at(at).mark != mark)
             continue;
@@ -228,8 +229,11 @@ DMacroEventEditor::Result DMacroEventEditor::removePair(int row)
         if (m_events.at(at).isDown())
             --m_presses;
         m_events.removeAt(at);
+        if (m_selected == at)
+            m_selected = -1;
+        else if (m_selected > at)
+            --m_selected;
     }
-    m_selected = -1;
     return Result::Done;
 }
 

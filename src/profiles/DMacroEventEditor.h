@@ -60,7 +60,8 @@ public:
     Result changeToMouse(DMacroEvent::MouseButton button, int delay);
     Result moveUp() { return move(-1); }
     Result moveDown() { return move(1); }
-    // Removes the row's pair: both rows, from the file and the list.
+    // Removes the row's pair: both rows, from the file and the list. The
+    // selection goes with them, or follows the selected event of another pair.
     Result removePair(int row);
 
     // Appends a recording after the stored events.

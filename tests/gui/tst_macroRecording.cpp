@@ -281,6 +281,90 @@ private slots:
         QCOMPARE(shownEvents(m_page), withoutCodes(left));
         QCOMPARE(changed.size(), 3);
     }
+
+    // After a pair goes, the properties show the selected event where it
+    // moved to, or nothing when it went with the pair; a change then acts
+    // on what they show.
+    void propertiesShowTheSelection_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QStringList>("stored");
+
+        QTest::newRow("the selected pair deleted")
+            << 2 << "delete 3"
+            << ""
+            << ""
+            << "Please select a specific location first" << QStringList{"1/10/key/4/A/down", "1/20/key/4/A/up"};
+        QTest::newRow("a pair before the selected one deleted")
+            << 3 << "delete 0"
+            << "20"
+            << "A"
+            << "Modify successful" << QStringList{"2/10/key/4/A/down", "2/7/key/4/A/up"};
+        QTest::newRow("a pair after the selected one deleted")
+            << 0 << "delete 2"
+            << "10"
+            << "A"
+            << "Modify successful" << QStringList{"1/7/key/4/A/down", "1/20/key/4/A/up"};
+        QTest::newRow("the macro cleared") << 1 << "clear"
+                                           << ""
+                                           << ""
+                                           << "Please select a specific location first" << QStringList{};
+    }
+
+    void propertiesShowTheSelection()
+    {
+        QFETCH(int, selected);
+        QFETCH(QString, action);
+        QFETCH(QString, delay);
+        QFETCH(QString, key);
+        QFETCH(QString, toast);
+        QFETCH(QStringList, stored);
+
+        openEditor(2);
+        clickRow(selected);
+        if (action == QLatin1String("clear"))
+            child<QPushButton>(m_page, "pushButton_ClearMacroLst")->click();
+        else
+            child<QPushButton>(eventRowsOf(m_page).at(action.section(' ', 1).toInt()), "pushButton_Delete")->click();
+        auto* delayField = child<QLineEdit>(m_page, "lineEdit_DelayNum");
+        QCOMPARE(delayField->text(), delay);
+        QCOMPARE(child<QLineEdit>(m_page, "lineEdit_PressKey")->text(), key);
+        QCOMPARE(child<QStackedWidget>(m_page, "stackedWidget_Property")->currentWidget()->objectName(),
+                 QStringLiteral("page_1"));
+
+        delayField->setText(QStringLiteral("7"));
+        child<QPushButton>(m_page, "pushButton_ModifyMacro")->click();
+        QCOMPARE(::toast(m_page), toast);
+        QCOMPARE(storedEvents(m_path, "1"), stored);
+        QCOMPARE(shownEvents(m_page), withoutCodes(stored));
+    }
+
+    // A selected button press shows its button; deleting it empties the
+    // panel back to a key with no delay.
+    void propertiesOfAButton()
+    {
+        openEditor();
+        clickRow(0);
+        child<QRadioButton>(m_page, "radioButton_MouseEvent")->click();
+        child<QRadioButton>(m_page, "radioButton_3right")->click();
+        child<QPushButton>(m_page, "pushButton_ModifyMacro")->click();
+        QCOMPARE(::toast(m_page), QStringLiteral("Modify successful"));
+        clickRow(1);
+        clickRow(0);
+        auto* stack = child<QStackedWidget>(m_page, "stackedWidget_Property");
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_2"));
+        QVERIFY(child<QRadioButton>(m_page, "radioButton_3right")->isChecked());
+        QCOMPARE(child<QLineEdit>(m_page, "lineEdit_DelayNum")->text(), QStringLiteral("10"));
+
+        child<QPushButton>(eventRowsOf(m_page).at(0), "pushButton_Delete")->click();
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_1"));
+        QVERIFY(child<QRadioButton>(m_page, "radioButton_KeyboardEvent")->isChecked());
+        QCOMPARE(child<QLineEdit>(m_page, "lineEdit_DelayNum")->text(), QString());
+    }
 };
 
 ORVANE_TEST_MAIN(tst_macroRecording)

@@ -202,6 +202,15 @@ void tst_DMacroEventEditor::editing_data()
     QTest::newRow("deleting the press removes the pair")
         << QStringList{"remove 2"} << QStringList{"Done"} << QStringList{"1/10/key/4/A/down", "1/5/key/4/A/up"} << -1
         << qint64(15) << 1;
+    QTest::newRow("deleting a pair before the selected row: the selection follows it")
+        << QStringList{"select 3", "remove 0"} << QStringList{"Done", "Done"}
+        << QStringList{"2/20/key/5/B/down", "2/6/key/5/B/up"} << 1 << qint64(26) << 1;
+    QTest::newRow("deleting a pair after the selected row keeps the selection")
+        << QStringList{"select 1", "remove 2"} << QStringList{"Done", "Done"}
+        << QStringList{"1/10/key/4/A/down", "1/5/key/4/A/up"} << 1 << qint64(15) << 1;
+    QTest::newRow("deleting the pair around the selected row: nothing selected")
+        << QStringList{"select 2", "remove 3"} << QStringList{"Done", "Done"}
+        << QStringList{"1/10/key/4/A/down", "1/5/key/4/A/up"} << -1 << qint64(15) << 1;
     QTest::newRow("deleting the last pair empties the list")
         << QStringList{"remove 0", "remove 0"} << QStringList{"Done", "Done"} << QStringList{} << -1 << qint64(0) << 0;
 }

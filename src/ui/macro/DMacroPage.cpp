@@ -316,6 +316,7 @@ void DMacroPage::showNoMacro()
     m_totalDelay = 0;
     m_downCount = 0;
     m_editor.clear();
+    showSelectedEvent();
     ui->label_TotalTime->setText(totalText(0));
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
 }
@@ -410,6 +411,7 @@ void DMacroPage::showMacro(DMacroListItem* from, const QString& strMacroIndex, c
     const bool read = m_macroFile.events(strMacroIndex, &events);
     showRecoveryNotes();
     m_editor.show(strMacroIndex, m_currentMacroName, read ? events : QList<DMacroEvent>());
+    showSelectedEvent();
     if (!read || events.isEmpty()) {
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
         return;
@@ -528,6 +530,7 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     m_eventSelected = false;
     m_totalDelay = 0;
     m_editor.show(m_currentMacroIndex, m_currentMacroName, {});
+    showSelectedEvent();
     ui->label_TotalTime->setText(totalText(0));
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
     showNotice(QObject::tr("Clear record macro successful"));
@@ -538,37 +541,19 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
 void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
                                         QString operateExplain)
 {
+    Q_UNUSED(delay)
+    Q_UNUSED(type)
+    Q_UNUSED(keyCode)
+    Q_UNUSED(codeName)
+    Q_UNUSED(operateExplain)
     auto* row = qobject_cast<DCatchKeyAndMouseItem*>(sender());
     if (!row || !m_eventRows.contains(row))
         return;
-    ui->lineEdit_PressKey->clear();
-    m_selectedRow = row;
-    const bool down = operateExplain.contains(QLatin1String("down"));
-    m_selectedOperate = QLatin1String(down ? "down" : "up");
-    m_selectedIsUp = down ? 0 : 1;
-    m_selectedMark = row->getMark();
     m_selectedIndex = m_eventListLayout->indexOf(row);
     m_editor.select(m_selectedIndex);
-    ui->lineEdit_DelayNum->setText(delay);
-    if (type == QLatin1String("key")) {
-        ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
-        ui->radioButton_KeyboardEvent->setChecked(true);
-    } else if (type == QLatin1String("mouse")) {
-        ui->stackedWidget_Property->setCurrentWidget(ui->page_2);
-        ui->radioButton_MouseEvent->setChecked(true);
-    }
-    if (!type.contains(QLatin1String("mouse"))) {
-        ui->lineEdit_PressKey->setMaxLength(qMax(1, codeName.size()));
-        ui->lineEdit_PressKey->setText(codeName);
-    } else if (keyCode == QLatin1String("513") || keyCode == QLatin1String("514")) {
-        ui->radioButton_1left->setChecked(true);
-    } else if (keyCode == QLatin1String("519") || keyCode == QLatin1String("520")) {
-        ui->radioButton_2center->setChecked(true);
-    } else if (keyCode == QLatin1String("516") || keyCode == QLatin1String("517")) {
-        ui->radioButton_3right->setChecked(true);
-    }
-    m_eventSelected = true;
-    applySelectionLooks(row);
+    showSelectedEvent();
+    if (m_eventSelected)
+        applySelectionLooks(row);
 }
 
 void DMacroPage::applySelectionLooks(DCatchKeyAndMouseItem* clicked)

@@ -120,6 +120,8 @@ private:
     // The rows anew from the edited list, the selection kept.
     void showEditedRows();
     void applySelectionLooks(DCatchKeyAndMouseItem* clicked);
+    // The properties panel shows the editor's selected event, or nothing.
+    void showSelectedEvent();
     // Toasts the outcome; true when the change was made.
     bool reportEdit(DMacroEventEditor::Result result, const QString& doneText);
 

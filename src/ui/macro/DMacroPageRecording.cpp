@@ -212,12 +212,49 @@ void DMacroPage::showEditedRows()
     m_totalDelay = m_editor.totalDelay();
     m_downCount = m_editor.presses();
     ui->label_TotalTime->setText(totalText(m_totalDelay));
-    m_eventSelected = m_editor.hasSelection();
+    showSelectedEvent();
     if (!m_eventSelected)
         return;
     m_selectedIndex = m_editor.selectedRow();
     m_selectedRow = m_eventRows.value(m_selectedIndex);
     applySelectionLooks(m_selectedRow);
+}
+
+void DMacroPage::showSelectedEvent()
+{
+    m_eventSelected = m_editor.hasSelection();
+    ui->lineEdit_PressKey->clear();
+    if (!m_eventSelected) {
+        // What a change would act on: nothing, so the panel shows nothing
+        // rather than an event no longer there.
+        m_selectedRow = nullptr;
+        m_selectedMark.clear();
+        m_selectedOperate.clear();
+        m_selectedIsUp = -1;
+        ui->lineEdit_DelayNum->clear();
+        ui->radioButton_KeyboardEvent->setChecked(true);
+        ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
+        return;
+    }
+    const DMacroEvent& event = m_editor.events().at(m_editor.selectedRow());
+    m_selectedMark = event.mark;
+    m_selectedOperate = QLatin1String(event.isDown() ? "down" : "up");
+    m_selectedIsUp = event.isDown() ? 0 : 1;
+    ui->lineEdit_DelayNum->setText(QString::number(event.delay));
+    if (event.type != QLatin1String("mouse")) {
+        ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
+        ui->radioButton_KeyboardEvent->setChecked(true);
+        ui->lineEdit_PressKey->setMaxLength(qMax(1, event.codeName.size()));
+        ui->lineEdit_PressKey->setText(event.codeName);
+        return;
+    }
+    ui->stackedWidget_Property->setCurrentWidget(ui->page_2);
+    ui->radioButton_MouseEvent->setChecked(true);
+    DMacroEvent::MouseButton button = DMacroEvent::LeftButton;
+    if (!event.mouseButton(&button))
+        return;
+    QRadioButton* const shown[] = {ui->radioButton_1left, ui->radioButton_2center, ui->radioButton_3right};
+    shown[button]->setChecked(true);
 }
 
 bool DMacroPage::reportEdit(DMacroEventEditor::Result result, const QString& doneText)
