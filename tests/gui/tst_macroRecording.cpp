@@ -282,6 +282,53 @@ private slots:
         QCOMPARE(changed.size(), 3);
     }
 
+    // The two key fields each insert or change to the key they show,
+    // whichever of them captured last.
+    void eachKeyFieldKeepsItsKey_data()
+    {
+        QTest::addColumn<QByteArray>("firstField");
+        QTest::addColumn<quint32>("firstKey");
+        QTest::addColumn<QByteArray>("secondField");
+        QTest::addColumn<quint32>("secondKey");
+        QTest::addColumn<QStringList>("stored");
+
+        QTest::newRow("insert field first")
+            << QByteArray("lineEdit_EnterKey") << 66u << QByteArray("lineEdit_PressKey") << 67u
+            << QStringList{"1/10/key/6/C/down", "2/0/key/5/B/down", "2/0/key/5/B/up", "1/20/key/6/C/up"};
+        QTest::newRow("change field first")
+            << QByteArray("lineEdit_PressKey") << 66u << QByteArray("lineEdit_EnterKey") << 67u
+            << QStringList{"1/10/key/5/B/down", "2/0/key/6/C/down", "2/0/key/6/C/up", "1/20/key/5/B/up"};
+    }
+
+    void eachKeyFieldKeepsItsKey()
+    {
+        QFETCH(QByteArray, firstField);
+        QFETCH(quint32, firstKey);
+        QFETCH(QByteArray, secondField);
+        QFETCH(quint32, secondKey);
+        QFETCH(QStringList, stored);
+
+        openEditor();
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page));
+        clickRow(0);
+        for (const auto& [field, key] :
+             {std::make_pair(firstField, firstKey), std::make_pair(secondField, secondKey)}) {
+            child<QLineEdit>(m_page, field.constData())->setFocus();
+            QTRY_VERIFY(m_source->hasKeyboardHook());
+            tap(key);
+        }
+        child<QLineEdit>(m_page, "lineEdit_DelayNum")->setFocus();
+        QTRY_VERIFY(!m_source->hasKeyboardHook());
+
+        child<QPushButton>(m_page, "pushButton_ModifyMacro")->click();
+        QCOMPARE(::toast(m_page), QStringLiteral("Modify successful"));
+        child<QPushButton>(m_page, "pushButton_InsertMacro")->click();
+        QCOMPARE(::toast(m_page), QStringLiteral("Insert successful"));
+        QCOMPARE(storedEvents(m_path, "1"), stored);
+        QCOMPARE(shownEvents(m_page), withoutCodes(stored));
+    }
+
     // After a pair goes, the properties show the selected event where it
     // moved to, or nothing when it went with the pair; a change then acts
     // on what they show.

@@ -156,7 +156,8 @@ private:
     bool m_finished = false;
     DMacroRecorder m_recorder;
     DMacroEventEditor m_editor;
-    QString m_capturedKeyName;
-    int m_capturedKeyCode = -1;
+    // The key each field captured last; the fields show their names.
+    int m_insertKeyCode = -1;
+    int m_changeKeyCode = -1;
     QLabel* m_captureScopeLabel = nullptr;
 };

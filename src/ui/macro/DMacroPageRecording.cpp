@@ -174,9 +174,9 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
         showNotice(QObject::tr("The record of events has reached the limit"));
         break;
     case DMacroRecorder::Result::Captured: {
-        m_capturedKeyName = outcome.name;
-        m_capturedKeyCode = outcome.usage;
-        QLineEdit* field = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
+        const bool inserting = ui->lineEdit_EnterKey->hasFocus();
+        (inserting ? m_insertKeyCode : m_changeKeyCode) = outcome.usage;
+        QLineEdit* field = inserting ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
         field->setMaxLength(qMax(1, outcome.name.size()));
         field->setText(outcome.name);
         break;
@@ -224,6 +224,7 @@ void DMacroPage::showSelectedEvent()
 {
     m_eventSelected = m_editor.hasSelection();
     ui->lineEdit_PressKey->clear();
+    m_changeKeyCode = -1;
     if (!m_eventSelected) {
         // What a change would act on: nothing, so the panel shows nothing
         // rather than an event no longer there.
@@ -302,7 +303,8 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
     const Place place = ui->radioButton_InsertBefore->isChecked() ? Place::Before : Place::After;
     m_editor.setName(m_currentMacroName);
     if (ui->radioButton_Key->isChecked()) {
-        reportEdit(m_editor.insertKey(place, m_capturedKeyCode, m_capturedKeyName), QObject::tr("Insert successful"));
+        reportEdit(m_editor.insertKey(place, m_insertKeyCode, ui->lineEdit_EnterKey->text()),
+                   QObject::tr("Insert successful"));
     } else if (ui->radioButton_Mouse->isChecked()) {
         reportEdit(m_editor.insertMouse(place, checkedButton(ui->radioButton_MouseCenter, ui->radioButton_MouseRight)),
                    QObject::tr("Insert successful"));
@@ -313,7 +315,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
 {
     const int delay = ui->lineEdit_DelayNum->text().toInt();
     if (ui->radioButton_KeyboardEvent->isChecked()) {
-        reportEdit(m_editor.changeToKey(ui->lineEdit_PressKey->text(), m_capturedKeyCode, delay),
+        reportEdit(m_editor.changeToKey(ui->lineEdit_PressKey->text(), m_changeKeyCode, delay),
                    QObject::tr("Modify successful"));
     } else {
         reportEdit(m_editor.changeToMouse(checkedButton(ui->radioButton_2center, ui->radioButton_3right), delay),
