@@ -385,6 +385,60 @@ private slots:
         QCOMPARE(macroNames(path), QStringList{"1:Combo"});
     }
 
+    // However long a name, its row's menu stays in the list's sight: the
+    // name is cut with an ellipsis to the room beside the menu button and
+    // told whole on hovering; so is a name given in the editor.
+    void longNamesKeepTheRowMenu_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+
+        QTest::newRow("short") << "Combo" << false;
+        QTest::newRow("long") << "A rather long macro name for the layers of a drawing program" << true;
+        QTest::newRow("long Cyrillic") << QString::fromUtf8("\xD0\x9E\xD1\x87\xD0\xB5\xD0\xBD\xD1\x8C \xD0\xB4"
+                                                            "\xD0\xBB\xD0\xB8\xD0\xBD\xD0\xBD\xD0\xBE\xD0\xB5 ")
+                                              .repeated(5)
+                                       << true;
+        QTest::newRow("one unbroken word") << QString(90, QLatin1Char('W')) << true;
+    }
+
+    void longNamesKeepTheRowMenu()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+
+        const QByteArray path = macroFile({1, 2});
+        QVERIFY(COrvaneXML_ModifyMacroNodeName(path, "1", name.toUtf8().constData()));
+        DMacroPage* page = openEditor(path);
+        DMacroListItem* renamed = macroRow(page, "2");
+        renamed->onMacroModifyNanme();
+        child<QLineEdit>(renamed, "lineEdit_MacroName")->setText(name);
+        child<QPushButton>(renamed, "pushButton_Save")->click();
+        QCOMPARE(macroNames(path), (QStringList{"1:" + name, "2:" + name}));
+
+        // The rows laid out again for the names.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget* viewport = child<QScrollArea>(page, "scrollArea_2")->viewport();
+        const QRect sight(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+        for (const char* index : {"1", "2"}) {
+            DMacroListItem* row = macroRow(page, index);
+            auto* label = child<QLabel>(row, "label_MacroName");
+            auto* menu = child<QPushButton>(row, "pushButton_MacroOperate");
+            QTRY_VERIFY(menu->isVisible());
+            const QRect menuSeen(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+            QVERIFY2(sight.contains(menuSeen), index);
+            // Nor would the list have to grow past its sight for the name.
+            QVERIFY(row->minimumSizeHint().width() <= viewport->width());
+            QVERIFY(label->mapToGlobal(label->rect().topRight()).x() < menuSeen.left());
+            QCOMPARE(label->text().endsWith(QChar(0x2026)), cut);
+            QCOMPARE(label->text() == name, !cut);
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+            QCOMPARE(label->toolTip(), cut ? name : QString());
+            QCOMPARE(row->macroName(), name);
+        }
+    }
+
     // Enter ends the typing in a field of the editor, never the editor; in
     // a macro's rename it keeps the name, as the tick does.
     void enterInAFieldKeepsTheEditorOpen_data()

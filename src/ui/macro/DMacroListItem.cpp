@@ -5,6 +5,7 @@
 #include "ui/widgets/DAppStyle.h"
 #include "ui_DMacroListItem.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QVariant>
@@ -25,6 +26,12 @@ DMacroListItem::DMacroListItem(QWidget* parent)
 {
     m_ui->setupUi(this);
     setFixedHeight(46);
+    // The name takes the room its row leaves beside the menu button, never
+    // more: a long one is cut to it (below) rather than pushing the button
+    // out of the row.
+    QLabel* name = m_ui->label_MacroName;
+    name->setSizePolicy(QSizePolicy::Ignored, name->sizePolicy().verticalPolicy());
+    name->installEventFilter(this);
     m_ui->label_BindingStatus->hide();
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_Default);
     // Enter keeps the name, as the tick beside the field does.
@@ -47,7 +54,22 @@ void DMacroListItem::setData(QString index, QString name)
 {
     m_macroIndex = index;
     m_macroName = name;
-    m_ui->label_MacroName->setText(name);
+    showName();
+}
+
+void DMacroListItem::showName()
+{
+    QLabel* label = m_ui->label_MacroName;
+    const QString shown = label->fontMetrics().elidedText(m_macroName, Qt::ElideRight, label->contentsRect().width());
+    label->setText(shown);
+    label->setToolTip(shown == m_macroName ? QString() : m_macroName);
+}
+
+bool DMacroListItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->label_MacroName && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        showName();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DMacroListItem::setSelected(bool on)
@@ -126,8 +148,8 @@ void DMacroListItem::on_pushButton_Save_clicked()
         emit sigModifyMacroItemNameFailed();
         return;
     }
-    m_ui->label_MacroName->setText(name);
     m_macroName = name;
+    showName();
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_Default);
     emit sigModifyMacroItemNameSuccess();
 }

@@ -31,6 +31,8 @@ public:
     // The name on show, which follows a rename.
     QString macroName() const { return m_macroName; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void sigMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
     void sigExportMacroChildList(QString strMacroIndex, QString strMacroName);
@@ -56,6 +58,10 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
+    // The name cut with an ellipsis to its label's width, whole as the
+    // tooltip when cut.
+    void showName();
+
     Ui::DMacroListItem* m_ui;
     DMacroFile m_macroFile;
     QString m_macroName;
