@@ -448,19 +448,20 @@ private slots:
     }
 
     // Advanced keys listed by index; the bound one found by its index, also
-    // beside another of the same name; a pick stores type 40 with the index.
+    // beside another of the same name, none shown for a key that plays none
+    // of them; a pick stores type 40 with the index.
     void advancedKeys_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("shownItem");
         QTest::addColumn<int>("picked");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("no entry") << "" << 0 << 2 << "40/1/1/7";
-        QTest::newRow("another function") << "1/1/1/3" << 0 << 0 << "40/1/1/2";
+        QTest::newRow("no entry") << "" << -1 << 2 << "40/1/1/7";
+        QTest::newRow("another function") << "1/1/1/3" << -1 << 0 << "40/1/1/2";
         QTest::newRow("bound to 5") << "40/1/1/5" << 1 << 2 << "40/1/1/7";
         QTest::newRow("bound to 7, picked again") << "40/1/1/7" << 2 << 2 << "40/1/1/7";
         QTest::newRow("same name, higher index") << "40/1/1/9" << 3 << 3 << "40/1/1/9";
-        QTest::newRow("bound key gone") << "40/1/1/4" << 0 << 1 << "40/1/1/5";
+        QTest::newRow("bound key gone") << "40/1/1/4" << -1 << 1 << "40/1/1/5";
     }
     void advancedKeys()
     {

@@ -304,7 +304,8 @@ private slots:
         QVERIFY(!advancedButton->isHidden());
         advancedButton->click();
         auto* advanced = page->findChild<QComboBox*>(QStringLiteral("comboBox_SeniorKeys"));
-        QCOMPARE(advanced->currentData().toString(), QString::number(kAdvancedKey));
+        QCOMPARE(advanced->itemData(0).toString(), QString::number(kAdvancedKey));
+        advanced->setCurrentIndex(0);
         emit advanced->activated(0);
         QVERIFY(marked(kKeyB));
         QCOMPARE(entryOf(kKeyB), QStringLiteral("40 1 1 %1").arg(kAdvancedKey));

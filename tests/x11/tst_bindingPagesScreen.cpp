@@ -177,7 +177,9 @@ private slots:
         QTest::qWait(100);
         verifyTextsFit(stack->currentWidget());
         auto* advancedBox = stack->currentWidget()->findChild<QComboBox*>(QStringLiteral("comboBox_SeniorKeys"));
-        QCOMPARE(advancedBox->currentText(), QStringLiteral("DKS1"));
+        // The key plays a macro, none of the advanced keys listed.
+        QCOMPARE(advancedBox->count(), 1);
+        QCOMPARE(advancedBox->currentIndex(), -1);
         QVERIFY(window.screen()->grabWindow(window.winId()).toImage().save(shotName("advanced-key-page")));
 
         // A key holding a profile switch opens its page, in its fixed colours.

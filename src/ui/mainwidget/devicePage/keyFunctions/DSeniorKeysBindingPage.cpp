@@ -46,15 +46,17 @@ void DSeniorKeysBindingPage::loadCurrentKeyInfo()
         for (const seniorKeyInfoStu& record : records.records())
             m_ui->comboBox_SeniorKeys->addItem(DFixedText::utf8(record.name), QString::number(record.index));
     }
-    m_ui->comboBox_SeniorKeys->setCurrentIndex(0);
+    // The list shows the advanced key the key plays, or none: an unbound key,
+    // or one bound to an advanced key since deleted, plays none of those
+    // listed, and the user picks one to bind it.
+    m_ui->comboBox_SeniorKeys->setCurrentIndex(-1);
 
     keyOperateInfo info;
     if (!m_store.load(&info) || DKeyFunctionStore::typeOf(info) != DKeyFunctionType::kAdvancedKey)
         return;
     // By index, not by name: two advanced keys may share a name.
-    const int item = m_ui->comboBox_SeniorKeys->findData(QString::number(DFixedText::number(info.value)));
-    if (item >= 0)
-        m_ui->comboBox_SeniorKeys->setCurrentIndex(item);
+    m_ui->comboBox_SeniorKeys->setCurrentIndex(
+        m_ui->comboBox_SeniorKeys->findData(QString::number(DFixedText::number(info.value))));
 }
 
 void DSeniorKeysBindingPage::on_comboBox_SeniorKeys_currentIndexChanged(const QString&) { }
