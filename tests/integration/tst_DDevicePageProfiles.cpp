@@ -17,6 +17,7 @@
 #include "hid/DDeviceKeyboardLink.h"
 #include "profiles/DMacroBindings.h"
 #include "profiles/DMacroFile.h"
+#include "profiles/DProfileOperations.h"
 #include "sdk/include/StoreFileChecks.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "sdk/models/ModelCatalogue.h"
@@ -39,6 +40,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -412,6 +414,43 @@ private slots:
             page->onProfileExport();
         QCOMPARE(start.folder, desktop ? desktopFolder : QDir::homePath());
         QCOMPARE(start.name, QString());
+    }
+
+    // The keyboard may switch profiles while the user picks the folder to
+    // export to; the profile exported is still the one Export was chosen for.
+    void exportKeepsTheProfileChosenWhileTheKeyboardSwitches()
+    {
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV84");
+        const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        page->onProfileCreate();
+        QCOMPARE(page->profileIndex(), 1);
+        // A key of profile 1 that makes profile 2 current.
+        QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(page->profilePath(), "1", "4", "Key", "7", "0", "0", "2"));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+
+        bool switched = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                return;
+            watch.stop();
+            keyboard->sendActionReport(4, true);
+            QTRY_COMPARE_WITH_TIMEOUT(page->profileIndex(), 2, kLoadTimeoutMs);
+            switched = true;
+            DialogAnswers::answerFileDialog(folder.path());
+        });
+        watch.start();
+        page->onProfileExport();
+        QVERIFY(switched);
+        QCOMPARE(page->profileIndex(), 2);
+
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList{DProfileOperations::exportFileName(QStringLiteral("Profile1"), 1)});
+        QCOMPARE(DevicePageProbe(*page).toast()->text(), QStringLiteral("Export profile successful"));
     }
 
     // A macro deleted in the editor takes its keys' functions with it; when

@@ -276,19 +276,22 @@ void DDevicePage::onProfileDelete()
 
 void DDevicePage::onProfileExport()
 {
+    // The keyboard may switch profiles, or another keyboard be chosen, while
+    // the dialogs are open: what is exported is what Export was chosen for.
+    DProfileOperations operations = profileOperations();
+    const int profileIndex = m_profileIndex;
     const QString directory
         = QFileDialog::getExistingDirectory(this, QObject::tr("Save directory"), m_desktopPath,
                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    DProfileOperations operations = profileOperations();
     QString target;
-    DProfileOperations::Result result = operations.exportTo(m_profileIndex, directory, false, &target);
+    DProfileOperations::Result result = operations.exportTo(profileIndex, directory, false, &target);
     if (result == DProfileOperations::Result::TargetExists) {
         const int answer = QMessageBox::question(
             this, QObject::tr("Tip"), DProfileOperations::message(result).arg(QDir::toNativeSeparators(target)),
             QObject::tr("Yes"), QObject::tr("No"), QString(), 1, 1);
         if (answer != 0)
             return;
-        result = operations.exportTo(m_profileIndex, directory, true);
+        result = operations.exportTo(profileIndex, directory, true);
     }
     showProfileResult(result);
 }
