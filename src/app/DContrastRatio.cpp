@@ -20,13 +20,18 @@ double contrast(const QColor& a, const QColor& b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
+QColor blackOrWhiteOn(const QColor& background)
+{
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return contrast(black, background) >= contrast(white, background) ? black : white;
+}
+
 QColor readable(const QColor& colour, const QColor& background, double minimum)
 {
     if (contrast(colour, background) >= minimum)
         return colour;
-    const QColor black(0, 0, 0);
-    const QColor white(255, 255, 255);
-    const QColor target = contrast(black, background) >= contrast(white, background) ? black : white;
+    const QColor target = blackOrWhiteOn(background);
     QColor moved = colour;
     for (int step = 1; step <= 20; ++step) {
         const double t = step / 20.0;

@@ -13,6 +13,9 @@ double contrast(const QColor& a, const QColor& b);
 constexpr double kText = 4.5;
 constexpr double kLarge = 3.0;
 
+// Black or white, whichever contrasts more with `background`.
+QColor blackOrWhiteOn(const QColor& background);
+
 // `colour` itself when it reaches `minimum` on `background`; otherwise
 // `colour` moved step by step towards black or white (whichever can contrast
 // more with the background) until it does, keeping as much of its hue as the

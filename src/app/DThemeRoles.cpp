@@ -162,13 +162,9 @@ DThemeRoles DThemeRoles::fromTheme(const themeColorData& theme, const QHash<QStr
         case Kind::Fixed:
             colour = QColor::fromRgba(row.fixed);
             break;
-        case Kind::Contrast: {
-            const QColor background = opaque(roles.m_colors[row.against]);
-            colour = DContrastRatio::contrast(Qt::black, background) >= DContrastRatio::contrast(Qt::white, background)
-                         ? QColor(Qt::black)
-                         : QColor(Qt::white);
+        case Kind::Contrast:
+            colour = DContrastRatio::blackOrWhiteOn(opaque(roles.m_colors[row.against]));
             break;
-        }
         }
         if (row.against != RoleCount && row.minimum > 0)
             colour = DContrastRatio::readable(colour, opaque(roles.m_colors[row.against]), row.minimum);

@@ -96,6 +96,37 @@ private slots:
              {DThemeRoles::Text, DThemeRoles::ErrorText, DThemeRoles::WarningText, DThemeRoles::SuccessText})
             QVERIFY2(ContrastRatio::contrast(role(part), panel) >= ContrastRatio::kLarge, DThemeRoles::name(part));
     }
+
+    // The percentage written over the bar reads on the bar's colour in
+    // every theme, however far the bar reaches under it.
+    void percentageReadsOnTheBar_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("level");
+        for (int theme = 0; theme < 4; ++theme) {
+            for (int level : {100, 75, 60})
+                QTest::addRow("theme %d, %d%%", theme, level) << theme << level;
+        }
+    }
+    void percentageReadsOnTheBar()
+    {
+        QFETCH(int, theme);
+        QFETCH(int, level);
+        const ThemeUnderTest::Scope inUse(theme);
+        BatteryItem battery;
+        battery.resize(40, 20);
+        battery.setLevel(level);
+        const BatteryPicture picture(battery);
+        QVERIFY(picture.showsText);
+        const QImage image = battery.grab().toImage();
+        // The bar's own rows above and below the text stay out of the search.
+        double best = 1.0;
+        for (int y = 3; y < 13; ++y) {
+            for (int x = 2; x <= 2 + picture.fillWidth; ++x)
+                best = qMax(best, ContrastRatio::contrast(QColor::fromRgb(image.pixel(x, y)), picture.fill));
+        }
+        QVERIFY2(best >= ContrastRatio::kText, qPrintable(QString::number(best)));
+    }
 };
 
 ORVANE_TEST_MAIN(tst_BatteryItem)

@@ -1,8 +1,10 @@
 #include "ui/widgets/BatteryItem.h"
 
+#include "app/DContrastRatio.h"
 #include "app/DDataManager.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 struct LevelColour
@@ -70,7 +72,17 @@ void BatteryItem::paintEvent(QPaintEvent*)
         QFont textFont(QStringLiteral("Microsoft YaHei"), 7, 75, true);
         textFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
         painter.setFont(textFont);
+        // The percentage lies partly on the bar and partly on the empty
+        // inside: on the bar it takes black or white, whichever reads on the
+        // bar's colour (the theme's text colour may be as dark as the bar).
+        const QRect textBox(2, 2, 25, 11);
+        const QRect onBar(2, 2, m_fillWidth, 11);
+        const QString text = QString::number(m_level) + QLatin1Char('%');
+        painter.setClipRect(onBar);
+        painter.setPen(DContrastRatio::blackOrWhiteOn(fill));
+        painter.drawText(textBox, Qt::AlignCenter, text);
+        painter.setClipRegion(QRegion(textBox).subtracted(onBar));
         painter.setPen(roles.color(DThemeRoles::Text));
-        painter.drawText(QRect(2, 2, 25, 11), Qt::AlignCenter, QString::number(m_level) + QLatin1Char('%'));
+        painter.drawText(textBox, Qt::AlignCenter, text);
     }
 }
