@@ -796,6 +796,46 @@ private slots:
         QVERIFY(keys.empty());
     }
 
+    // The keyboard the user asked to reset is pulled out while the question
+    // is open and another takes its place: the answer resets neither the
+    // other keyboard nor its profile.
+    void resetAnsweredAfterTheKeyboardWentLeavesTheOther()
+    {
+        SimulatorHarness sim;
+        auto asked = sim.plug("OV84");
+        auto other = sim.plug("OV82");
+        const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink(), kLoadTimeoutMs);
+        if (DevicePageProbe(*page).selectedLink()
+            != page->deviceLinkMap().value(QString::fromStdString(sim.pathOf(asked))))
+            std::swap(asked, other);
+        const QString askedFolder = DevicePageProbe(*page).profileFolder();
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            sim.bus().unplug(asked);
+            page->onHidDeviceChanged(12, QStringLiteral("hidPath"));
+            QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).profileFolder() != askedFolder
+                                         && !DevicePageProbe(*page).profileFolder().isEmpty(),
+                                     kLoadTimeoutMs);
+            QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(page->profilePath(), "1", "4", "A", "0", "1", "1", "5"));
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("Yes"))
+                    button->click();
+            }
+            answered = true;
+        });
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
+        QVERIFY(answered);
+        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(*page).toast()->text(), QStringLiteral("Device not connected"), 5000);
+        QCOMPARE(other->factoryResets(), 0);
+        std::list<keyOperateInfo> keys;
+        COrvaneXML_ProFileKeyInfoSelectAll(page->profilePath(), "1", &keys);
+        QCOMPARE(int(keys.size()), 1);
+    }
+
     void resetAnsweredNoChangesNothing()
     {
         SimulatorHarness sim;

@@ -385,11 +385,18 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 
 void DDevicePage::onResetClicked()
 {
+    // The keyboard may be pulled out while the question is open, and another
+    // take its place: the answer is for the keyboard that was asked about.
+    const QPointer<DDeviceKeyboardLink> asked = m_currentLink;
     const int answer
         = QMessageBox::question(this, QObject::tr("Tip"), QObject::tr("Whether to reset the current profile?"),
                                 QObject::tr("Yes"), QObject::tr("No"), QString(), 0, -1);
     if (answer != 0)
         return;
+    if (!asked || asked != m_currentLink) {
+        m_toast->showNoticeTextAt(QObject::tr("Device not connected"), rect().center());
+        return;
+    }
     // A reset already on its way is not started twice.
     if (m_resetPause->isActive())
         return;
