@@ -836,6 +836,49 @@ private slots:
         QCOMPARE(int(keys.size()), 1);
     }
 
+    // The profile file is chosen after the keyboard was pulled out and
+    // another took its place: the import goes to the keyboard it was chosen
+    // for, never into the other's profiles.
+    void importChosenAfterTheKeyboardWentLeavesTheOther()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("Brought.xml"));
+        QVERIFY(writeProfileFile(file, QStringLiteral("Brought")));
+        SimulatorHarness sim;
+        auto asked = sim.plug("OV84");
+        auto other = sim.plug("OV82");
+        const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink(), kLoadTimeoutMs);
+        const QString askedFolder = DevicePageProbe(*page).profileFolder();
+        const QByteArray askedLayer = page->profilePath();
+        bool answered = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                return;
+            watch.stop();
+            for (const auto& keyboard : {asked, other}) {
+                if (page->deviceLinkMap().value(QString::fromStdString(sim.pathOf(keyboard)))
+                    == DevicePageProbe(*page).selectedLink())
+                    sim.bus().unplug(keyboard);
+            }
+            page->onHidDeviceChanged(12, QStringLiteral("hidPath"));
+            QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).profileFolder() != askedFolder
+                                         && !DevicePageProbe(*page).profileFolder().isEmpty(),
+                                     kLoadTimeoutMs);
+            answered = true;
+            DialogAnswers::answerFileDialog(file);
+        });
+        watch.start();
+        page->onProfileImport();
+        QVERIFY(answered);
+        QCOMPARE(storedNames(page->profilePath()), QStringList{"1:Profile1"});
+        QCOMPARE(storedNames(askedLayer.constData()), (QStringList{"1:Profile1", "2:Brought"}));
+    }
+
     void resetAnsweredNoChangesNothing()
     {
         SimulatorHarness sim;

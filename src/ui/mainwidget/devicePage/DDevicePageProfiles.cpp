@@ -276,8 +276,9 @@ void DDevicePage::onProfileDelete()
 
 void DDevicePage::onProfileExport()
 {
-    // The keyboard may switch profiles, or another keyboard be chosen, while
-    // the dialogs are open: what is exported is what Export was chosen for.
+    // The keyboard may switch profiles, or another keyboard take its place,
+    // while the dialogs are open: what is exported is what Export was chosen
+    // for.
     DProfileOperations operations = profileOperations();
     const int profileIndex = m_profileIndex;
     const QString directory
@@ -298,9 +299,11 @@ void DDevicePage::onProfileExport()
 
 void DDevicePage::onProfileImport()
 {
+    // As for an export: the profile goes to the keyboard it was chosen for,
+    // even when another has taken its place while the dialog was open.
+    DProfileOperations operations = profileOperations();
     const QString chosen = QFileDialog::getOpenFileName(this, QObject::tr("Open profile file"), m_desktopPath,
                                                         QObject::tr("Profile files(*.xml)"));
-    DProfileOperations operations = profileOperations();
     int imported = -1;
     // A key of the file could start any program when the keyboard presses
     // it: the user sees what each would run before anything is stored.
