@@ -59,6 +59,7 @@
 #include <QWindow>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -146,6 +147,42 @@ QByteArray fileBytes(const char* path)
 {
     QFile file(QString::fromLocal8Bit(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Once the next file dialog is open, runs `meanwhile` (which may wait for
+// the page) and then answers the dialog with `path`.
+void duringTheNextFileDialog(QObject* context, const std::function<void()>& meanwhile, const QString& path)
+{
+    auto* watch = new QTimer(context);
+    watch->setInterval(10);
+    QObject::connect(watch, &QTimer::timeout, context, [watch, meanwhile, path] {
+        if (!qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            return;
+        watch->stop();
+        watch->deleteLater();
+        meanwhile();
+        DialogAnswers::answerFileDialog(path);
+    });
+    watch->start();
+}
+
+// Pulls the selected keyboard out and tells the page; true once another
+// keyboard's profiles are shown in its place.
+bool pullOutTheSelectedKeyboard(DDevicePage& page, SimulatorHarness& sim)
+{
+    const QString goneFolder = DevicePageProbe(page).profileFolder();
+    for (const auto& keyboard : sim.bus().keyboards()) {
+        if (page.deviceLinkMap().value(QString::fromStdString(sim.pathOf(keyboard)))
+            == DevicePageProbe(page).selectedLink())
+            sim.bus().unplug(keyboard);
+    }
+    page.onHidDeviceChanged(12, QStringLiteral("hidPath"));
+    return QTest::qWaitFor(
+        [&] {
+            const QString folder = DevicePageProbe(page).profileFolder();
+            return folder != goneFolder && !folder.isEmpty();
+        },
+        kLoadTimeoutMs);
 }
 
 } // namespace
@@ -432,18 +469,13 @@ private slots:
         QVERIFY(folder.isValid());
 
         bool switched = false;
-        QTimer watch;
-        watch.setInterval(10);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (!qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
-                return;
-            watch.stop();
-            keyboard->sendActionReport(4, true);
-            QTRY_COMPARE_WITH_TIMEOUT(page->profileIndex(), 2, kLoadTimeoutMs);
-            switched = true;
-            DialogAnswers::answerFileDialog(folder.path());
-        });
-        watch.start();
+        duringTheNextFileDialog(
+            this,
+            [&] {
+                keyboard->sendActionReport(4, true);
+                switched = QTest::qWaitFor([&] { return page->profileIndex() == 2; }, kLoadTimeoutMs);
+            },
+            folder.path());
         page->onProfileExport();
         QVERIFY(switched);
         QCOMPARE(page->profileIndex(), 2);
@@ -802,35 +834,27 @@ private slots:
     void resetAnsweredAfterTheKeyboardWentLeavesTheOther()
     {
         SimulatorHarness sim;
-        auto asked = sim.plug("OV84");
-        auto other = sim.plug("OV82");
+        sim.plug("OV84");
+        sim.plug("OV82");
         const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink(), kLoadTimeoutMs);
-        if (DevicePageProbe(*page).selectedLink()
-            != page->deviceLinkMap().value(QString::fromStdString(sim.pathOf(asked))))
-            std::swap(asked, other);
-        const QString askedFolder = DevicePageProbe(*page).profileFolder();
-        bool answered = false;
+        bool replaced = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
-            sim.bus().unplug(asked);
-            page->onHidDeviceChanged(12, QStringLiteral("hidPath"));
-            QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).profileFolder() != askedFolder
-                                         && !DevicePageProbe(*page).profileFolder().isEmpty(),
-                                     kLoadTimeoutMs);
+            replaced = pullOutTheSelectedKeyboard(*page, sim);
             QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(page->profilePath(), "1", "4", "A", "0", "1", "1", "5"));
             for (QAbstractButton* button : box->buttons()) {
                 if (button->text() == QStringLiteral("Yes"))
                     button->click();
             }
-            answered = true;
         });
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
-        QVERIFY(answered);
+        QVERIFY(replaced);
         QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(*page).toast()->text(), QStringLiteral("Device not connected"), 5000);
-        QCOMPARE(other->factoryResets(), 0);
+        QCOMPARE(sim.bus().keyboards().size(), size_t(1));
+        QCOMPARE(sim.bus().keyboards().front()->factoryResets(), 0);
         std::list<keyOperateInfo> keys;
         COrvaneXML_ProFileKeyInfoSelectAll(page->profilePath(), "1", &keys);
         QCOMPARE(int(keys.size()), 1);
@@ -846,35 +870,17 @@ private slots:
         const QString file = folder.filePath(QStringLiteral("Brought.xml"));
         QVERIFY(writeProfileFile(file, QStringLiteral("Brought")));
         SimulatorHarness sim;
-        auto asked = sim.plug("OV84");
-        auto other = sim.plug("OV82");
+        sim.plug("OV84");
+        sim.plug("OV82");
         const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink(), kLoadTimeoutMs);
-        const QString askedFolder = DevicePageProbe(*page).profileFolder();
         const QByteArray askedLayer = page->profilePath();
-        bool answered = false;
-        QTimer watch;
-        watch.setInterval(10);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (!qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
-                return;
-            watch.stop();
-            for (const auto& keyboard : {asked, other}) {
-                if (page->deviceLinkMap().value(QString::fromStdString(sim.pathOf(keyboard)))
-                    == DevicePageProbe(*page).selectedLink())
-                    sim.bus().unplug(keyboard);
-            }
-            page->onHidDeviceChanged(12, QStringLiteral("hidPath"));
-            QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).profileFolder() != askedFolder
-                                         && !DevicePageProbe(*page).profileFolder().isEmpty(),
-                                     kLoadTimeoutMs);
-            answered = true;
-            DialogAnswers::answerFileDialog(file);
-        });
-        watch.start();
+        bool replaced = false;
+        duringTheNextFileDialog(
+            this, [&] { replaced = pullOutTheSelectedKeyboard(*page, sim); }, file);
         page->onProfileImport();
-        QVERIFY(answered);
+        QVERIFY(replaced);
         QCOMPARE(storedNames(page->profilePath()), QStringList{"1:Profile1"});
         QCOMPARE(storedNames(askedLayer.constData()), (QStringList{"1:Profile1", "2:Brought"}));
     }
