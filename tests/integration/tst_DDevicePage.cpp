@@ -104,6 +104,26 @@ QString pathOf(SimulatorHarness& sim, const std::shared_ptr<SimulatedKeyboard>& 
     return QString::fromStdString(sim.pathOf(keyboard));
 }
 
+// Loads the page over two plugged keyboards and waits until the first is
+// selected and both links are ready; false when that did not come in time.
+bool loadedWithBothReady(SimulatorHarness& sim, const std::shared_ptr<SimulatedKeyboard>& first,
+                         const std::shared_ptr<SimulatedKeyboard>& other, LoadedPage& loaded)
+{
+    loaded = loadPage();
+    if (loaded.msToLoadEnd < 0)
+        return false;
+    DDevicePage& page = *loaded.page;
+    DDeviceKeyboardLink* firstLink = page.deviceLinkMap().value(pathOf(sim, first));
+    DDeviceKeyboardLink* otherLink = page.deviceLinkMap().value(pathOf(sim, other));
+    return firstLink && otherLink
+           && QTest::qWaitFor(
+               [&] {
+                   return DevicePageProbe(page).selectedLink() == firstLink && firstLink->isReady()
+                          && otherLink->isReady();
+               },
+               kLoadTimeoutMs);
+}
+
 } // namespace
 
 class tst_DDevicePage : public QObject
@@ -553,14 +573,10 @@ private slots:
         SimulatorHarness sim;
         auto first = sim.plug("OV68M");
         auto other = sim.plug("OV98M");
-        LoadedPage loaded = loadPage();
-        QVERIFY(loaded.msToLoadEnd >= 0);
+        LoadedPage loaded;
+        QVERIFY(loadedWithBothReady(sim, first, other, loaded));
         DDevicePage& page = *loaded.page;
-        DDeviceKeyboardLink* firstLink = page.deviceLinkMap().value(pathOf(sim, first));
         DDeviceKeyboardLink* otherLink = page.deviceLinkMap().value(pathOf(sim, other));
-        QVERIFY(firstLink && otherLink);
-        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(page).selectedLink(), firstLink, kLoadTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(firstLink->isReady() && otherLink->isReady(), kLoadTimeoutMs);
         // Late acknowledgements keep the download running while the other
         // keyboard is selected.
         first->setAnswerDelayMs(40);
@@ -653,6 +669,79 @@ private slots:
         auto* download = page.findChild<DOnboardDownload*>();
         QVERIFY(download);
         QCOMPARE(download->downloadStatus() == 3, fromSelected);
+    }
+
+    // The keyboard asked for new sleep times answers after the user chose
+    // another one: the answer is still the asked keyboard's. Its profile
+    // takes what the keyboard took, and the toast, shown over the other
+    // keyboard, names the keyboard it is about. A later choice, made while
+    // the keyboard had not answered yet, goes to it after that answer.
+    void sleepTimeAnswerAfterAnotherKeyboardIsChosen_data()
+    {
+        QTest::addColumn<bool>("acknowledged");
+        QTest::addColumn<bool>("later");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("acknowledged") << true << false << "Orvane Swift 68 HE: Sleep time has been set";
+        QTest::newRow("never acknowledged") << false << false << "Orvane Swift 68 HE: Sleep time set failed";
+        QTest::newRow("a later choice waiting") << true << true << "Orvane Swift 68 HE: Sleep time has been set";
+    }
+    void sleepTimeAnswerAfterAnotherKeyboardIsChosen()
+    {
+        QFETCH(bool, acknowledged);
+        QFETCH(bool, later);
+        QFETCH(QString, tip);
+        SimulatorHarness sim;
+        auto asked = sim.plug("OV68M");
+        auto other = sim.plug("OV98M");
+        LoadedPage loaded;
+        QVERIFY(loadedWithBothReady(sim, asked, other, loaded));
+        DDevicePage& page = *loaded.page;
+        DDeviceKeyboardLink* otherLink = page.deviceLinkMap().value(pathOf(sim, other));
+        QTRY_VERIFY_WITH_TIMEOUT(page.profilePath()[0] != '\0', kLoadTimeoutMs);
+        const QByteArray askedProfile(page.profilePath());
+        const QByteArray askedIndex = QByteArray::number(page.profileIndex());
+        // Times neither the keyboard nor its profile start with.
+        const int first = 420;
+        const int light = later ? 480 : first;
+        const int minutes = later ? 30 : 25;
+
+        // The keyboard takes the times; its answer waits until the other
+        // keyboard is shown.
+        asked->setSilentCommand(0x13, true);
+        page.onLightAndKeyboardSleepTime(first, 25 * 60, 0);
+        if (later)
+            page.onLightAndKeyboardSleepTime(light, minutes * 60, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(asked->lightSleep(), first, kLoadTimeoutMs);
+        QTest::mouseClick(DevicePageProbe(page).rowOf(pathOf(sim, other)), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(page).selectedLink(), otherLink, kLoadTimeoutMs);
+        QVERIFY(QByteArray(page.profilePath()) != askedProfile);
+        CbNotice* toast = DevicePageProbe(page).toast();
+        toast->showNoticeText(QString());
+        SimulatedKeyboard::Report acknowledgement{};
+        acknowledgement[0] = 0x01;
+        acknowledgement[1] = 0x14;
+        if (acknowledged)
+            asked->injectInput(acknowledgement);
+        if (later) {
+            QTRY_COMPARE_WITH_TIMEOUT(asked->lightSleep(), light, kLoadTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!toast->text().isEmpty(), kLoadTimeoutMs);
+            toast->showNoticeText(QString());
+            asked->injectInput(acknowledgement);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->text().isEmpty(), kLoadTimeoutMs);
+        QCOMPARE(toast->text(), tip);
+
+        sleepTimeInfo stored{-1, -1};
+        COrvaneXML_GetProFileIntoSleepTimeInfo(askedProfile.constData(), askedIndex.constData(), &stored);
+        if (acknowledged) {
+            QCOMPARE(stored.lightSleepSeconds, light);
+            QCOMPARE(stored.keyboardSleepMinutes, minutes);
+        } else {
+            // What the keyboard never confirmed is not claimed for it.
+            QVERIFY(stored.lightSleepSeconds != light);
+            QVERIFY(stored.keyboardSleepMinutes != minutes);
+        }
+        QVERIFY(other->lightSleep() != light);
     }
 
     // Language changes reach the hosted pages also with no keyboard selected.

@@ -1,5 +1,6 @@
 #include "hid/download/DOnboardDownload.h"
 
+#include "app/DKeyboardResultText.h"
 #include "app/logCategories.h"
 #include "hid/MainHidInterFace.h"
 
@@ -73,11 +74,7 @@ void DOnboardDownload::setKeyboard(const QString& path, const QString& name)
 
 QString DOnboardDownload::messageFor(const QString& shownPath) const
 {
-    if (m_message.isEmpty() || shownPath == m_keyboardPath || m_keyboardName.isEmpty())
-        return m_message;
-    //: A result about one keyboard shown while another is selected: %1 is the
-    //: keyboard's name, %2 the result.
-    return QObject::tr("%1: %2").arg(m_keyboardName, m_message);
+    return DKeyboardResultText::of(m_message, m_keyboardPath, m_keyboardName, shownPath);
 }
 
 bool DOnboardDownload::isWritingTo(const MainHidInterFace* hidInterface) const

@@ -5,6 +5,7 @@
 
 #include "app/DDataManager.h"
 #include "app/DEventWait.h"
+#include "app/DKeyboardResultText.h"
 #include "app/DStartFolder.h"
 #include "app/DUserSettingsKeys.h"
 #include "core/DLightEffects.h"
@@ -1154,7 +1155,14 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleep, int keyboardSleep,
         showTip(QObject::tr("Sleep time set failed"));
         return;
     }
-    const SleepTimes times{link, lightSleep, keyboardSleep, prohibitSleep};
+    const SleepTimes times{link,
+                           lightSleep,
+                           keyboardSleep,
+                           prohibitSleep,
+                           QByteArray(m_profilePath),
+                           m_profileIndex,
+                           shownKeyboardPath(),
+                           QString::fromLocal8Bit(m_currentDeviceInfo.productName)};
     // One sleep-time report at a time, so an acknowledgement always belongs
     // to the report it is counted for; a newer choice made meanwhile goes
     // once the keyboard has answered (or not) the one sent.
@@ -1175,25 +1183,31 @@ void DDevicePage::sendSleepTimes(const SleepTimes& times)
                                  if (!m_queuedSleepTimes)
                                      return;
                                  const SleepTimes next = *std::exchange(m_queuedSleepTimes, std::nullopt);
-                                 // A choice made for a keyboard that is no longer selected is not
-                                 // sent to the one that is.
-                                 if (next.link && next.link == m_currentLink)
+                                 // A choice goes to the keyboard it was made for, also when
+                                 // another one is selected by now.
+                                 if (next.link)
                                      sendSleepTimes(next);
                              });
 }
 
 void DDevicePage::finishSleepTimes(const SleepTimes& times, bool acked)
 {
-    // The keyboard may have been switched while we waited: only its own
-    // acknowledgement counts, and only for its own profile.
-    if (!acked || !times.link || times.link != m_currentLink) {
-        showTip(QObject::tr("Sleep time set failed"));
+    // Another keyboard may have been chosen while we waited: the answer is
+    // still the asked keyboard's, and its profile keeps what it now holds.
+    const auto tell = [this, &times](const QString& result) {
+        showTip(DKeyboardResultText::of(result, times.keyboardPath, times.keyboardName, shownKeyboardPath()));
+    };
+    if (!acked || !times.link) {
+        tell(QObject::tr("Sleep time set failed"));
         return;
     }
-    DDataManager::getInstance()->setProhibitSleep(times.prohibitSleep);
-    COrvaneXML_SetProFileIntoSleepTimeInfo(m_profilePath, QByteArray::number(m_profileIndex).constData(),
-                                           times.lightSleep, times.keyboardSleep / 60);
-    showTip(QObject::tr("Sleep time has been set"));
+    // The data manager holds the shown keyboard's settings only.
+    if (times.link == m_currentLink)
+        DDataManager::getInstance()->setProhibitSleep(times.prohibitSleep);
+    COrvaneXML_SetProFileIntoSleepTimeInfo(times.profilePath.constData(),
+                                           QByteArray::number(times.profileIndex).constData(), times.lightSleep,
+                                           times.keyboardSleep / 60);
+    tell(QObject::tr("Sleep time has been set"));
 }
 
 void DDevicePage::onLockWinKeyAbout(int winKey, int shiftTab, int altTab, int altF4)

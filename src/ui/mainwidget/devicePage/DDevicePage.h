@@ -334,12 +334,19 @@ private:
     // the key-press effect in use gets its key presses again.
     void restoreKeyPressHook();
     void setColorDisplay(bool on);
+    // A sleep-time choice and the keyboard it was made for: the keyboard's
+    // answer belongs to that keyboard and its profile, whichever is shown
+    // by the time it comes.
     struct SleepTimes
     {
         QPointer<DDeviceKeyboardLink> link;
         int lightSleep;
         int keyboardSleep;
         int prohibitSleep;
+        QByteArray profilePath;
+        int profileIndex;
+        QString keyboardPath;
+        QString keyboardName;
     };
     void sendSleepTimes(const SleepTimes& times);
     // A magnetic-switch keyboard's reset, once it took its default travel.
