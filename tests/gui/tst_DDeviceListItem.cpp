@@ -5,6 +5,7 @@
 #include "support/ThemeUnderTest.h"
 
 #include "app/DDataManager.h"
+#include "sdk/models/ModelCatalogue.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePictureCache.h"
 
@@ -109,8 +110,7 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QSize>("box");
         QTest::newRow("default box") << "OV68M" << QSize(186, 136);
-        QTest::newRow("catalogue's tall box") << "OV82" << QSize(51, 91);
-        QTest::newRow("catalogue's wide box") << "OV61" << QSize(100, 89);
+        QTest::newRow("a smaller keyboard") << "OV61" << QSize(186, 136);
         QTest::newRow("unknown model") << "NOPE" << QSize(186, 136);
     }
     void picture()
@@ -157,6 +157,28 @@ private slots:
         QTRY_VERIFY(decoded.contains(QVariantList{QStringLiteral("NOPICTURE")}));
         QVERIFY(label(without, "label_DeviceImage")->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(label(without, "label_DeviceName")->text(), QStringLiteral("L(USB)"));
+    }
+
+    // The device list shows every keyboard's picture as large as its row
+    // allows, so none stands out smaller than the others.
+    void everyModelsPictureFillsTheRow_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const ModelInfo& model : ModelCatalogue::instance().models())
+            QTest::newRow(qPrintable(model.code)) << model.code;
+    }
+    void everyModelsPictureFillsTheRow()
+    {
+        QFETCH(QString, model);
+        QVERIFY(linkProgramPictures());
+        const QImage drawn(DDeviceListItem::pictureFile(model));
+        QVERIFY(!drawn.isNull());
+        DDeviceListItem row;
+        const QByteArray code = model.toLatin1();
+        row.setDeviceInfo(record(code.constData(), "P", "L", 1, 0));
+        row.show();
+        QTRY_COMPARE(label(row, "label_DeviceImage")->pixmap(Qt::ReturnByValue).size(),
+                     drawn.size().scaled(QSize(186, 136), Qt::KeepAspectRatio));
     }
 
     void selectionBorder()

@@ -79,7 +79,9 @@ private slots:
         QCOMPARE(keyboardModes, 1);
         QCOMPARE(prohibitSleep, 1);
         QCOMPARE(rgbFirst, 1);
-        QCOMPARE(boxes, (QSet<QPair<int, int>>{{51, 91}, {100, 89}}));
+        // Every keyboard's picture is drawn as a wide keyboard: a box of its
+        // own would show it smaller than the others in the device list.
+        QVERIFY(boxes.isEmpty());
         QVERIFY(c.usbIdsArePlaceholders());
         QCOMPARE(c.firmwareId().size(), 4);
     }
