@@ -87,6 +87,10 @@ public:
         UpgradeWarning,
         // A state between good and bad (a battery half empty).
         WarningText,
+        // The outline of a light-colour swatch, seen on the panel: a swatch
+        // of the panel's own colour (white on the light themes) is its
+        // outline only.
+        SwatchBorder,
         RoleCount
     };
 

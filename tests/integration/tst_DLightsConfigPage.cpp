@@ -4,6 +4,7 @@
 // keyboard reports itself, texts, theme and hover tips.
 #include "support/ApplicationSetUp.h"
 #include "support/CentredOnScreen.h"
+#include "support/ContrastRatio.h"
 #include "support/CustomSchemeRows.h"
 #include "support/DevicePageProbe.h"
 #include "support/LightsPageWatch.h"
@@ -680,7 +681,8 @@ private slots:
             const themeColorData colours = data->themeColors();
             const DThemeRoles& roles = data->themeRoles();
             rig.page->setTheme();
-            QCOMPARE(RenderedLook::text(rig.child<QLineEdit>("lineEdit_R")).rgb(), roles.color(DThemeRoles::Text).rgb());
+            QCOMPARE(RenderedLook::text(rig.child<QLineEdit>("lineEdit_R")).rgb(),
+                     roles.color(DThemeRoles::Text).rgb());
             QCOMPARE(RenderedLook::text(rig.child<QLabel>("label_24")).rgb(), roles.color(DThemeRoles::Text).rgb());
             QCOMPARE(RenderedLook::text(rig.child<QLabel>("label_LightMode")).rgb(),
                      roles.color(DThemeRoles::AccentText).rgb());
@@ -690,6 +692,18 @@ private slots:
                          roles.color(DThemeRoles::DeviceBorder).rgb());
             }
             QCOMPARE(rig.child<QLabel>("label_Color01")->styleSheet(), QStringLiteral("background-color: #ff0000;"));
+            // The swatches of black and white stand out of the panel by
+            // their outline alone: drawn at three times the size, the
+            // outline has pixels of its own colour on the swatch's middle row.
+            const QColor panel = RenderedLook::background(rig.child<QFrame>("frame_10"));
+            for (const char* swatchName : {"label_Color19", "label_Color20"}) {
+                const QImage drawn = RenderedLook::image(rig.child<QLabel>(swatchName), 3);
+                double ratio = 0;
+                for (int x = 0; x < 6; ++x)
+                    ratio = std::max(ratio, ContrastRatio::contrast(drawn.pixelColor(x, drawn.height() / 2), panel));
+                QVERIFY2(ratio >= ContrastRatio::kLarge,
+                         qPrintable(QStringLiteral("%1 in theme %2: %3").arg(swatchName).arg(theme).arg(ratio)));
+            }
             QCOMPARE(rig.child<QLineEdit>("lineEdit_R")->styleSheet(), QString());
             // The steppers paint their handle in the theme's colour: its
             // centre, somewhere down the handle's column, is that colour.
@@ -737,7 +751,8 @@ private slots:
                     QVERIFY(stepper->mapTo(rig.lights, QPoint(0, 0)).x()
                             >= label->mapTo(rig.lights, QPoint(label->width(), 0)).x());
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                         qPrintable(QStringLiteral("%1 %2 %3 %4").arg(language, label->text())
+                         qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                        .arg(language, label->text())
                                         .arg(label->fontMetrics().horizontalAdvance(label->text()))
                                         .arg(label->width())));
             }

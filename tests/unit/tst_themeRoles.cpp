@@ -72,6 +72,7 @@ private slots:
             {R::Indicator, R::DevicePanel, ContrastRatio::kLarge},
             {R::KeySelected, R::KeyCap, ContrastRatio::kLarge},
             {R::UpgradeWarning, R::UpgradeSurface, ContrastRatio::kText},
+            {R::SwatchBorder, R::DevicePanel, ContrastRatio::kLarge},
         };
         QStringList failures;
         for (const Pair& pair : pairs) {
