@@ -35,6 +35,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -358,31 +360,39 @@ private slots:
         QCOMPARE(page->findChild<DDksShowWidget*>()->seniorKeyInfo().index, 2);
     }
 
+    // The record made is the one selected and on show, so the next key
+    // picked goes to it and leaves the records before it as they were.
     void create_data()
     {
         QTest::addColumn<QList<int>>("before");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("shownBefore");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("MT into an empty store") << QList<int>{} << "radioButton_MT" << QStringList{"*MT1"} << "page_MT";
+        QTest::newRow("MT into an empty store") << QList<int>{} << "radioButton_MT" << QStringList{"*MT1"} << "page_DKS"
+                                                << "page_MT";
         QTest::newRow("MT behind a DKS record")
-            << QList<int>{1} << "radioButton_MT" << QStringList{"*DKS1", "MT2"} << "page_DKS";
+            << QList<int>{1} << "radioButton_MT" << QStringList{"DKS1", "*MT2"} << "page_DKS"
+            << "page_MT";
         QTest::newRow("TGL behind an MT record")
-            << QList<int>{2} << "radioButton_TGL" << QStringList{"*MT1", "TGL2"} << "page_MT";
-        QTest::newRow("DKS, nothing chosen") << QList<int>{3} << "" << QStringList{"*TGL1", "DKS2"} << "page_TGL";
+            << QList<int>{2} << "radioButton_TGL" << QStringList{"MT1", "*TGL2"} << "page_MT"
+            << "page_TGL";
+        QTest::newRow("DKS, nothing chosen") << QList<int>{3} << "" << QStringList{"TGL1", "*DKS2"} << "page_TGL"
+                                             << "page_DKS";
     }
     void create()
     {
         QFETCH(QList<int>, before);
         QFETCH(QString, kind);
         QFETCH(QStringList, after);
+        QFETCH(QString, shownBefore);
         QFETCH(QString, shown);
         makeRecords(before);
         DSeniorKeysPage* page = openEditor();
         if (!kind.isEmpty())
             page->findChild<QRadioButton*>(kind)->click();
         // The kind buttons choose the next record, not the page on show.
-        QCOMPARE(editingPage(page), before.isEmpty() ? QStringLiteral("page_DKS") : shown);
+        QCOMPARE(editingPage(page), shownBefore);
         child<QPushButton>(page, "pushButton_NewCreate")->click();
         QCOMPARE(toast(page), QStringLiteral("Create senior keys successful"));
         QCOMPARE(rows(page), after);
@@ -391,8 +401,16 @@ private slots:
         QCOMPARE(QString::fromLatin1(made.name), after.last().remove(QLatin1Char('*')));
         QCOMPARE(made.holdDuration, 10);
         QCOMPARE(made.point[0], 15);
+
+        pick(page, 4);
+        QCOMPARE(storedKey(made.index, 0), QByteArray("4"));
+        for (int index = 1; index < made.index; ++index) {
+            for (int slot = 0; slot < DSeniorKeyRecords::kKeySlots; ++slot)
+                QCOMPARE(storedKey(index, slot), QByteArray());
+        }
     }
 
+    // The record made at the end of a long list is scrolled into sight.
     void createUpToForty()
     {
         makeRecords(QVector<int>(39, 1).toList());
@@ -402,11 +420,19 @@ private slots:
         QCOMPARE(toast(page), QStringLiteral("Create senior keys successful"));
         QCOMPARE(child<QLabel>(page, "label_EventTotalNum")->text(), QStringLiteral("40/40"));
         QCOMPARE(stored().size(), 40);
+        QCOMPARE(rows(page).last(), QStringLiteral("*DKS40"));
+        auto* list = child<QScrollArea>(page, "scrollArea_2");
+        const DSeniorKeyEventListItem* made = row(page, "DKS40");
+        // Laid out (the list longer than its view), with the row in the view.
+        QTRY_VERIFY(
+            list->verticalScrollBar()->maximum() > 0
+            && list->viewport()->rect().contains(QRect(made->mapTo(list->viewport(), QPoint(0, 0)), made->size())));
         const QByteArray full = fileBytes();
         child<QPushButton>(page, "pushButton_NewCreate")->click();
         QCOMPARE(toast(page), QStringLiteral("The number of senior keys has reached the maximum"));
         QCOMPARE(fileBytes(), full);
         QCOMPARE(rows(page).size(), 40);
+        QCOMPARE(rows(page).last(), QStringLiteral("*DKS40"));
     }
 
     void deleteWithBoundKeys_data()

@@ -398,12 +398,27 @@ void DSeniorKeysPage::onOperateTypeChanged(int index)
 
 void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
 {
-    switch (m_records.create(m_operateType)) {
+    seniorKeyInfoStu created{};
+    switch (m_records.create(m_operateType, &created)) {
     case DSeniorKeyRecords::Result::Done:
         m_listChanged = true;
         showNotice(QObject::tr("Create senior keys successful"));
         qCDebug(lcStore) << "Add successful";
         loadSeniorKeyList();
+        // The user goes on with the record just made: left on the first one,
+        // the next key picked would change a record they did not mean to.
+        if (DSeniorKeyEventListItem* row = m_rowMap.value(created.index)) {
+            selectRecord(row, created.index);
+            // The new rows are shown by the layout after this returns; once
+            // they are, the list takes its length at once instead of at the
+            // next layout pass, so the row can be scrolled into sight.
+            QTimer::singleShot(0, row, [this, row] {
+                m_listLayout->activate();
+                QEvent relayout(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(ui->scrollArea_2, &relayout);
+                ui->scrollArea_2->ensureWidgetVisible(row, 0, 0);
+            });
+        }
         return;
     case DSeniorKeyRecords::Result::LimitReached:
         showNotice(QObject::tr("The number of senior keys has reached the maximum"));
