@@ -254,16 +254,23 @@ private slots:
     // Qt tells a control that the pointer left it only when the pointer
     // moves; a window resized, moved or left from the keyboard moves the
     // control away from under a still pointer, and its tip goes with it,
-    // not stays standing where the control was.
+    // not stays standing where the control was. The profile menu, opened by
+    // a click, is placed at its button the same way and goes the same way.
     void tipGoesWhenItsControlGoes_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("control");
         QTest::addColumn<WhileHovered>("change");
         QTest::addColumn<bool>("stays");
-        const QList<QPair<const char*, const char*>> controls{
-            {"device page", "toolButton_LightConfig"},
-            {"trigger page", "toolButton_Explain"},
+        const struct
+        {
+            const char* name;
+            const char* page;
+            const char* control;
+        } controls[] = {
+            {"device page", "device page", "toolButton_LightConfig"},
+            {"trigger page", "trigger page", "toolButton_Explain"},
+            {"profile menu", "device page", "pushButton_ProfileOperate"},
         };
         const struct
         {
@@ -278,10 +285,11 @@ private slots:
             {"control moved in the window", WhileHovered::ControlMoved, false},
             {"control hidden", WhileHovered::ControlHidden, false},
         };
-        for (const auto& [page, control] : controls) {
+        for (const auto& control : controls) {
             for (const auto& change : changes)
-                QTest::addRow("%s, %s", page, change.name)
-                    << QString::fromLatin1(page) << QString::fromLatin1(control) << change.change << change.stays;
+                QTest::addRow("%s, %s", control.name, change.name)
+                    << QString::fromLatin1(control.page) << QString::fromLatin1(control.control) << change.change
+                    << change.stays;
         }
     }
     void tipGoesWhenItsControlGoes()
@@ -304,11 +312,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        auto* button = window->findChild<QToolButton*>(control);
+        auto* button = window->findChild<QAbstractButton*>(control);
         QVERIFY(button && button->isVisible());
 
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(button, &enter);
+        if (control == QLatin1String("pushButton_ProfileOperate")) {
+            button->click();
+        } else {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(button, &enter);
+        }
         QPointer<ArrowWidget> bubble = shownBubble();
         QVERIFY(bubble);
 

@@ -24,6 +24,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DElidedComboItems.h"
+#include "ui/widgets/DHoverTipWatch.h"
 #include "ui/widgets/DStoreMessage.h"
 
 #include <QDebug>
@@ -457,6 +458,9 @@ void DDevicePage::onProfileOperateClicked()
     m_toolTipBubble->setClosesOnClickOutside(true);
     m_toolTipBubble->setCompanion(button);
     m_toolTipBubble->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
+    // A window moved without a click would leave the menu where the button
+    // no longer is.
+    DHoverTipWatch::watch(m_toolTipBubble, button);
     m_toolTipBubble->show();
 }
 
