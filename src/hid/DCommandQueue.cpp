@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-void DCommandQueue::append(const DReportFrame& report, Kind kind)
+void DCommandQueue::append(const DReportFrame& report, Kind kind, quint64 ticket)
 {
     if (kind == Kind::Command) {
-        m_entries.push_back({report, kind});
+        m_entries.push_back({report, kind, ticket});
         return;
     }
     if (kind == Kind::Inquiry && std::any_of(m_entries.begin(), m_entries.end(), [&report](const Entry& e) {
@@ -25,15 +25,17 @@ void DCommandQueue::append(const DReportFrame& report, Kind kind)
         m_entries.erase(oldest);
         --m_unasked;
     }
-    m_entries.push_back({report, kind});
+    m_entries.push_back({report, kind, 0});
     ++m_unasked;
 }
 
-DReportFrame DCommandQueue::takeFirst()
+DReportFrame DCommandQueue::takeFirst(quint64* ticket)
 {
     const Entry first = m_entries.front();
     m_entries.pop_front();
     if (first.kind != Kind::Command)
         --m_unasked;
+    if (ticket)
+        *ticket = first.ticket;
     return first.report;
 }

@@ -2,6 +2,8 @@
 
 #include "hid/reports/DReportFrame.h"
 
+#include <QtGlobal>
+
 #include <deque>
 
 // The outgoing command reports of one keyboard, in order. Reports the link
@@ -23,14 +25,17 @@ public:
     bool isEmpty() const { return m_entries.empty(); }
     int size() const { return int(m_entries.size()); }
 
-    void append(const DReportFrame& report, Kind kind = Kind::Command);
-    DReportFrame takeFirst();
+    // A command may carry a ticket (not 0) by which its write is told; an
+    // inquiry or echo may be dropped unsent, so none of them carries one.
+    void append(const DReportFrame& report, Kind kind = Kind::Command, quint64 ticket = 0);
+    DReportFrame takeFirst(quint64* ticket = nullptr);
 
 private:
     struct Entry
     {
         DReportFrame report;
         Kind kind;
+        quint64 ticket;
     };
 
     std::deque<Entry> m_entries;

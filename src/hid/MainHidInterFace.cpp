@@ -95,7 +95,7 @@ void MainHidInterFace::onShakeHandsRuning()
     queueCmdReport(DLinkReports::handshake(), DCommandQueue::Kind::Inquiry);
 }
 
-int MainHidInterFace::queueCmdReport(const DReportFrame& report, DCommandQueue::Kind kind)
+int MainHidInterFace::queueCmdReport(const DReportFrame& report, DCommandQueue::Kind kind, quint64 ticket)
 {
     if (!m_isOpen)
         return -1;
@@ -114,7 +114,7 @@ int MainHidInterFace::queueCmdReport(const DReportFrame& report, DCommandQueue::
         // A repeated inquiry is not queued, and a dropped one never reaches
         // the write step that would count it off.
         const int before = m_cmdQueue.size();
-        m_cmdQueue.append(report, kind);
+        m_cmdQueue.append(report, kind, ticket);
         m_cmdPending += m_cmdQueue.size() - before;
     }
     // Woken with the queue unlocked: woken under the lock, the I/O thread
@@ -317,10 +317,11 @@ void MainHidInterFace::writeStep()
     DReportFrame report;
     bool taken = false;
     bool command = false;
+    quint64 ticket = 0;
     {
         QMutexLocker lock(&m_cmdMutex);
         if (!m_cmdQueue.isEmpty()) {
-            report = m_cmdQueue.takeFirst();
+            report = m_cmdQueue.takeFirst(&ticket);
             taken = command = true;
         }
     }
@@ -334,7 +335,9 @@ void MainHidInterFace::writeStep()
         }
     }
     if (taken) {
-        if (m_isOpen && COrvaneHid_HidWriteBuff(m_hidHandle, report.data(), m_hidPathLatin1.constData()) == -1) {
+        bool written = m_isOpen;
+        if (written && COrvaneHid_HidWriteBuff(m_hidHandle, report.data(), m_hidPathLatin1.constData()) == -1) {
+            written = false;
             ++m_writeFailures;
             if (command) {
                 // The keyboard did not get it: it stays in its normal mode.
@@ -346,6 +349,8 @@ void MainHidInterFace::writeStep()
         }
         if (command)
             --m_cmdPending;
+        if (ticket != 0)
+            emit sigCmdReportWritten(ticket, written);
     }
     m_readTurn = true;
 }

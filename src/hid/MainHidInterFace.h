@@ -31,7 +31,10 @@ public:
     ~MainHidInterFace() override;
 
     int openDevice(QString path);
-    int queueCmdReport(const DReportFrame& report, DCommandQueue::Kind kind = DCommandQueue::Kind::Command);
+    // A command queued with a ticket (not 0) is followed to its write:
+    // sigCmdReportWritten tells whether the keyboard took it.
+    int queueCmdReport(const DReportFrame& report, DCommandQueue::Kind kind = DCommandQueue::Kind::Command,
+                       quint64 ticket = 0);
     int queueStreamReport(const DReportFrame& report);
     void setStreamEnabled(bool enabled);
     int closeDevice();
@@ -60,6 +63,11 @@ signals:
     void sigOpenHidSuccessful();
     void sigHidDataArrived(unsigned char* data, int length, int threadIndex);
     void sigHidSnGetOver(unsigned char* data, QString strHidName);
+    // From the I/O thread, once a command queued with a ticket went through
+    // its write: written is false when the write failed or the keyboard was
+    // closed before it. A command still queued when the keyboard closes is
+    // not told.
+    void sigCmdReportWritten(quint64 ticket, bool written);
 
 public slots:
     void onShakeHandsRuning();

@@ -5,6 +5,7 @@
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
 #include "support/LightSettings.h"
+#include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
 #include "support/TriggerPageSession.h"
 
@@ -209,7 +210,7 @@ private slots:
         // One travel with quick trigger starts at half the levels and 1.0 mm.
         m_session->triggerChild<QCheckBox>("checkBox_QuickTrigger")->click();
         apply->click();
-        QCOMPARE(session().toast(), QStringLiteral("Operate successful"));
+        QTRY_COMPARE(session().toast(), QStringLiteral("Operate successful"));
         m_session->expectSent({"apply 12 2/4,4/7 20 20 10 10"});
 
         const SimulatedMagnetic magnetic = session().keyboard().magnetic();
@@ -221,6 +222,37 @@ private slots:
                          qPrintable(TriggerPageSession::keyName(row, column)));
             }
         }
+    }
+
+    // The keyboard does not answer the trigger settings: the user is told
+    // they are done only once it took them, and told a write that failed.
+    void applyIsToldAsTheKeyboardTookIt_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("taken") << ""
+                               << "Operate successful";
+        QTest::newRow("write fails") << "write fails"
+                                     << "Operate failed";
+        QTest::newRow("keyboard pulled out") << "pulled out"
+                                             << "Operate failed";
+    }
+    void applyIsToldAsTheKeyboardTookIt()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        session().clickKey(2, 4);
+        m_session->expectSent({"select 2/4", "query 2/4"});
+        if (fault == QLatin1String("write fails"))
+            session().keyboard().failCommandWrites(0x29, 1);
+        else if (fault == QLatin1String("pulled out"))
+            session().sim().bus().unplug(session().keyboardPointer());
+        m_session->triggerChild<QPushButton>("pushButton_TriggerApply")->click();
+        // Not before the keyboard took it.
+        QVERIFY(session().toast() != QLatin1String("Operate successful"));
+        QTRY_COMPARE_WITH_TIMEOUT(session().toast(), told, TriggerPageSession::kAnswerTimeoutMs);
+        const SimulatedMagnetic::KeySetting applied = session().keyboard().magnetic().key(2, 4);
+        QCOMPARE(applied != SimulatedMagnetic::KeySetting{}, fault.isEmpty());
     }
 
     void refusedRequestsAreNotReportedAsDone()

@@ -312,6 +312,7 @@ private:
     // "Operate successful" for a queued request, "Operate failed" for a
     // refused one, nothing without a keyboard.
     void showOperateResult(MagneticSend sent);
+    void showOperateResult(bool done);
     DKeyBitmap selectedKeyBitmap() const;
     // The overlay's band and hover reach the picture on the trigger page and
     // while the lighting page paints custom colours.

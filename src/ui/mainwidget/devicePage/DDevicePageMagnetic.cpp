@@ -8,6 +8,7 @@
 
 #include "app/DDataManager.h"
 #include "core/DLightEffects.h"
+#include "hid/DCommandWriteWatch.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/DKeyBitmap.h"
 #include "hid/MainHidInterFace.h"
@@ -54,10 +55,13 @@ DDevicePage::MagneticSend DDevicePage::queueMagneticReport(const DReportFrame& r
 
 void DDevicePage::showOperateResult(MagneticSend sent)
 {
-    if (sent == MagneticSend::Queued)
-        onEveryPageBackTip(QObject::tr("Operate successful"));
-    else if (sent == MagneticSend::Refused)
-        onEveryPageBackTip(QObject::tr("Operate failed"));
+    if (sent != MagneticSend::NoKeyboard)
+        showOperateResult(sent == MagneticSend::Queued);
+}
+
+void DDevicePage::showOperateResult(bool done)
+{
+    onEveryPageBackTip(done ? QObject::tr("Operate successful") : QObject::tr("Operate failed"));
 }
 
 DKeyBitmap DDevicePage::selectedKeyBitmap() const
@@ -103,8 +107,18 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selectMode, int strengthLeft, int
         onEveryPageBackTip(QObject::tr("Please select one Key first"));
         return;
     }
-    showOperateResult(queueMagneticReport(
-        DMagneticReports::apply(selectMode, keys, strengthLeft, strengthRight, quickTriggerLeft, quickTriggerRight)));
+    // The keyboard does not answer the settings: they are done once it took
+    // the report, and a write that fails or a keyboard pulled out first is
+    // told as the failure it is.
+    const auto tell = [this](bool written) {
+        if (!written)
+            qCDebug(lcLink) << "USB serial port [Write Sensitivity-data] Failed ...";
+        showOperateResult(written);
+    };
+    const DReportFrame report
+        = DMagneticReports::apply(selectMode, keys, strengthLeft, strengthRight, quickTriggerLeft, quickTriggerRight);
+    if (!DCommandWriteWatch::send(m_currentHidInterface, report, this, tell))
+        tell(false);
 }
 
 void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
