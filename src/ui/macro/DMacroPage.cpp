@@ -538,14 +538,8 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     m_downCount = 0;
 }
 
-void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
-                                        QString operateExplain)
+void DMacroPage::onKeyOrMouseEventClick()
 {
-    Q_UNUSED(delay)
-    Q_UNUSED(type)
-    Q_UNUSED(keyCode)
-    Q_UNUSED(codeName)
-    Q_UNUSED(operateExplain)
     auto* row = qobject_cast<DCatchKeyAndMouseItem*>(sender());
     if (!row || !m_eventRows.contains(row))
         return;

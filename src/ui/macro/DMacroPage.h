@@ -61,7 +61,8 @@ public slots:
     void onModifyMacroItemNameFailed();
     void onDeleteMacro(QString strMacroIndex, QString strMacroName);
     void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
-    void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName, QString operateExplain);
+    // The row clicked is the sender; the panel reads its event from the editor.
+    void onKeyOrMouseEventClick();
     void onMouseEnter(QString selectMark, QString selectOperateExplain);
     void onMouseLeave(QString selectMark, QString selectOperateExplain);
     void onScrollAreaValueChanged(int value);

@@ -1162,7 +1162,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleep, int keyboardSleep,
                            QByteArray(m_profilePath),
                            m_profileIndex,
                            shownKeyboardPath(),
-                           QString::fromLocal8Bit(m_currentDeviceInfo.productName)};
+                           shownKeyboardName()};
     // One sleep-time report at a time, so an acknowledgement always belongs
     // to the report it is counted for; a newer choice made meanwhile goes
     // once the keyboard has answered (or not) the one sent.
@@ -1472,7 +1472,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     char seniorKeyPath[256] = {};
     data->copySeniorKeyFilePath(seniorKeyPath);
     m_onboardDownload->setHidInterface(m_currentHidInterface);
-    m_onboardDownload->setKeyboard(shownKeyboardPath(), QString::fromLocal8Bit(m_currentDeviceInfo.productName));
+    m_onboardDownload->setKeyboard(shownKeyboardPath(), shownKeyboardName());
     m_onboardDownload->start(m_profileFolder, usages, data->isMagneticKeyboard(), QByteArray(seniorKeyPath));
 }
 
@@ -1485,6 +1485,11 @@ void DDevicePage::onOnboardDownloadFinished()
 QString DDevicePage::shownKeyboardPath() const
 {
     return m_currentHidInterface ? QString::fromLatin1(m_currentDeviceInfo.hidPath) : QString();
+}
+
+QString DDevicePage::shownKeyboardName() const
+{
+    return QString::fromLocal8Bit(m_currentDeviceInfo.productName);
 }
 
 // The slots below are wired now so that every page and link signal reaches

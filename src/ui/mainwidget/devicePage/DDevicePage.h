@@ -290,6 +290,8 @@ private:
     bool senderIsCurrentLink() const;
     // The path of the keyboard the page shows and talks to; empty for none.
     QString shownKeyboardPath() const;
+    // Its name, as results about it name it.
+    QString shownKeyboardName() const;
     // The trigger page reads the selected keyboard's magnetic-switch
     // settings from the data manager.
     void publishMagneticSettings();
