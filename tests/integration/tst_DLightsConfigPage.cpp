@@ -91,10 +91,24 @@ struct Rig
         else
             COrvaneXML_AddProFileLightInfoItem(page->profilePath(), index(), fresh);
         COrvaneXML_ModifyProFileMouseLightUsingIndex(page->profilePath(), index(), 0, effect);
+        const int logged = keyboard->receivedReports().size();
         page->findChild<QToolButton*>(QStringLiteral("toolButton_LightConfig"))->click();
-        QTest::qWait(100);
+        // Showing the tab sends the stored effect. The log is emptied once
+        // it has come, or on a busy machine it could come after and stand
+        // for the report a test waits for.
+        const bool sent = QTest::qWaitFor(
+            [&] {
+                const auto reports = keyboard->receivedReports();
+                for (int i = logged; i < int(reports.size()); ++i) {
+                    const Report& bytes = reports[i].bytes;
+                    if (bytes[1] == 0x06 && bytes[2] == 0 && bytes[6] == effect)
+                        return true;
+                }
+                return false;
+            },
+            kTimeoutMs);
         keyboard->clearLog();
-        return true;
+        return sent;
     }
     QByteArray index() const { return QByteArray::number(page->profileIndex()); }
     template<typename T>
