@@ -15,6 +15,7 @@
 #include "ui/macro/DMacroListItem.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/DSoftKeyboardPage.h"
 #include "ui/widgets/CbNotice.h"
 
 #include <QLabel>
@@ -94,16 +95,13 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        prepareApplicationTest();
-        DDataManager* data = DDataManager::getInstance();
-        data->setVirtualKeyToHidMap({{65, 4}, {66, 5}, {67, 6}});
-        data->setKeyNameMap({{4, "A"}, {5, "B"}, {6, "C"}});
-    }
+    void initTestCase() { prepareApplicationTest(); }
 
     void init()
     {
+        DDataManager* data = DDataManager::getInstance();
+        data->setVirtualKeyToHidMap({{65, 4}, {66, 5}, {67, 6}});
+        data->setKeyNameMap({{4, "A"}, {5, "B"}, {6, "C"}});
         m_source = std::make_unique<InstalledHookSource>();
         m_keyPage = std::make_unique<DCustomKeysPage>();
     }
@@ -162,6 +160,30 @@ private slots:
         QVERIFY(!m_source->hasKeyboardHook());
         QCOMPARE(m_source->injectKey(65, 0, 0), Delivery::NoHook);
         QVERIFY(child<QWidget>(m_page, "frame_Center")->isEnabled());
+    }
+
+    // With the tables the on-screen keyboard fills, a keypad key that prints
+    // what a main-block key prints is stored and shown under a name of its
+    // own.
+    void keypadKeysKeepTheirNames()
+    {
+        DSoftKeyboardPage keyboard;
+        keyboard.loadKeyboardInfo(QStringLiteral("US"));
+        openEditor();
+        child<QRadioButton>(m_page, "radioButton_NoDelay")->click();
+        clickRecord();
+        tap(13);
+        m_source->injectKey(13, 0, LowLevelHook::kFlagExtended);
+        m_source->injectKey(13, 0, LowLevelHook::kFlagExtended | kUp);
+        tap(189);
+        tap(109);
+        clickRecord();
+        const QStringList expected{"1/10/key/4/A/down",   "1/20/key/4/A/up",         "3/0/key/40/Enter/down",
+                                   "3/0/key/40/Enter/up", "4/0/key/88/Num.Ent/down", "4/0/key/88/Num.Ent/up",
+                                   "5/0/key/45/-/down",   "5/0/key/45/-/up",         "6/0/key/86/Num.-/down",
+                                   "6/0/key/86/Num.-/up"};
+        QCOMPARE(storedEvents(m_path, "1"), expected);
+        QCOMPARE(shownEvents(m_page), withoutCodes(expected));
     }
 
     void closingWhileRecordingStoresNothing()

@@ -186,6 +186,16 @@ private slots:
                                                  << "Кор./Англ.";
         QTest::newRow("letter") << "Russian" << kKeyA << "A"
                                 << "A";
+        QTest::newRow("main Enter") << "English" << 40 << "Enter"
+                                    << "Enter";
+        QTest::newRow("keypad Enter") << "English" << 88 << "Enter"
+                                      << "Num.Ent";
+        QTest::newRow("keypad minus") << "English" << 86 << "-"
+                                      << "Num.-";
+        QTest::newRow("keypad point") << "English" << 99 << "."
+                                      << "Num.Del";
+        QTest::newRow("keypad digit") << "English" << 89 << "1"
+                                      << "1";
     }
     void captions()
     {

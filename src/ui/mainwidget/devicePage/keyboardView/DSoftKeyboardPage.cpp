@@ -107,7 +107,7 @@ void DSoftKeyboardPage::parseKeyboardInfo(const QByteArray& text)
             if (isVisible())
                 key->show();
             m_virtualKeyToHid.insert(entry.qtDec, entry.dec);
-            m_keyNames.insert(entry.dec, label);
+            m_keyNames.insert(entry.dec, key->keyCharacter());
             m_keyButtons.insert(entry.dec, key);
             connect(key, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
         }

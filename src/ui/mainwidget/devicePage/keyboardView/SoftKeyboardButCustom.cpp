@@ -23,6 +23,13 @@ constexpr ShownName kShownNames[] = {
     {138, QT_TRANSLATE_NOOP("QObject", "K132")},    {136, QT_TRANSLATE_NOOP("QObject", "K133")},
 };
 
+// The keypad keys print what their main-block twins print; the name a key
+// reports (macro events, remap texts) is the one the key list gives them,
+// so a recorded keypad Enter does not read as the main Enter.
+constexpr ShownName kKeypadNames[] = {
+    {83, "Num.Lk"}, {84, "Num./"}, {85, "Num.*"}, {86, "Num.-"}, {87, "Num.+"}, {88, "Num.Ent"}, {99, "Num.Del"},
+};
+
 constexpr int kCornerRadius = 3;
 constexpr int kCaptionPointSize = 7;
 
@@ -48,6 +55,10 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString& keyCharacter)
 {
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
+    for (const ShownName& name : kKeypadNames) {
+        if (name.keyDec == keyDec)
+            m_keyCharacter = QLatin1String(name.text);
+    }
     QString shown = internationalKeyName(keyDec);
     if (shown.isNull())
         shown = keyCharacter;

@@ -18,6 +18,8 @@ public:
     explicit SoftKeyboardButCustom(QWidget* parent = nullptr);
 
     void setFixedButtonSize(int w, int h);
+    // The caption is the description's; the name reported differs only
+    // for the keypad keys that print what a main-block key prints.
     void setKeyInfo(int keyDec, const QString& keyCharacter);
     int keyDec() const { return m_keyDec; }
     QString keyCharacter() const { return m_keyCharacter; }
