@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -520,15 +519,18 @@ private slots:
         QCOMPARE(fileEvents(path, "1"), 2);
     }
 
+    // The question offers No first; Escape is No.
     void deleteWithBoundKeys_data()
     {
-        QTest::addColumn<bool>("yes");
-        QTest::newRow("yes") << true;
-        QTest::newRow("no") << false;
+        QTest::addColumn<DialogAnswers::Reply>("reply");
+        QTest::newRow("yes") << DialogAnswers::Reply::Yes;
+        QTest::newRow("no") << DialogAnswers::Reply::No;
+        QTest::newRow("escape") << DialogAnswers::Reply::Escape;
     }
     void deleteWithBoundKeys()
     {
-        QFETCH(bool, yes);
+        QFETCH(DialogAnswers::Reply, reply);
+        const bool yes = reply == DialogAnswers::Reply::Yes;
         const QByteArray path = macroFile({1, 2, 3});
         const QByteArray defaultLayer = layerFile(QStringLiteral("OV68M/SERIAL1"), "appProfile_Default.xml", 1);
         const QByteArray fnLayer = layerFile(QStringLiteral("OV68M/SERIAL1"), "appProfile_FN.xml", 4);
@@ -536,9 +538,11 @@ private slots:
         QVERIFY(bindKeyToMacro(fnLayer, "4", "5", path, "3"));
         DMacroPage* page = openEditor(path);
         QString question;
-        DialogAnswers::answerQuestion(page, yes ? QMessageBox::Yes : QMessageBox::No, &question);
+        QString defaultButton;
+        DialogAnswers::answerQuestion(page, reply, &question, &defaultButton);
         macroRow(page, "3")->onMacroDelete();
         QVERIFY2(question.contains(QLatin1String("2 key")), qPrintable(question));
+        QCOMPARE(defaultButton, QStringLiteral("No"));
         keyOperateInfo key;
         std::list<macroEventItem> copy;
         if (yes) {

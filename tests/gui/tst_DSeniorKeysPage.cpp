@@ -31,7 +31,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -435,15 +434,18 @@ private slots:
         QCOMPARE(rows(page).last(), QStringLiteral("*DKS40"));
     }
 
+    // The question offers No first; Escape is No.
     void deleteWithBoundKeys_data()
     {
-        QTest::addColumn<bool>("yes");
-        QTest::newRow("yes") << true;
-        QTest::newRow("no") << false;
+        QTest::addColumn<DialogAnswers::Reply>("reply");
+        QTest::newRow("yes") << DialogAnswers::Reply::Yes;
+        QTest::newRow("no") << DialogAnswers::Reply::No;
+        QTest::newRow("escape") << DialogAnswers::Reply::Escape;
     }
     void deleteWithBoundKeys()
     {
-        QFETCH(bool, yes);
+        QFETCH(DialogAnswers::Reply, reply);
+        const bool yes = reply == DialogAnswers::Reply::Yes;
         makeRecords({1, 1, 1});
         const QByteArray defaultLayer = layerFile("appProfile_Default.xml", 1);
         const QByteArray fnLayer = layerFile("appProfile_FN.xml", 3);
@@ -455,9 +457,11 @@ private slots:
         const QByteArray before = fileBytes();
 
         QString question;
-        DialogAnswers::answerQuestion(page, yes ? QMessageBox::Yes : QMessageBox::No, &question);
+        QString defaultButton;
+        DialogAnswers::answerQuestion(page, reply, &question, &defaultButton);
         child<QPushButton>(row(page, "DKS3"), "pushButton_DeleteEvent")->click();
         QVERIFY2(question.contains(QLatin1String("2 keys")), qPrintable(question));
+        QCOMPARE(defaultButton, QStringLiteral("No"));
         if (!yes) {
             QCOMPARE(rows(page), (QStringList{"DKS1", "DKS2", "*DKS3"}));
             QCOMPARE(fileBytes(), before);
@@ -485,7 +489,7 @@ private slots:
         QCOMPARE(toast(page), QStringLiteral("Delete senior keys successful"));
         QVERIFY(question.isEmpty());
         child<QPushButton>(row(page, "DKS3"), "pushButton_DeleteEvent")->click();
-        DialogAnswers::answerQuestion(page, QMessageBox::Yes, &question);
+        DialogAnswers::answerQuestion(page, DialogAnswers::Reply::Yes, &question);
         child<QPushButton>(row(page, "DKS1"), "pushButton_DeleteEvent")->click();
         QVERIFY2(question.contains(QLatin1String("1 key")), qPrintable(question));
         QCOMPARE(keyEntryOf(fnLayer, 6, "1"), QStringLiteral("none"));

@@ -169,22 +169,24 @@ private slots:
         exportMacro(page, QStringLiteral("2"), folder);
         QCOMPARE(toast(page), QStringLiteral("Export macro successful"));
         QCOMPARE(entries(folder), QStringList{"Macro2.xml"});
-        QCOMPARE(readFileBytes(QFile::encodeName(folder + QStringLiteral("/Macro2.xml"))),
-                 QByteArray(kExportedMacro2));
+        QCOMPARE(readFileBytes(QFile::encodeName(folder + QStringLiteral("/Macro2.xml"))), QByteArray(kExportedMacro2));
         // Export reads; it changes nothing.
         QCOMPARE(macroNames(path), (QStringList{"1:Macro1", "2:Macro2"}));
     }
 
     void existingFileIsAskedAbout_data()
     {
-        QTest::addColumn<bool>("replace");
-        QTest::newRow("Yes replaces it") << true;
-        QTest::newRow("No keeps it") << false;
+        QTest::addColumn<DialogAnswers::Reply>("reply");
+        QTest::newRow("Yes replaces it") << DialogAnswers::Reply::Yes;
+        QTest::newRow("No keeps it") << DialogAnswers::Reply::No;
+        QTest::newRow("Escape keeps it") << DialogAnswers::Reply::Escape;
     }
 
+    // No is offered first.
     void existingFileIsAskedAbout()
     {
-        QFETCH(bool, replace);
+        QFETCH(DialogAnswers::Reply, reply);
+        const bool replace = reply == DialogAnswers::Reply::Yes;
         DMacroPage* page = openEditor(macroFile({1, 2}));
         const QString folder = newFolder();
         const QString target = folder + QStringLiteral("/Macro2.xml");
@@ -192,8 +194,10 @@ private slots:
         QVERIFY(writeFile(target, old));
 
         QString question;
-        answerQuestion(page, replace ? QStringLiteral("Yes") : QStringLiteral("No"), &question);
+        QString defaultButton;
+        answerQuestion(page, reply, &question, &defaultButton);
         exportMacro(page, QStringLiteral("2"), folder);
+        QCOMPARE(defaultButton, QStringLiteral("No"));
         QCOMPARE(question, QStringLiteral("The file %1 already exists. Do you want to replace it?")
                                .arg(QDir::toNativeSeparators(target)));
         QCOMPARE(entries(folder), QStringList{"Macro2.xml"});
@@ -369,7 +373,8 @@ private slots:
         QTest::newRow("neither a macro nor an event")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters profileIndex=\"1\"/>\n")
             << QStringLiteral("the file holds no event");
-        QTest::newRow("type") << document(item("1", "0", "pen", "4", "A", "down") + item("1", "0", "key", "4", "A", "up"))
+        QTest::newRow("type") << document(item("1", "0", "pen", "4", "A", "down")
+                                          + item("1", "0", "key", "4", "A", "up"))
                               << QStringLiteral("event 1 is neither a key nor a mouse event");
         QTest::newRow("no type in an item")
             << document("<item mark=\"1\" delay=\"0\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/>")
@@ -377,25 +382,23 @@ private slots:
         const QString keyCode = QStringLiteral("the key code of event 1 is not a number from -1 to 255");
         for (const char* code : {"256", "-2", "0x10", "", "4.0", "+4"})
             QTest::addRow("key code \"%s\"", code)
-                << document(item("1", "0", "key", code, "A", "down") + item("1", "0", "key", "4", "A", "up")) << keyCode;
+                << document(item("1", "0", "key", code, "A", "down") + item("1", "0", "key", "4", "A", "up"))
+                << keyCode;
         for (const char* code : {"4", "515", "518", "0"})
-            QTest::addRow("mouse code %s", code)
-                << document(item("1", "0", "mouse", code, "Left Click", "down")
-                            + item("1", "0", "mouse", "514", "Left Click", "up"))
-                << QStringLiteral("the mouse code of event 1 names no mouse button");
+            QTest::addRow("mouse code %s", code) << document(item("1", "0", "mouse", code, "Left Click", "down")
+                                                             + item("1", "0", "mouse", "514", "Left Click", "up"))
+                                                 << QStringLiteral("the mouse code of event 1 names no mouse button");
         const QString delay = QStringLiteral("the delay of event 3 is not a number from 0 to 65535");
         for (const char* value : {"65536", "-1", "1.5", "", "ten"})
-            QTest::addRow("delay \"%s\"", value)
-                << document(pressOfA("1") + item("2", value, "key", "5", "B", "down")
-                            + item("2", "0", "key", "5", "B", "up"))
-                << delay;
+            QTest::addRow("delay \"%s\"", value) << document(pressOfA("1") + item("2", value, "key", "5", "B", "down")
+                                                             + item("2", "0", "key", "5", "B", "up"))
+                                                 << delay;
         QTest::newRow("direction") << document(item("1", "0", "key", "4", "A", "hold"))
                                    << QStringLiteral("event 1 is neither a press nor a release");
         for (const char* mark : {"a", "-1", "", "1.0", " 1"})
             QTest::addRow("mark \"%s\"", mark) << document(item(mark, "0", "key", "4", "A", "down"))
                                                << QStringLiteral("the mark of event 1 is not a decimal number");
-        QTest::newRow("two presses") << document(item("1", "0", "key", "4", "A", "down") + pressOfA("1"))
-                                     << unpaired;
+        QTest::newRow("two presses") << document(item("1", "0", "key", "4", "A", "down") + pressOfA("1")) << unpaired;
         QTest::newRow("two releases") << document(pressOfA("1") + item("1", "0", "key", "4", "A", "up")) << unpaired;
         QTest::newRow("release before its press")
             << document(item("1", "0", "key", "4", "A", "up") + item("1", "0", "key", "4", "A", "down")) << unpaired;
@@ -405,8 +408,8 @@ private slots:
         QTest::newRow("label of 64 bytes")
             << document(pressOfA("1") + item("2", "0", "key", "5", QString(32, QChar(0xd6)).toUtf8(), "down"))
             << tooLong;
-        QTest::newRow("mark of 64 digits") << document(pressOfA("1") + item(QByteArray(64, '1'), "0", "key", "5", "B", "down"))
-                                           << tooLong;
+        QTest::newRow("mark of 64 digits")
+            << document(pressOfA("1") + item(QByteArray(64, '1'), "0", "key", "5", "B", "down")) << tooLong;
         QTest::newRow("delay of 16 digits")
             << document(pressOfA("1") + item("2", QByteArray(16, '0'), "key", "5", "B", "down")) << tooLong;
         QByteArray sixtyThree;

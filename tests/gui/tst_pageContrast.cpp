@@ -32,13 +32,13 @@
 #include "ui/settings/DSettingsDia.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DCrashNotice.h"
+#include "ui/widgets/DMessageDialog.h"
 #include "ui/widgets/DStoreMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -377,15 +377,12 @@ private:
             QTimer poll;
             poll.setInterval(20);
             connect(&poll, &QTimer::timeout, &poll, [&poll, measured] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box || !QTest::qWaitForWindowExposed(box))
+                auto* question = qobject_cast<DMessageDialog*>(QApplication::activeModalWidget());
+                if (!question || !QTest::qWaitForWindowExposed(question))
                     return;
                 poll.stop();
-                measure(box, false, *measured);
-                for (QAbstractButton* button : box->buttons()) {
-                    if (button->text() == QObject::tr("No"))
-                        button->click();
-                }
+                measure(question, false, *measured);
+                question->findChild<QPushButton*>(QStringLiteral("pushButton_No"))->click();
             });
             poll.start();
             page()->findChild<QPushButton*>(QStringLiteral("pushButton_Reset"))->click();
@@ -395,7 +392,7 @@ private:
             return shown;
         }
         if (name == QLatin1String("store message")) {
-            QPointer<QMessageBox> box = DStoreMessage::show(
+            QPointer<DMessageDialog> box = DStoreMessage::show(
                 m_window.get(), QStringLiteral("The profile file appProfile_1.xml could not be read. It was set aside "
                                                "as appProfile_1.xml.damaged and a fresh one took its place."));
             if (!box || !QTest::qWaitForWindowExposed(box.data()))

@@ -10,9 +10,9 @@
 #include "app/DDataManager.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/widgets/DMessageDialog.h"
 
 #include <QDir>
-#include <QMessageBox>
 #include <QtTest>
 
 #include <memory>
@@ -20,16 +20,16 @@
 
 namespace {
 
-QList<QMessageBox*> storeMessages(QWidget* window)
+QList<DMessageDialog*> storeMessages(QWidget* window)
 {
-    return window->findChildren<QMessageBox*>(QStringLiteral("storeMessage"));
+    return window->findChildren<DMessageDialog*>(QStringLiteral("storeMessage"));
 }
 
 // The text of the one store message on show; empty while there is none,
 // or something else when there are several.
 QString shownStoreMessage(QWidget* window)
 {
-    const QList<QMessageBox*> boxes = storeMessages(window);
+    const QList<DMessageDialog*> boxes = storeMessages(window);
     if (boxes.isEmpty() || !boxes.first()->isVisible())
         return QString();
     if (boxes.size() > 1)
@@ -85,7 +85,7 @@ private slots:
         QTRY_COMPARE(shownStoreMessage(window), expected.join(QStringLiteral("\n\n")));
 
         locks.clear();
-        for (QMessageBox* box : storeMessages(window))
+        for (DMessageDialog* box : storeMessages(window))
             box->close();
     }
 };

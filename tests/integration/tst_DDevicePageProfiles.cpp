@@ -34,6 +34,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DMessageDialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -44,7 +45,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -86,7 +86,7 @@ QString profileFolderOfAFirstLoad()
 // What the page told the user about the keyboard's files, in full.
 QString storeMessage(DDevicePage& page)
 {
-    auto* box = page.findChild<QMessageBox*>(QStringLiteral("storeMessage"));
+    auto* box = page.findChild<DMessageDialog*>(QStringLiteral("storeMessage"));
     return box && box->isVisible() ? box->text() : QString();
 }
 
@@ -300,9 +300,8 @@ private slots:
         // The music bars are laid out for the keyboard's layout: chosen in
         // full colour, every cap of the lighting page takes the colour of its
         // column's band.
-        const auto pageButton = [&page](const char* name) {
-            return page->findChild<QToolButton*>(QLatin1String(name));
-        };
+        const auto pageButton
+            = [&page](const char* name) { return page->findChild<QToolButton*>(QLatin1String(name)); };
         pageButton("toolButton_LightConfig")->click();
         DMusicBars bars;
         bars.init(DevicePageProbe(*page).selectedRow()->deviceInfo().layoutNumber, MusicEngine::kBands, 30.0, 930.0,
@@ -796,16 +795,10 @@ private slots:
         QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(page->profilePath(), "1", "4", "A", "0", "1", "1", "5"));
         keyboard->clearLog();
 
-        QTimer::singleShot(0, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->text(), QStringLiteral("Whether to reset the current profile?"));
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == QStringLiteral("Yes"))
-                    button->click();
-            }
-        });
+        QString question;
+        DialogAnswers::answerQuestion(this, DialogAnswers::Reply::Yes, &question);
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
+        QCOMPARE(question, QStringLiteral("Whether to reset the current profile?"));
         // The reset follows the pause on a timer; the click has returned.
         QCOMPARE(keyboard->factoryResets(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(*page).toast()->text(), QStringLiteral("Operate successful"), 5000);
@@ -841,14 +834,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink(), kLoadTimeoutMs);
         bool replaced = false;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+            auto* question = qobject_cast<DMessageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(question);
             replaced = pullOutTheSelectedKeyboard(*page, sim);
             QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(page->profilePath(), "1", "4", "A", "0", "1", "1", "5"));
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == QStringLiteral("Yes"))
-                    button->click();
-            }
+            question->findChild<QPushButton*>(QStringLiteral("pushButton_Yes"))->click();
         });
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
         QVERIFY(replaced);
@@ -885,31 +875,84 @@ private slots:
         QCOMPARE(storedNames(askedLayer.constData()), (QStringList{"1:Profile1", "2:Brought"}));
     }
 
-    void resetAnsweredNoChangesNothing()
+    // Each question of the profile functions keeps the answer Enter gives,
+    // and Escape leaves everything as it was.
+    void profileQuestions_data()
     {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<DialogAnswers::Reply>("reply");
+        QTest::addColumn<QString>("defaultButton");
+        const struct
+        {
+            const char* asked;
+            const char* defaultButton;
+        } questions[] = {{"reset", "Yes"}, {"export over a file", "No"}, {"import starting a program", "No"}};
+        const struct
+        {
+            const char* name;
+            DialogAnswers::Reply reply;
+        } replies[] = {{"yes", DialogAnswers::Reply::Yes},
+                       {"no", DialogAnswers::Reply::No},
+                       {"escape", DialogAnswers::Reply::Escape}};
+        for (const auto& question : questions) {
+            for (const auto& reply : replies)
+                QTest::addRow("%s, %s", question.asked, reply.name)
+                    << QString::fromLatin1(question.asked) << reply.reply
+                    << QString::fromLatin1(question.defaultButton);
+        }
+    }
+    void profileQuestions()
+    {
+        QFETCH(QString, asked);
+        QFETCH(DialogAnswers::Reply, reply);
+        QFETCH(QString, defaultButton);
+        const bool yes = reply == DialogAnswers::Reply::Yes;
         SimulatorHarness sim;
         auto keyboard = sim.plug("OV84");
         const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
-        QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(page->profilePath(), "1", "4", "A", "0", "1", "1", "5"));
-        QTimer::singleShot(0, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == QStringLiteral("No"))
-                    button->click();
-            }
-        });
-        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
-        QTest::qWait(300);
-        QCOMPARE(keyboard->factoryResets(), 0);
-        std::list<keyOperateInfo> keys;
-        COrvaneXML_ProFileKeyInfoSelectAll(page->profilePath(), "1", &keys);
-        QCOMPARE(int(keys.size()), 1);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString question;
+        QString offered;
+        DialogAnswers::answerQuestion(this, reply, &question, &offered);
+
+        if (asked == QLatin1String("reset")) {
+            QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(page->profilePath(), "1", "4", "A", "0", "1", "1", "5"));
+            QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
+            std::list<keyOperateInfo> keys;
+            COrvaneXML_ProFileKeyInfoSelectAll(page->profilePath(), "1", &keys);
+            QCOMPARE(int(keys.size()), yes ? 0 : 1);
+            if (yes)
+                QTRY_COMPARE_WITH_TIMEOUT(keyboard->factoryResets(), 1, 5000);
+            else
+                QCOMPARE(keyboard->factoryResets(), 0);
+        } else if (asked == QLatin1String("export over a file")) {
+            const QString target = folder.filePath(DProfileOperations::exportFileName(QStringLiteral("Profile1"), 1));
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("kept");
+            old.close();
+            DialogAnswers::answerFileDialog(folder.path());
+            page->onProfileExport();
+            QVERIFY2(question.contains(QDir::toNativeSeparators(target)), qPrintable(question));
+            QCOMPARE(fileBytes(QFile::encodeName(target).constData()) == "kept", !yes);
+        } else {
+            const QByteArray file = QFile::encodeName(folder.filePath(QStringLiteral("Brought.xml")));
+            QVERIFY(COrvaneXML_CreateXMLFile(file));
+            QVERIFY(COrvaneXML_CreateProFileXmlParentNode(file, "1", "Brought", 0));
+            QVERIFY(COrvaneXML_ModifyXMLFileProfileIndex(file, 1));
+            QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(file, "1", "4", "A", "8", "0", "0", "/usr/bin/true"));
+            COrvaneXML_FlushWritesOf(file);
+            DialogAnswers::answerFileDialog(QFile::decodeName(file));
+            page->onProfileImport();
+            QVERIFY2(question.contains(QLatin1String("/usr/bin/true")), qPrintable(question));
+            QCOMPARE(storedNames(page->profilePath()),
+                     yes ? (QStringList{"1:Profile1", "2:Brought"}) : QStringList{"1:Profile1"});
+        }
+        QCOMPARE(offered, defaultButton);
     }
 
-    // Without its serial number the keyboard gets no folder; its profiles
-    // are opened once it answers.
     void noSerialNumberNoFolder()
     {
         SimulatorHarness sim;

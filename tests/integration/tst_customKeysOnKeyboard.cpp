@@ -382,7 +382,7 @@ private slots:
         editor->show();
         QTRY_COMPARE(editor->findChildren<DMacroListItem*>().size(), 1);
         QString question;
-        DialogAnswers::answerQuestion(editor, QMessageBox::Yes, &question);
+        DialogAnswers::answerQuestion(editor, DialogAnswers::Reply::Yes, &question);
         editor->findChildren<DMacroListItem*>().first()->onMacroDelete();
         QVERIFY(!question.isEmpty());
         editor->findChild<QPushButton*>(QStringLiteral("pushButton_Add"))->click();

@@ -1,9 +1,12 @@
 #include "support/DialogAnswers.h"
 
-#include <QAbstractButton>
+#include "ui/widgets/DMessageDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -48,24 +51,41 @@ void answerFileDialog(const QString& path, FileDialogStart* start)
 
 namespace {
 
-using ButtonOf = std::function<QAbstractButton*(QMessageBox*)>;
+using Answer = std::function<bool(DMessageDialog*)>;
 
-void answerQuestionWith(QObject* owner, const ButtonOf& buttonOf, QString* text)
+// `answer` is tried on each poll until it could answer.
+void answerQuestionWith(QObject* owner, const Answer& answer, QString* text, QString* defaultButton)
 {
     auto* poll = new QTimer(owner);
-    QObject::connect(poll, &QTimer::timeout, [poll, buttonOf, text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, text, defaultButton] {
+        auto* question = qobject_cast<DMessageDialog*>(QApplication::activeModalWidget());
+        if (!question)
             return;
-        QAbstractButton* button = buttonOf(box);
-        if (!button)
+        *text = question->text();
+        if (defaultButton) {
+            defaultButton->clear();
+            for (QPushButton* button : question->findChildren<QPushButton*>()) {
+                if (button->isDefault())
+                    *defaultButton = button->text();
+            }
+        }
+        if (!answer(question))
             return;
-        *text = box->text();
         poll->stop();
         poll->deleteLater();
-        button->click();
     });
     poll->start(20);
+}
+
+bool clickButton(DMessageDialog* question, const std::function<bool(QPushButton*)>& isIt)
+{
+    for (QPushButton* button : question->findChildren<QPushButton*>()) {
+        if (isIt(button)) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -74,20 +94,28 @@ void answerQuestion(QObject* owner, const QString& button, QString* text)
 {
     answerQuestionWith(
         owner,
-        [button](QMessageBox* box) -> QAbstractButton* {
-            for (QAbstractButton* each : box->buttons()) {
-                if (each->text() == button)
-                    return each;
-            }
-            return nullptr;
+        [button](DMessageDialog* question) {
+            return clickButton(question, [button](QPushButton* each) { return each->text() == button; });
         },
-        text);
+        text, nullptr);
 }
 
-void answerQuestion(QObject* owner, QMessageBox::StandardButton button, QString* text)
+void answerQuestion(QObject* owner, Reply reply, QString* text, QString* defaultButton)
 {
     answerQuestionWith(
-        owner, [button](QMessageBox* box) -> QAbstractButton* { return box->button(button); }, text);
+        owner,
+        [reply](DMessageDialog* question) {
+            if (reply == Reply::Escape) {
+                // As the user presses it: to the widget with the focus.
+                QWidget* focused = question->focusWidget();
+                QTest::keyClick(focused ? focused : question, Qt::Key_Escape);
+                return true;
+            }
+            const QString name
+                = reply == Reply::Yes ? QStringLiteral("pushButton_Yes") : QStringLiteral("pushButton_No");
+            return clickButton(question, [name](QPushButton* each) { return each->objectName() == name; });
+        },
+        text, defaultButton);
 }
 
 } // namespace DialogAnswers

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMessageBox>
+#include <QMetaType>
 #include <QString>
 
 class QObject;
@@ -21,10 +21,16 @@ struct FileDialogStart
 // cancels when it is empty. It keeps answering until the dialog has closed.
 // With `start`, what the dialog showed first lands there.
 void answerFileDialog(const QString& path, FileDialogStart* start = nullptr);
-// Answers the next question box with the button of that text, or with that
-// standard button; the question's text lands in *text. The poll lives with
-// `owner`.
+// How a user answers a question: with one of its buttons, or with Escape.
+enum class Reply { Yes, No, Escape };
+
+// Answers the next question with the button of that text, or as `reply`
+// says; the question's text lands in *text and, when asked for, the text of
+// the button Enter would have pressed in *defaultButton. The poll lives
+// with `owner`.
 void answerQuestion(QObject* owner, const QString& button, QString* text);
-void answerQuestion(QObject* owner, QMessageBox::StandardButton button, QString* text);
+void answerQuestion(QObject* owner, Reply reply, QString* text, QString* defaultButton = nullptr);
 
 } // namespace DialogAnswers
+
+Q_DECLARE_METATYPE(DialogAnswers::Reply)

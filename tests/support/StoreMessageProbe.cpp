@@ -1,8 +1,9 @@
 #include "support/StoreMessageProbe.h"
 
+#include "ui/widgets/DMessageDialog.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace StoreMessageProbe {
 
@@ -12,7 +13,7 @@ QString problemWith(QWidget* window, const QString& file, const QString& outcome
     const QStringList aside = info.dir().entryList({info.fileName() + QStringLiteral(".corrupt-*")});
     if (aside.size() != 1)
         return QStringLiteral("%1 damaged copies beside %2").arg(aside.size()).arg(file);
-    auto* box = window->findChild<QMessageBox*>(QStringLiteral("storeMessage"));
+    auto* box = window->findChild<DMessageDialog*>(QStringLiteral("storeMessage"));
     if (!box || !box->isVisible())
         return QStringLiteral("no store message on show");
     const QString message = box->text();

@@ -9,6 +9,7 @@
 #include "ui/macro/DMacroListItem.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DMessageDialog.h"
 #include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
 #include "ui/widgets/DSleepTimeValidator.h"
@@ -18,7 +19,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QMessageBox>
 #include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -464,13 +464,13 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
         return;
     }
     if (!bindings.isEmpty()) {
-        const int answer = QMessageBox::question(
-            this, QObject::tr("Tip"),
+        const bool yes = DMessageDialog::ask(
+            this,
             QObject::tr("%n keys are bound to this macro. Deleting the macro gives them back their default function. "
                         "Delete it?",
                         nullptr, bindings.size()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+            DMessageDialog::Answer::No);
+        if (!yes)
             return;
     }
     if (!DMacroBindings::removeMacro(m_macroFile, configDir, macroIndex)) {

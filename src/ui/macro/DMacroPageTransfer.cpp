@@ -4,21 +4,18 @@
 // file is replaced, and shows the outcome.
 #include "profiles/DMacroTransfer.h"
 #include "ui/macro/DMacroPage.h"
+#include "ui/widgets/DMessageDialog.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
 {
-    const QString directory
-        = QFileDialog::getExistingDirectory(this, QObject::tr("Save directory"), m_lastDir,
-                                            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString directory = QFileDialog::getExistingDirectory(
+        this, QObject::tr("Save directory"), m_lastDir, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     DMacroTransfer transfer(&m_macroFile);
     DMacroTransfer::Result result = transfer.exportTo(strMacroIndex, strMacroName, directory, false);
     if (result == DMacroTransfer::Result::TargetExists) {
-        const int answer = QMessageBox::question(this, QObject::tr("Tip"), transfer.message(result),
-                                                 QObject::tr("Yes"), QObject::tr("No"), QString(), 1, 1);
-        if (answer != 0)
+        if (!DMessageDialog::ask(this, transfer.message(result), DMessageDialog::Answer::No))
             return;
         result = transfer.exportTo(strMacroIndex, strMacroName, directory, true);
     }

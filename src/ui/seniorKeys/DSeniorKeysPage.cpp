@@ -14,6 +14,7 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DHoverTipWatch.h"
+#include "ui/widgets/DMessageDialog.h"
 #include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
 #include "ui/widgets/DStoreMessage.h"
@@ -23,7 +24,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
@@ -443,13 +443,13 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
         return;
     }
     if (!bindings.isEmpty()) {
-        const int answer = QMessageBox::question(
-            this, QObject::tr("Tip"),
+        const bool yes = DMessageDialog::ask(
+            this,
             QObject::tr("%n keys are bound to this advanced key. Deleting it gives them back their default function. "
                         "Delete it?",
                         nullptr, bindings.size()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+            DMessageDialog::Answer::No);
+        if (!yes)
             return;
     }
     if (!DSeniorKeyBindings::removeRecord(m_records, configDir, keyType, bindingIndex)) {

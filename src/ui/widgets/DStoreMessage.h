@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QMessageBox;
+class DMessageDialog;
 class QWidget;
 
 // What the profile store did to a file the user relies on (set a damaged one
@@ -15,7 +15,7 @@ class DStoreMessage
 public:
     // Shows text in parent's store message, below what an open one already
     // says; the box is parent's child named "storeMessage".
-    static QMessageBox* show(QWidget* parent, const QString& text);
+    static DMessageDialog* show(QWidget* parent, const QString& text);
     // Shows what the store noted since the notes were last taken
     // (DStoreRecoveryNotice), in one message; false when it noted nothing.
     static bool showRecoveryNotes(QWidget* parent);

@@ -34,7 +34,6 @@ class DReportFrame;
 class DTriggerSettingPage;
 class MainHidInterFace;
 class QButtonGroup;
-class QMessageBox;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
 class QTimer;

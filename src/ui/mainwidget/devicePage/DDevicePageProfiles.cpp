@@ -25,13 +25,13 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DElidedComboItems.h"
 #include "ui/widgets/DHoverTipWatch.h"
+#include "ui/widgets/DMessageDialog.h"
 #include "ui/widgets/DStoreMessage.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -288,10 +288,8 @@ void DDevicePage::onProfileExport()
     QString target;
     DProfileOperations::Result result = operations.exportTo(profileIndex, directory, false, &target);
     if (result == DProfileOperations::Result::TargetExists) {
-        const int answer = QMessageBox::question(
-            this, QObject::tr("Tip"), DProfileOperations::message(result).arg(QDir::toNativeSeparators(target)),
-            QObject::tr("Yes"), QObject::tr("No"), QString(), 1, 1);
-        if (answer != 0)
+        if (!DMessageDialog::ask(this, DProfileOperations::message(result).arg(QDir::toNativeSeparators(target)),
+                                 DMessageDialog::Answer::No))
             return;
         result = operations.exportTo(profileIndex, directory, true);
     }
@@ -310,13 +308,12 @@ void DDevicePage::onProfileImport()
     // it: the user sees what each would run before anything is stored.
     const DProfileOperations::Result result
         = operations.importFrom(chosen, &imported, [this](const QStringList& programs) {
-              return QMessageBox::question(this, QObject::tr("Tip"),
-                                           QObject::tr("Keys of the profile to import start these programs:\n\n%1\n\n"
-                                                       "Import the profile with these keys? If not, nothing is "
-                                                       "imported.")
-                                               .arg(programs.join(QStringLiteral("\n"))),
-                                           QObject::tr("Yes"), QObject::tr("No"), QString(), 1, 1)
-                     == 0;
+              return DMessageDialog::ask(this,
+                                         QObject::tr("Keys of the profile to import start these programs:\n\n%1\n\n"
+                                                     "Import the profile with these keys? If not, nothing is "
+                                                     "imported.")
+                                             .arg(programs.join(QStringLiteral("\n"))),
+                                         DMessageDialog::Answer::No);
           });
     if (result == DProfileOperations::Result::NoImportFile) {
         m_toast->showNoticeTextAt(DProfileOperations::message(result), rect().center());
@@ -392,10 +389,7 @@ void DDevicePage::onResetClicked()
     // The keyboard may be pulled out while the question is open, and another
     // take its place: the answer is for the keyboard that was asked about.
     const QPointer<DDeviceKeyboardLink> asked = m_currentLink;
-    const int answer
-        = QMessageBox::question(this, QObject::tr("Tip"), QObject::tr("Whether to reset the current profile?"),
-                                QObject::tr("Yes"), QObject::tr("No"), QString(), 0, -1);
-    if (answer != 0)
+    if (!DMessageDialog::ask(this, QObject::tr("Whether to reset the current profile?"), DMessageDialog::Answer::Yes))
         return;
     if (!asked || asked != m_currentLink) {
         m_toast->showNoticeTextAt(QObject::tr("Device not connected"), rect().center());
