@@ -111,6 +111,8 @@ const Row kRows[] = {
     {R::WarningText, "warningText", Kind::Fixed, R::RoleCount, R::RoleCount, 0, qRgba(200, 140, 0, 255), R::DevicePanel,
      kText},
     {R::SwatchBorder, "swatchBorder", Kind::Copy, R::DeviceBorder, R::RoleCount, 0, 0, R::DevicePanel, kLarge},
+    {R::SelectedRowBorder, "selectedRowBorder", Kind::Copy, R::Accent, R::RoleCount, 0, 0, R::MacroRowSelected,
+     kLarge},
 };
 static_assert(sizeof(kRows) / sizeof(kRows[0]) == R::RoleCount, "one row per role");
 static_assert(int(R::ProgressChunk) + 1 == themeColorData::kColorFieldCount, "base roles follow the theme keys");

@@ -91,6 +91,9 @@ public:
         // of the panel's own colour (white on the light themes) is its
         // outline only.
         SwatchBorder,
+        // The outline of the selected row of a list: the rows' fills alone
+        // are too close to tell apart on the dark themes.
+        SelectedRowBorder,
         RoleCount
     };
 

@@ -3,6 +3,7 @@
 #include "support/ApplicationSetUp.h"
 #include "support/ContrastRatio.h"
 #include "support/RenderedLook.h"
+#include "support/SelectedRowOutline.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
 #include "support/ThemeUnderTest.h"
@@ -494,6 +495,23 @@ private slots:
         QVERIFY(RenderedLook::background(frame).name() != selected.name());
         QCOMPARE(RenderedLook::text(child<QWidget>(row, "label_MacroName")).name(),
                  roles.color(DThemeRoles::MacroRowText).name());
+    }
+
+    // The selected macro stands out from the others in every theme, not by
+    // its fill alone, which on the dark themes is close to theirs.
+    void selectedMacroStandsOut_data() { ThemeUnderTest::addEveryThemeRow(); }
+    void selectedMacroStandsOut()
+    {
+        QFETCH(int, theme);
+        const ThemeUnderTest::Scope themed(theme);
+        DMacroListItem row;
+        DAppStyle::style(&row, DThemeStyleSheet::Part::Macro);
+        row.resize(300, 46);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        const double ratio
+            = SelectedRowOutline::contrast(child<QWidget>(row, "frame_5"), [&row](bool on) { row.setSelected(on); });
+        QVERIFY2(ratio >= ContrastRatio::kLarge, qPrintable(QString::number(ratio, 'f', 2)));
     }
 };
 

@@ -1,8 +1,11 @@
 // The advanced-key list row: which key labels each kind shows and how they
 // read, what a click and the delete button report, and the two looks.
 #include "support/ApplicationSetUp.h"
+#include "support/ContrastRatio.h"
+#include "support/SelectedRowOutline.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
+#include "support/ThemeUnderTest.h"
 
 #include "app/DDataManager.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
@@ -185,6 +188,24 @@ private slots:
         panel->setAttribute(Qt::WA_UnderMouse, false);
         QVERIFY(filled() != selected);
         QVERIFY(filled() != hovered);
+    }
+
+    // The selected record stands out from the others in every theme, not by
+    // its fill alone, which on the dark themes is close to theirs.
+    void selectedRowStandsOut_data() { ThemeUnderTest::addEveryThemeRow(); }
+    void selectedRowStandsOut()
+    {
+        QFETCH(int, theme);
+        const ThemeUnderTest::Scope themed(theme);
+        DSeniorKeyEventListItem row;
+        DAppStyle::style(&row, DThemeStyleSheet::Part::AdvancedKeys);
+        row.resize(413, 45);
+        row.setData(record(1, 2, "MT1", {"4", "5"}));
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        const double ratio = SelectedRowOutline::contrast(row.findChild<QFrame*>("frame_BgABC01"),
+                                                          [&row](bool on) { row.setSelected(on); });
+        QVERIFY2(ratio >= ContrastRatio::kLarge, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
     // A combination wider than its slot shows its ends and tells the whole

@@ -73,6 +73,8 @@ private slots:
             {R::KeySelected, R::KeyCap, ContrastRatio::kLarge},
             {R::UpgradeWarning, R::UpgradeSurface, ContrastRatio::kText},
             {R::SwatchBorder, R::DevicePanel, ContrastRatio::kLarge},
+            {R::SelectedRowBorder, R::MacroRowSelected, ContrastRatio::kLarge},
+            {R::SelectedRowBorder, R::MacroRight, ContrastRatio::kLarge},
         };
         QStringList failures;
         for (const Pair& pair : pairs) {
