@@ -606,27 +606,52 @@ private slots:
         QCOMPARE(readFileBytes(m_default), before);
     }
 
-    // The keyboard-lighting actions are all in view the first time their
-    // page shows, also after the key page was drawn while the page was still
-    // hidden (a fading message or a pop-up's shadow draws it so), when its
-    // widgets had only the sizes they were made with.
-    void lightActionsInViewAtFirstShow_data()
+    // The choices of a key function's page are all in view the first time
+    // the page shows, in every language, also after the key page was drawn
+    // while the page was still hidden (a fading message or a pop-up's shadow
+    // draws it so), when its widgets had only the sizes they were made with.
+    void choicesInViewAtFirstShow_data()
     {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("choices");
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("drawnHidden");
-        // In French the actions take two columns, in the others three.
-        for (const char* language : {"English", "German", "French"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, shown at once").arg(language))) << language << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1, drawn while hidden").arg(language))) << language << true;
+        // In French the lighting actions take two columns, in the others
+        // three; in Russian and Spanish the macro's play types take one.
+        const struct
+        {
+            int function;
+            const char* page;
+            int choices;
+            QStringList languages;
+        } pages[] = {
+            {20, "DKeyboardLightCustomEventPage", 20, {"English", "German", "French"}},
+            {1, "DMacroCmdPage", 4, {"English", "German", "Russian", "Spanish", "Portugal"}},
+        };
+        for (const auto& page : pages) {
+            for (const QString& language : page.languages) {
+                for (bool drawnHidden : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(page.page), language,
+                                                      drawnHidden ? "drawn while hidden" : "shown at once")))
+                        << page.function << page.page << page.choices << language << drawnHidden;
+            }
         }
     }
-    void lightActionsInViewAtFirstShow()
+    void choicesInViewAtFirstShow()
     {
+        QFETCH(int, function);
+        QFETCH(QString, page);
+        QFETCH(int, choices);
         QFETCH(QString, language);
         QFETCH(bool, drawnHidden);
         QTranslator translator;
         if (language != QLatin1String("English"))
             QVERIFY(installTranslation(translator, language));
+        // The theme's sheet gives the texts their font, and with it their
+        // widths.
+        useTheme(0);
         DCustomKeysPage host;
         host.retranslate();
         host.setProfileIndex(1);
@@ -638,23 +663,32 @@ private slots:
         if (drawnHidden)
             host.grab();
         selectKey(kKeyA);
-        host.onCurIndexChanged_Key(20);
-        auto* page = host.findChild<DKeyboardLightCustomEventPage*>();
-        QTRY_VERIFY(page->isVisible());
-        auto* area = page->findChild<QScrollArea*>();
+        host.onCurIndexChanged_Key(function);
+        auto* shown = host.findChild<QWidget*>(page);
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        auto* area = shown->findChild<QScrollArea*>();
         QList<QRadioButton*> actions;
-        for (QRadioButton* button : page->findChildren<QRadioButton*>()) {
+        for (QRadioButton* button : shown->findChildren<QRadioButton*>()) {
             if (!button->isHidden())
                 actions << button;
         }
-        QCOMPARE(actions.size(), 20);
-        // The list is as wide as its view at the most, every action lies
+        QCOMPARE(actions.size(), choices);
+        // Measured once the layouts that showing the page asked for are done,
+        // and those that they ask for in turn (the view's scroll bars come
+        // and go with the list's size): until then the list keeps the width
+        // it had while hidden.
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents();
+        // The list is as wide as its view at the most, every choice lies
         // within it, and the first one within the view.
         QTRY_VERIFY2(area->widget()->width() <= area->viewport()->width(), "the list is wider than its view");
-        QTRY_VERIFY2(
-            std::all_of(actions.cbegin(), actions.cend(),
-                        [area](QRadioButton* button) { return area->widget()->rect().contains(button->geometry()); }),
-            "an action lies outside the list");
+        QTRY_VERIFY2(std::all_of(actions.cbegin(), actions.cend(),
+                                 [area](QRadioButton* button) {
+                                     return area->widget()->rect().contains(
+                                         QRect(button->mapTo(area->widget(), QPoint()), button->size()));
+                                 }),
+                     "a choice lies outside the list");
         const QRect view = area->viewport()->rect();
         QVERIFY(view.contains(QRect(actions.first()->mapTo(area->viewport(), QPoint()), actions.first()->size())));
     }

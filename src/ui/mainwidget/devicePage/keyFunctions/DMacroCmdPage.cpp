@@ -7,6 +7,7 @@
 #include "profiles/DMacroKeyBinding.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DFieldHintColour.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
+#include "ui/widgets/GridColumnFit.h"
 
 #include <QIntValidator>
 #include <QListView>
@@ -37,6 +38,7 @@ DMacroCmdPage::DMacroCmdPage(QWidget* parent)
     // A list view, so the list's rows take the height the style sheet gives.
     m_ui->comboBox_Macro->setView(new QListView(m_ui->comboBox_Macro));
     connect(m_ui->comboBox_Macro, QOverload<int>::of(&QComboBox::activated), this, &DMacroCmdPage::onComboxActivated);
+    m_columnFit = new GridColumnFit(m_ui->gridLayout_2);
     retranslate();
 }
 
@@ -61,6 +63,13 @@ void DMacroCmdPage::retranslate()
     m_ui->label_3->setText(QObject::tr("Play Number"));
     m_ui->lineEdit_playMany->setPlaceholderText(QObject::tr("Play Number 1,2,3..."));
     m_ui->label_2->setText(QObject::tr("Assign Macro"));
+    m_columnFit->refit();
+}
+
+void DMacroCmdPage::setTheme()
+{
+    // A theme may bring another font, and with it other widths.
+    m_columnFit->refit();
 }
 
 void DMacroCmdPage::loadCurrentKeyInfo()

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class GridColumnFit;
+
 namespace Ui {
 class DMacroCmdPage;
 }
@@ -24,6 +26,7 @@ public:
     ~DMacroCmdPage() override;
 
     void retranslate();
+    void setTheme();
     // Shows the selected key's binding; stores nothing.
     void loadCurrentKeyInfo();
 
@@ -46,6 +49,9 @@ private:
     void saveMacroBinding(int count, int mode, int macroIndex);
 
     Ui::DMacroCmdPage* m_ui = nullptr;
+    // The play modes' two columns are one where a language's texts are too
+    // wide for two.
+    GridColumnFit* m_columnFit = nullptr;
     DKeyFunctionStore m_store;
     QByteArray m_macroFilePath;
     // 0 until the key's binding or the user names one: the list's macro is
