@@ -5,6 +5,7 @@
 #include "support/BundleFileInPlace.h"
 #include "support/ContrastRatio.h"
 #include "support/RenderedLook.h"
+#include "support/SelectedRowOutline.h"
 #include "support/StoredSettings.h"
 #include "support/TestMain.h"
 #include "support/ThemeUnderTest.h"
@@ -20,6 +21,7 @@
 #include "ui/widgets/DAppStyle.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -481,6 +483,31 @@ private slots:
         const double ratio = ContrastRatio::contrast(drawnToastText(toast, fill), fill);
         QVERIFY2(ratio >= ContrastRatio::kText, qPrintable(QString::number(ratio)));
         settings().setValue(DUserSettingsKeys::kThemeIndex, 0);
+    }
+
+    // In the open language list the entry under the pointer stands out from
+    // the others in every theme, not by its fill alone, which on the dark
+    // themes is close to theirs.
+    void languageUnderThePointerStandsOut_data() { ThemeUnderTest::addEveryThemeRow(); }
+    void languageUnderThePointerStandsOut()
+    {
+        QFETCH(int, theme);
+        const ThemeUnderTest::Scope inUse(theme);
+        DSettingsDia dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* languages = child<QComboBox>(dialog, "comboBox_Language");
+        languages->showPopup();
+        QAbstractItemView* list = languages->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex entry = list->model()->index(2, 0);
+        const QModelIndex other = list->model()->index(4, 0);
+        const double ratio = SelectedRowOutline::contrast(list->viewport(), list->visualRect(entry),
+                                                          [list, entry, other](bool on) {
+                                                              list->setCurrentIndex(on ? entry : other);
+                                                          });
+        languages->hidePopup();
+        QVERIFY2(ratio >= ContrastRatio::kLarge, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
     void backgroundImageChoice()

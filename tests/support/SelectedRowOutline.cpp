@@ -9,11 +9,16 @@ namespace SelectedRowOutline {
 
 double contrast(QWidget* frame, const std::function<void(bool selected)>& select)
 {
-    const QPoint edge(frame->width() / 2, 0);
+    return contrast(frame, frame->rect(), select);
+}
+
+double contrast(QWidget* widget, const QRect& row, const std::function<void(bool selected)>& select)
+{
+    const QPoint edge(row.center().x(), row.top());
     select(true);
-    const QColor selected = RenderedLook::image(frame).pixelColor(edge);
+    const QColor selected = RenderedLook::image(widget).pixelColor(edge);
     select(false);
-    const QColor plain = RenderedLook::image(frame).pixelColor(edge);
+    const QColor plain = RenderedLook::image(widget).pixelColor(edge);
     return ContrastRatio::contrast(selected, plain);
 }
 
