@@ -21,7 +21,6 @@
 #include "ui/widgets/DAppStyle.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -497,16 +496,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* languages = child<QComboBox>(dialog, "comboBox_Language");
-        languages->showPopup();
-        QAbstractItemView* list = languages->view();
-        QTRY_VERIFY(list->isVisible());
-        const QModelIndex entry = list->model()->index(2, 0);
-        const QModelIndex other = list->model()->index(4, 0);
-        const double ratio = SelectedRowOutline::contrast(list->viewport(), list->visualRect(entry),
-                                                          [list, entry, other](bool on) {
-                                                              list->setCurrentIndex(on ? entry : other);
-                                                          });
-        languages->hidePopup();
+        const double ratio = SelectedRowOutline::contrastInOpenList(languages, 2, 4);
         QVERIFY2(ratio >= ContrastRatio::kLarge, qPrintable(QString::number(ratio, 'f', 2)));
     }
 

@@ -4,11 +4,14 @@
 // what a load shows, what each user action stores, and, in the key
 // customisation page, the messages of a store that fails or cannot be made.
 #include "support/ApplicationSetUp.h"
+#include "support/ContrastRatio.h"
 #include "support/CurrentProfileLayer.h"
 #include "support/LockedFolder.h"
 #include "support/RenderedLook.h"
+#include "support/SelectedRowOutline.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
+#include "support/ThemeUnderTest.h"
 
 #include "app/DDataManager.h"
 #include "app/DThemeRoles.h"
@@ -445,6 +448,26 @@ private slots:
         DDataManager::getInstance()->loadTheme(0);
         DAppStyle::apply(0);
         QCOMPARE(RenderedLook::text(box), DDataManager::getInstance()->themeRoles().color(DThemeRoles::Text));
+    }
+
+    // In the open list the entry under the pointer stands out from the
+    // others in every theme, not by its fill alone, which on the dark themes
+    // is close to theirs.
+    void entryUnderThePointerStandsOut_data() { ThemeUnderTest::addEveryThemeRow(); }
+    void entryUnderThePointerStandsOut()
+    {
+        QFETCH(int, theme);
+        const ThemeUnderTest::Scope themed(theme);
+        DChangProfilePage page;
+        // The page lies in the key tab, whose part of the sheet styles it.
+        DAppStyle::style(&page, DThemeStyleSheet::Part::Keys);
+        page.loadCurrentKeyInfo();
+        page.resize(500, 200);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* box = page.findChild<QComboBox*>(QStringLiteral("comboBox_Profile"));
+        const double ratio = SelectedRowOutline::contrastInOpenList(box, 1, 2);
+        QVERIFY2(ratio >= ContrastRatio::kLarge, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
     // Advanced keys listed by index; the bound one found by its index, also

@@ -3,6 +3,9 @@
 #include "support/ContrastRatio.h"
 #include "support/RenderedLook.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
 #include <QWidget>
 
 namespace SelectedRowOutline {
@@ -20,6 +23,22 @@ double contrast(QWidget* widget, const QRect& row, const std::function<void(bool
     select(false);
     const QColor plain = RenderedLook::image(widget).pixelColor(edge);
     return ContrastRatio::contrast(selected, plain);
+}
+
+double contrastInOpenList(QComboBox* box, int entry, int other)
+{
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+        return 0;
+    // The list moves its current entry with the pointer.
+    const QModelIndex under = list->model()->index(entry, 0);
+    const QModelIndex elsewhere = list->model()->index(other, 0);
+    const double ratio = contrast(list->viewport(), list->visualRect(under), [list, under, elsewhere](bool on) {
+        list->setCurrentIndex(on ? under : elsewhere);
+    });
+    box->hidePopup();
+    return ratio;
 }
 
 } // namespace SelectedRowOutline

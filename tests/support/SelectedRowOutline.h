@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 // How well a user tells the selected row of a list from the others: the
@@ -18,5 +19,10 @@ double contrast(QWidget* frame, const std::function<void(bool selected)>& select
 // A row drawn by `widget` (an item of a list view) within `row`, in the
 // widget's coordinates.
 double contrast(QWidget* widget, const QRect& row, const std::function<void(bool selected)>& select);
+
+// Entry `entry` of `box`'s list, opened for the measure and closed after,
+// under the pointer and with entry `other` under it instead; 0 when the
+// list does not open.
+double contrastInOpenList(QComboBox* box, int entry, int other);
 
 } // namespace SelectedRowOutline
