@@ -5,10 +5,13 @@
 // hosted pages, the list rows, the main window and its dialogs take every
 // theme colour in the colour function Qt accepts for it, and the keyboard
 // view shows the right column's theme background around the keyboard.
+#include "support/ContrastRatio.h"
 #include "support/DevicePageProbe.h"
 #include "support/LoadedDevicePage.h"
 #include "support/RenderedLook.h"
+#include "support/SelectedRowOutline.h"
 #include "support/TestMain.h"
+#include "support/ThemeUnderTest.h"
 
 #include "app/DContrastRatio.h"
 #include "app/DDataManager.h"
@@ -239,6 +242,28 @@ private slots:
 
     // With no keyboard the page never shows its keyboard half, so it is not
     // made; when it is first shown, it is made in the theme then in use.
+    // In the open profile list the profile under the pointer stands out
+    // from the others in every theme, not by its fill alone, which on the
+    // dark themes is close to theirs.
+    void profileUnderThePointerStandsOut_data() { ThemeUnderTest::addEveryThemeRow(); }
+    void profileUnderThePointerStandsOut()
+    {
+        QFETCH(int, theme);
+        loadTheme(theme, false);
+        DDevicePage page;
+        page.resize(1280, 700);
+        DevicePageProbe(page).showKeyboardHalf();
+        page.setTheme();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* profiles = page.findChild<QComboBox*>(QStringLiteral("comboBox_profileList"));
+        QVERIFY(profiles);
+        // No keyboard fills the list here; its look is what is measured.
+        profiles->addItems({QStringLiteral("Profile1"), QStringLiteral("Profile2"), QStringLiteral("Profile3")});
+        const double ratio = SelectedRowOutline::contrastInOpenList(profiles, 1, 2);
+        QVERIFY2(ratio >= ContrastRatio::kLarge, qPrintable(QString::number(ratio, 'f', 2)));
+    }
+
     void keyboardHalfIsMadeWhenFirstShown_data()
     {
         QTest::addColumn<int>("theme");
