@@ -307,11 +307,13 @@ private slots:
         QTest::addColumn<QStringList>("rows");
 
         QTest::newRow("after 1, 2, 3") << QList<int>{1, 2, 3}
-                                       << QStringList{"*1:Macro1", "2:Macro2", "3:Macro3", "4:Macro4"};
+                                       << QStringList{"1:Macro1", "2:Macro2", "3:Macro3", "*4:Macro4"};
         QTest::newRow("before 2, 3") << QList<int>{2, 3} << QStringList{"*1:Macro1", "2:Macro2", "3:Macro3"};
-        QTest::newRow("between 1 and 3") << QList<int>{1, 3} << QStringList{"*1:Macro1", "2:Macro2", "3:Macro3"};
+        QTest::newRow("between 1 and 3") << QList<int>{1, 3} << QStringList{"1:Macro1", "*2:Macro2", "3:Macro3"};
         QTest::newRow("empty file") << QList<int>{} << QStringList{"*1:Macro1"};
     }
+    // The macro made is the one selected and shown (empty), so what is
+    // recorded next goes into it and not into the first macro.
     void addTakesTheSmallestFreeIndex()
     {
         QFETCH(QList<int>, existing);
@@ -322,6 +324,25 @@ private slots:
         QCOMPARE(toast(page), QStringLiteral("Add macro successful"));
         QCOMPARE(macroRows(page), rows);
         QCOMPARE(macroNames(path).size(), rows.size());
+        QCOMPARE(centre(page), QStringLiteral("page_isEmpty"));
+        QVERIFY(eventRowsOf(page).isEmpty());
+        QCOMPARE(child<QLabel>(page, "label_TotalTime")->text(), QStringLiteral("0 MS"));
+    }
+
+    // Made at the end of a list longer than the column, the new macro is
+    // scrolled into sight.
+    void addedMacroIsInSight()
+    {
+        QList<int> many;
+        for (int index = 1; index <= 30; ++index)
+            many << index;
+        DMacroPage* page = openEditor(macroFile(many));
+        auto* area = child<QScrollArea>(page, "scrollArea_2");
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        child<QPushButton>(page, "pushButton_Add")->click();
+        DMacroListItem* added = macroRow(page, "31");
+        QVERIFY(added);
+        QTRY_VERIFY(added->visibleRegion().boundingRect().height() == added->height());
     }
 
     void deleteShownOtherAndLast()

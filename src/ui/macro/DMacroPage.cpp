@@ -12,6 +12,7 @@
 #include "ui/widgets/DMessageDialog.h"
 #include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
+#include "ui/widgets/DScrollToNewRow.h"
 #include "ui/widgets/DSleepTimeValidator.h"
 #include "ui/widgets/DStoreMessage.h"
 #include "ui_DMacroPage.h"
@@ -436,6 +437,12 @@ void DMacroPage::on_pushButton_Add_clicked()
         return;
     }
     loadMacroList();
+    // The user goes on with the macro just made: left on the first one, a
+    // recording would go into a macro they did not mean to change.
+    if (DMacroListItem* row = rowOf(created.index)) {
+        showMacro(row, row->macroIndex(), row->macroName());
+        DScrollToNewRow::afterLayout(ui->scrollArea_2, m_macroListLayout, row);
+    }
     showNotice(QObject::tr("Add macro successful"));
 }
 

@@ -17,6 +17,7 @@
 #include "ui/widgets/DMessageDialog.h"
 #include "ui/widgets/DNoDefaultButton.h"
 #include "ui/widgets/DPopupShape.h"
+#include "ui/widgets/DScrollToNewRow.h"
 #include "ui/widgets/DStoreMessage.h"
 #include "ui/widgets/DThemeIcons.h"
 #include "ui_DSeniorKeysPage.h"
@@ -409,15 +410,7 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
         // the next key picked would change a record they did not mean to.
         if (DSeniorKeyEventListItem* row = m_rowMap.value(created.index)) {
             selectRecord(row, created.index);
-            // The new rows are shown by the layout after this returns; once
-            // they are, the list takes its length at once instead of at the
-            // next layout pass, so the row can be scrolled into sight.
-            QTimer::singleShot(0, row, [this, row] {
-                m_listLayout->activate();
-                QEvent relayout(QEvent::LayoutRequest);
-                QCoreApplication::sendEvent(ui->scrollArea_2, &relayout);
-                ui->scrollArea_2->ensureWidgetVisible(row, 0, 0);
-            });
+            DScrollToNewRow::afterLayout(ui->scrollArea_2, m_listLayout, row);
         }
         return;
     case DSeniorKeyRecords::Result::LimitReached:
