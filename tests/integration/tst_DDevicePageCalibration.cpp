@@ -223,6 +223,48 @@ private slots:
         QCOMPARE(session().probe().checkedMainPage(), 1);
     }
 
+    // The start of a run is told done only once the keyboard took it; one
+    // the keyboard never got is told as a failure and has no outcome to
+    // wait for.
+    void singleKeyStartIsToldAsTheKeyboardTookIt_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("taken") << ""
+                               << "The key calibration successful";
+        QTest::newRow("write fails") << "write fails"
+                                     << "Operate failed";
+        QTest::newRow("keyboard pulled out") << "pulled out"
+                                             << "Operate failed";
+    }
+
+    void singleKeyStartIsToldAsTheKeyboardTookIt()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        QVERIFY(session().start());
+        modeBox()->click();
+        m_session->expectSent({"select none"});
+        pickKeyForCalibration(2, 5);
+        if (fault == QLatin1String("write fails"))
+            session().keyboard().failCommandWrites(0x29, 1);
+        else if (fault == QLatin1String("pulled out"))
+            session().sim().bus().unplug(session().keyboardPointer());
+
+        startButton()->click();
+        // Not before the keyboard took it.
+        QVERIFY(session().toast() != QLatin1String("Operate successful"));
+        QTRY_COMPARE_WITH_TIMEOUT(session().toast(), told, TriggerPageSession::kAnswerTimeoutMs);
+        const bool taken = fault.isEmpty();
+        QVERIFY(session().keyboard().magnetic().calibratedKey() == (taken ? std::pair(2, 5) : std::pair(-1, -1)));
+        if (fault == QLatin1String("write fails")) {
+            // An outcome the keyboard reports now is not that of this start.
+            session().keyboard().injectInput(SimulatedMagnetic::reply(0x07, {{7, 0}}));
+            settle();
+            QCOMPARE(session().toast(), told);
+        }
+    }
+
     void unaskedOutcomesChangeNothing()
     {
         QVERIFY(session().start());

@@ -224,35 +224,65 @@ private slots:
         }
     }
 
-    // The keyboard does not answer the trigger settings: the user is told
-    // they are done only once it took them, and told a write that failed.
-    void applyIsToldAsTheKeyboardTookIt_data()
+    // A setting is told done only once the keyboard took it, and a write
+    // that failed or a keyboard pulled out first is told as a failure; the
+    // keyboard keeps nothing then, nor does the page.
+    void settingIsToldAsTheKeyboardTookIt_data()
     {
+        QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("told");
-        QTest::newRow("taken") << ""
-                               << "Operate successful";
-        QTest::newRow("write fails") << "write fails"
-                                     << "Operate failed";
-        QTest::newRow("keyboard pulled out") << "pulled out"
-                                             << "Operate failed";
+        for (const char* setting : {"apply", "rate of return", "anti-shake"}) {
+            QTest::addRow("%s, taken", setting) << setting << ""
+                                                << "Operate successful";
+            QTest::addRow("%s, write fails", setting) << setting << "write fails"
+                                                      << "Operate failed";
+            QTest::addRow("%s, keyboard pulled out", setting) << setting << "pulled out"
+                                                              << "Operate failed";
+        }
     }
-    void applyIsToldAsTheKeyboardTookIt()
+    void settingIsToldAsTheKeyboardTookIt()
     {
+        QFETCH(QString, setting);
         QFETCH(QString, fault);
         QFETCH(QString, told);
-        session().clickKey(2, 4);
-        m_session->expectSent({"select 2/4", "query 2/4"});
+        if (setting == QLatin1String("apply")) {
+            session().clickKey(2, 4);
+            m_session->expectSent({"select 2/4", "query 2/4"});
+        }
         if (fault == QLatin1String("write fails"))
             session().keyboard().failCommandWrites(0x29, 1);
         else if (fault == QLatin1String("pulled out"))
             session().sim().bus().unplug(session().keyboardPointer());
-        m_session->triggerChild<QPushButton>("pushButton_TriggerApply")->click();
+
+        if (setting == QLatin1String("apply")) {
+            m_session->triggerChild<QPushButton>("pushButton_TriggerApply")->click();
+        } else if (setting == QLatin1String("rate of return")) {
+            // The stepper's last position is 8K.
+            auto* rate = m_session->triggerChild<QFrame>("frame_SliderRateNum")->findChild<sliderCustomWidget*>();
+            QVERIFY(rate);
+            QTest::mousePress(rate, Qt::LeftButton, Qt::NoModifier, QPoint(rate->width() - 6, rate->height() / 2));
+        } else {
+            // Anti-shake is not offered, but its stepper works.
+            auto* shake = m_session->triggerChild<QFrame>("frame_SliderNum")->findChild<sliderCustomWidget*>();
+            QVERIFY(shake);
+            QVERIFY(QMetaObject::invokeMethod(shake, "sigBackCurrentPositionNum", Q_ARG(int, 5)));
+        }
         // Not before the keyboard took it.
         QVERIFY(session().toast() != QLatin1String("Operate successful"));
         QTRY_COMPARE_WITH_TIMEOUT(session().toast(), told, TriggerPageSession::kAnswerTimeoutMs);
-        const SimulatedMagnetic::KeySetting applied = session().keyboard().magnetic().key(2, 4);
-        QCOMPARE(applied != SimulatedMagnetic::KeySetting{}, fault.isEmpty());
+
+        const bool taken = fault.isEmpty();
+        DDataManager* data = DDataManager::getInstance();
+        if (setting == QLatin1String("apply")) {
+            QCOMPARE(session().keyboard().magnetic().key(2, 4) != SimulatedMagnetic::KeySetting{}, taken);
+        } else if (setting == QLatin1String("rate of return")) {
+            QCOMPARE(int(session().keyboard().magneticValue(0x09)), taken ? 8 : 1);
+            QCOMPARE(data->rateOfReturn(), taken ? 8 : 1);
+        } else {
+            QCOMPARE(int(session().keyboard().magneticValue(0x0A)), taken ? 5 : 2);
+            QCOMPARE(data->keyAntiShake(), taken ? 5 : 2);
+        }
     }
 
     void refusedRequestsAreNotReportedAsDone()
@@ -278,15 +308,14 @@ private slots:
         auto* rate = rateHolder->findChild<sliderCustomWidget*>();
         QVERIFY(rate);
         QTest::mousePress(rate, Qt::LeftButton, Qt::NoModifier, QPoint(rate->width() - 6, rate->height() / 2));
-        QCOMPARE(session().toast(), QStringLiteral("Operate successful"));
-        QCOMPARE(DDataManager::getInstance()->rateOfReturn(), 8);
+        QTRY_COMPARE(DDataManager::getInstance()->rateOfReturn(), 8);
 
         // Anti-shake is not offered, but its handler works.
         auto* shakeHolder = m_session->triggerChild<QFrame>("frame_SliderNum");
         auto* shake = shakeHolder->findChild<sliderCustomWidget*>();
         QVERIFY(shake);
         QVERIFY(QMetaObject::invokeMethod(shake, "sigBackCurrentPositionNum", Q_ARG(int, 5)));
-        QCOMPARE(DDataManager::getInstance()->keyAntiShake(), 5);
+        QTRY_COMPARE(DDataManager::getInstance()->keyAntiShake(), 5);
         QCOMPARE(session().requestsSent(), (QStringList{"rate 1 8", "shake 1 5"}));
         QCOMPARE(int(session().keyboard().magneticValue(0x09)), 8);
         QCOMPARE(int(session().keyboard().magneticValue(0x0A)), 5);

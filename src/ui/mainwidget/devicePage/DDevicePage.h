@@ -310,10 +310,14 @@ private:
     // Magnetic-switch requests go to the selected keyboard only.
     enum class MagneticSend { NoKeyboard, Refused, Queued };
     MagneticSend queueMagneticReport(const DReportFrame& report);
-    // "Operate successful" for a queued request, "Operate failed" for a
-    // refused one, nothing without a keyboard.
-    void showOperateResult(MagneticSend sent);
-    void showOperateResult(bool done);
+    // A setting for the shown keyboard, followed to its write: "Operate
+    // successful" once the keyboard took it, "Operate failed" when the queue
+    // refused it, its write failed, the keyboard went or the time was up.
+    // then() learns which, before the user is told.
+    void sendMagneticSetting(const DReportFrame& report, const std::function<void(bool taken)>& then = {});
+    // Anti-shake or rate of return: the same, and the keyboard's link keeps
+    // the value the keyboard took.
+    void sendKeptMagneticValue(const DReportFrame& report, void (DDeviceKeyboardLink::*keep)(int), int value);
     DKeyBitmap selectedKeyBitmap() const;
     // The overlay's band and hover reach the picture on the trigger page and
     // while the lighting page paints custom colours.

@@ -7,6 +7,7 @@
 #include "ui_DKeyboardPanel.h"
 
 #include "app/DDataManager.h"
+#include "app/DKeyboardResultText.h"
 #include "core/DLightEffects.h"
 #include "hid/DCommandWriteWatch.h"
 #include "hid/DDeviceKeyboardLink.h"
@@ -53,15 +54,22 @@ DDevicePage::MagneticSend DDevicePage::queueMagneticReport(const DReportFrame& r
     return MagneticSend::Queued;
 }
 
-void DDevicePage::showOperateResult(MagneticSend sent)
+void DDevicePage::sendMagneticSetting(const DReportFrame& report, const std::function<void(bool taken)>& then)
 {
-    if (sent != MagneticSend::NoKeyboard)
-        showOperateResult(sent == MagneticSend::Queued);
-}
-
-void DDevicePage::showOperateResult(bool done)
-{
-    onEveryPageBackTip(done ? QObject::tr("Operate successful") : QObject::tr("Operate failed"));
+    // The result may come once another keyboard is shown: it then names the
+    // keyboard it is about.
+    const QString path = shownKeyboardPath();
+    const QString name = shownKeyboardName();
+    const auto tell = [this, path, name, then](bool written) {
+        if (!written)
+            qCDebug(lcLink) << "USB serial port [Write Sensitivity-data] Failed ...";
+        if (then)
+            then(written);
+        const QString result = written ? QObject::tr("Operate successful") : QObject::tr("Operate failed");
+        showTip(DKeyboardResultText::of(result, path, name, shownKeyboardPath()));
+    };
+    if (!DCommandWriteWatch::send(m_currentHidInterface, report, this, tell))
+        tell(false);
 }
 
 DKeyBitmap DDevicePage::selectedKeyBitmap() const
@@ -107,18 +115,8 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selectMode, int strengthLeft, int
         onEveryPageBackTip(QObject::tr("Please select one Key first"));
         return;
     }
-    // The keyboard does not answer the settings: they are done once it took
-    // the report, and a write that fails or a keyboard pulled out first is
-    // told as the failure it is.
-    const auto tell = [this](bool written) {
-        if (!written)
-            qCDebug(lcLink) << "USB serial port [Write Sensitivity-data] Failed ...";
-        showOperateResult(written);
-    };
-    const DReportFrame report
-        = DMagneticReports::apply(selectMode, keys, strengthLeft, strengthRight, quickTriggerLeft, quickTriggerRight);
-    if (!DCommandWriteWatch::send(m_currentHidInterface, report, this, tell))
-        tell(false);
+    sendMagneticSetting(
+        DMagneticReports::apply(selectMode, keys, strengthLeft, strengthRight, quickTriggerLeft, quickTriggerRight));
 }
 
 void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
@@ -131,22 +129,28 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 
 void DDevicePage::onKeyAntiShakeCurrentNum(int value)
 {
-    const MagneticSend sent = queueMagneticReport(DMagneticReports::setAntiShake(value));
-    if (sent == MagneticSend::Queued && m_currentLink) {
-        m_currentLink->keepAntiShake(value);
-        publishMagneticSettings();
-    }
-    showOperateResult(sent);
+    sendKeptMagneticValue(DMagneticReports::setAntiShake(value), &DDeviceKeyboardLink::keepAntiShake, value);
 }
 
 void DDevicePage::onKeyRateOfReturnCurrentNum(int value)
 {
-    const MagneticSend sent = queueMagneticReport(DMagneticReports::setRateOfReturn(value));
-    if (sent == MagneticSend::Queued && m_currentLink) {
-        m_currentLink->keepRateOfReturn(value);
-        publishMagneticSettings();
-    }
-    showOperateResult(sent);
+    sendKeptMagneticValue(DMagneticReports::setRateOfReturn(value), &DDeviceKeyboardLink::keepRateOfReturn, value);
+}
+
+void DDevicePage::sendKeptMagneticValue(const DReportFrame& report, void (DDeviceKeyboardLink::*keep)(int), int value)
+{
+    if (!m_currentHidInterface)
+        return;
+    // Kept by the keyboard's link once the keyboard took it; the keyboard's
+    // answer comes after and has the last word.
+    const QPointer<DDeviceKeyboardLink> link(m_currentLink);
+    sendMagneticSetting(report, [this, link, keep, value](bool taken) {
+        if (!taken || !link)
+            return;
+        (link.data()->*keep)(value);
+        if (link == m_currentLink)
+            publishMagneticSettings();
+    });
 }
 
 void DDevicePage::enterTriggerSelectionState()
@@ -269,10 +273,17 @@ void DDevicePage::onKeyCalibrationStartRuning()
         onEveryPageBackTip(QObject::tr("Please select one Key first"));
         return;
     }
-    const MagneticSend sent
-        = queueMagneticReport(DMagneticReports::keyCalibration(m_calibrationKeyRow, m_calibrationKeyColumn));
-    m_keyCalibrationRunning = sent == MagneticSend::Queued;
-    showOperateResult(sent);
+    if (!m_currentHidInterface)
+        return;
+    // Its outcome is awaited from now on: the keyboard may answer before the
+    // write is told.
+    m_keyCalibrationRunning = true;
+    sendMagneticSetting(DMagneticReports::keyCalibration(m_calibrationKeyRow, m_calibrationKeyColumn),
+                        [this](bool taken) {
+                            // A run the keyboard never got has no outcome to wait for.
+                            if (!taken)
+                                m_keyCalibrationRunning = false;
+                        });
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
