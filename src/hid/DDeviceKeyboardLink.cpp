@@ -349,7 +349,10 @@ void DDeviceKeyboardLink::handleCustomizableKeys(const uchar* report)
 void DDeviceKeyboardLink::handleSleepTimes(const uchar* report)
 {
     const DInputReportReader::SleepTimes times = DInputReportReader::readSleepTimes(report);
-    DDataManager::getInstance()->setProhibitSleep(times.prohibit);
+    // The data manager holds the shown keyboard's state: the page passes it
+    // on when this keyboard is the one shown.
+    m_prohibitSleep = times.prohibit;
+    emit sigKeyboardSettingsChanged();
     const QByteArray path(m_linkProfilePath);
     const int profileIndex = m_linkProfileIndex;
     m_saveThrottles[kSleepSave]->submit([path, profileIndex, times] {
@@ -370,7 +373,7 @@ void DDeviceKeyboardLink::handleMagneticAnswer(const uchar* report)
     switch (report[6]) {
     case kTravelLevels:
         m_magneticSettings.travelLevels = report[7];
-        emit sigMagneticSettingsChanged();
+        emit sigKeyboardSettingsChanged();
         break;
     case kLiveTravel:
         data->relaySensitivityValue(report[7], report[8], report[9]);
@@ -380,11 +383,11 @@ void DDeviceKeyboardLink::handleMagneticAnswer(const uchar* report)
         break;
     case kRateOfReturn:
         m_magneticSettings.rateOfReturn = report[7];
-        emit sigMagneticSettingsChanged();
+        emit sigKeyboardSettingsChanged();
         break;
     case kAntiShake:
         m_magneticSettings.antiShake = report[7];
-        emit sigMagneticSettingsChanged();
+        emit sigKeyboardSettingsChanged();
         break;
     case kKeyCalibration:
         data->relayCalibrationStatus(report[7]);

@@ -68,6 +68,10 @@ public:
     MagneticSettings magneticSettings() const { return m_magneticSettings; }
     void keepAntiShake(int value) { m_magneticSettings.antiShake = value; }
     void keepRateOfReturn(int value) { m_magneticSettings.rateOfReturn = value; }
+    // Whether the keyboard last said it never sleeps (1) or not (0); 0 until
+    // it has said.
+    int prohibitSleep() const { return m_prohibitSleep; }
+    void keepProhibitSleep(int prohibit) { m_prohibitSleep = prohibit; }
     DKeyReportEcho::KeyReport echoReport() const { return m_keyEcho.echoReport(); }
 
     // The press/release hook of the key-report echo.
@@ -89,7 +93,9 @@ signals:
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigCustomEventChangProfile(int changeProfileIndex);
-    void sigMagneticSettingsChanged();
+    // The keyboard reported a setting this link keeps for the page:
+    // magneticSettings() or prohibitSleep() changed.
+    void sigKeyboardSettingsChanged();
 
 public slots:
     void onHidSNDataArrived(unsigned char* data, QString strHidName);
@@ -136,6 +142,7 @@ private:
     bool m_lightInfoSaved = false;
     QMap<int, int> m_calibrationMap;
     MagneticSettings m_magneticSettings;
+    int m_prohibitSleep = 0;
     bool m_closing = false;
     // Keyboard light (0), side light (1), sleep times, custom slot shown.
     static constexpr int kSleepSave = 2;

@@ -20,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cstring>
 #include <memory>
@@ -578,12 +579,17 @@ private slots:
         openReady("OV61");
         useProfile();
         DDataManager::getInstance()->setProhibitSleep(0);
+        QSignalSpy reported(m_link.get(), &DDeviceKeyboardLink::sigKeyboardSettingsChanged);
         deliver({{0x14, 2, 2, 9, 0x02, 10, 0x58, 11, 0x07, 12, 0x07, 13, 1}});
         sleepTimeInfo times{};
         QVERIFY(COrvaneXML_GetProFileIntoSleepTimeInfo(m_profilePath, "1", &times));
         QCOMPARE(times.lightSleepSeconds, 600);
         QCOMPARE(times.keyboardSleepMinutes, 29);
-        QCOMPARE(DDataManager::getInstance()->prohibitSleep(), 1);
+        // The link keeps its keyboard's word; the data manager holds the
+        // shown keyboard's, which only the device page knows.
+        QCOMPARE(m_link->prohibitSleep(), 1);
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(DDataManager::getInstance()->prohibitSleep(), 0);
     }
 
     void magneticAnswers_data()

@@ -597,14 +597,15 @@ private slots:
     }
 
     // What a keyboard reports counts only for that keyboard: the selected
-    // one's acknowledgements and status count, another's never do. Each is
-    // seen where it matters: the download's outcome, the sleep-time toast,
-    // the status the download keeps.
+    // one's acknowledgements, status and sleep times count, another's never
+    // do. Each is seen where it matters: the download's outcome, the
+    // sleep-time toast, the status the download keeps, the prohibit-sleep
+    // state the performance page shows.
     void signalsOfTheSelectedKeyboardOnly_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("fromSelected");
-        for (const char* kind : {"macro acknowledgement", "sleep acknowledgement", "download status"}) {
+        for (const char* kind : {"macro acknowledgement", "sleep acknowledgement", "download status", "sleep times"}) {
             QTest::addRow("%s of the selected keyboard", kind) << QString::fromLatin1(kind) << true;
             QTest::addRow("%s of another keyboard", kind) << QString::fromLatin1(kind) << false;
         }
@@ -616,6 +617,12 @@ private slots:
         SimulatorHarness sim;
         auto selected = sim.plug("OV68M");
         auto other = sim.plug("OV98M");
+        if (kind == QLatin1String("sleep times")) {
+            // The selected keyboard never sleeps; the load asks it so.
+            SimulatedKeyboard::Memory memory = selected->memory();
+            memory.prohibitSleep = 1;
+            selected->restoreMemory(memory);
+        }
         LoadedPage loaded = loadPage();
         QVERIFY(loaded.msToLoadEnd >= 0);
         DDevicePage& page = *loaded.page;
@@ -659,6 +666,21 @@ private slots:
         }
         // A fence behind the report tells when the link has handled it.
         QSignalSpy done(sourceLink, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd);
+        if (kind == QLatin1String("sleep times")) {
+            DDataManager* data = DDataManager::getInstance();
+            QTRY_COMPARE_WITH_TIMEOUT(data->prohibitSleep(), 1, kLoadTimeoutMs);
+            // Sleep times whose keyboard may sleep.
+            report[1] = 0x14;
+            report[2] = 0x02;
+            report[10] = 30;
+            report[12] = 60;
+            source.injectInput(report);
+            report = SimulatedKeyboard::Report{0x01, 0x0B};
+            source.injectInput(report);
+            QVERIFY(done.wait(kLoadTimeoutMs));
+            QCOMPARE(data->prohibitSleep(), fromSelected ? 0 : 1);
+            return;
+        }
         SimulatedKeyboard::StateReport state = source.state();
         state.downloadStatus = 3;
         source.setState(state);
@@ -669,6 +691,34 @@ private slots:
         auto* download = page.findChild<DOnboardDownload*>();
         QVERIFY(download);
         QCOMPARE(download->downloadStatus() == 3, fromSelected);
+    }
+
+    // The prohibit-sleep state shown is the shown keyboard's: another
+    // keyboard chosen shows its own (none said yet: it may sleep), and the
+    // first chosen again shows what it said, before it is asked again.
+    void prohibitSleepFollowsTheShownKeyboard()
+    {
+        SimulatorHarness sim;
+        auto first = sim.plug("OV68M");
+        auto other = sim.plug("OV98M");
+        SimulatedKeyboard::Memory memory = first->memory();
+        memory.prohibitSleep = 1;
+        first->restoreMemory(memory);
+        LoadedPage loaded;
+        QVERIFY(loadedWithBothReady(sim, first, other, loaded));
+        DDevicePage& page = *loaded.page;
+        DDataManager* data = DDataManager::getInstance();
+        QTRY_COMPARE_WITH_TIMEOUT(data->prohibitSleep(), 1, kLoadTimeoutMs);
+        // Neither answers the sleep-time inquiry of its selection from now on.
+        first->setSilentCommand(0x13, true);
+        other->setSilentCommand(0x13, true);
+
+        for (const auto& [keyboard, prohibit] : {std::pair(other, 0), std::pair(first, 1)}) {
+            DDeviceKeyboardLink* link = page.deviceLinkMap().value(pathOf(sim, keyboard));
+            QTest::mouseClick(DevicePageProbe(page).rowOf(pathOf(sim, keyboard)), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(page).selectedLink(), link, kLoadTimeoutMs);
+            QCOMPARE(data->prohibitSleep(), prohibit);
+        }
     }
 
     // The keyboard asked for new sleep times answers after the user chose

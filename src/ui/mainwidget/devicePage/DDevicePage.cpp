@@ -589,7 +589,7 @@ void DDevicePage::dropSelection(CalibrationEnd calibrationEnd)
     m_selectedRow = nullptr;
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
-    publishMagneticSettings();
+    publishKeyboardSettings();
 }
 
 void DDevicePage::releaseSelectedKeyboard()
@@ -702,7 +702,7 @@ void DDevicePage::openDeviceLink(hidStructInfoAll info, const std::function<void
     connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
             &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
     connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
-    connect(link, &DDeviceKeyboardLink::sigMagneticSettingsChanged, this, &DDevicePage::onMagneticSettingsChanged);
+    connect(link, &DDeviceKeyboardLink::sigKeyboardSettingsChanged, this, &DDevicePage::onKeyboardSettingsChanged);
 
     m_deviceLinkMap.insert(QString::fromLatin1(info.hidPath), link);
     ++m_linkCounter;
@@ -971,13 +971,13 @@ bool DDevicePage::senderIsCurrentLink() const
     return m_currentLink && sender() == m_currentLink;
 }
 
-void DDevicePage::onMagneticSettingsChanged()
+void DDevicePage::onKeyboardSettingsChanged()
 {
     if (senderIsCurrentLink())
-        publishMagneticSettings();
+        publishKeyboardSettings();
 }
 
-void DDevicePage::publishMagneticSettings()
+void DDevicePage::publishKeyboardSettings()
 {
     const DDeviceKeyboardLink::MagneticSettings settings
         = m_currentLink ? m_currentLink->magneticSettings() : DDeviceKeyboardLink::MagneticSettings{};
@@ -985,6 +985,7 @@ void DDevicePage::publishMagneticSettings()
     data->setKeyTravelMaxLevel(settings.travelLevels);
     data->setKeyAntiShake(settings.antiShake);
     data->setRateOfReturn(settings.rateOfReturn);
+    data->setProhibitSleep(m_currentLink ? m_currentLink->prohibitSleep() : 0);
 }
 
 void DDevicePage::onEveryPageBackTip(QString strTip)
@@ -1202,8 +1203,9 @@ void DDevicePage::finishSleepTimes(const SleepTimes& times, bool acked)
         return;
     }
     // The data manager holds the shown keyboard's settings only.
+    times.link->keepProhibitSleep(times.prohibitSleep);
     if (times.link == m_currentLink)
-        DDataManager::getInstance()->setProhibitSleep(times.prohibitSleep);
+        publishKeyboardSettings();
     COrvaneXML_SetProFileIntoSleepTimeInfo(times.profilePath.constData(),
                                            QByteArray::number(times.profileIndex).constData(), times.lightSleep,
                                            times.keyboardSleep / 60);

@@ -122,7 +122,7 @@ public slots:
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void onTheKeyboardModeChanged(int mode);
-    void onMagneticSettingsChanged();
+    void onKeyboardSettingsChanged();
 
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onTheKeyboardIntoDownloading();
@@ -291,9 +291,10 @@ private:
     QString shownKeyboardPath() const;
     // Its name, as results about it name it.
     QString shownKeyboardName() const;
-    // The trigger page reads the selected keyboard's magnetic-switch
-    // settings from the data manager.
-    void publishMagneticSettings();
+    // The trigger and performance pages read the selected keyboard's
+    // magnetic-switch settings and prohibit-sleep state from the data
+    // manager; another keyboard's never reach it.
+    void publishKeyboardSettings();
     int toolButtonIndex(QObject* watched) const;
     DProfileLightDefaults lightDefaults() const;
     DProfileOperations profileOperations() const;

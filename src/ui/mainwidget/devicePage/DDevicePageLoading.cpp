@@ -55,7 +55,7 @@ void DDevicePage::loadSelectedDevice(hidStructInfoAll info)
     m_currentDeviceInfo = info;
     m_currentLink = m_deviceLinkMap.value(QString::fromLatin1(info.hidPath));
     m_currentHidInterface = m_currentLink ? m_currentLink->hidInterface() : nullptr;
-    publishMagneticSettings();
+    publishKeyboardSettings();
 
     // The profiles need the serial number the link learns first. The load
     // waits for it (or for its time to pass) before it builds anything, so

@@ -149,7 +149,7 @@ void DDevicePage::sendKeptMagneticValue(const DReportFrame& report, void (DDevic
             return;
         (link.data()->*keep)(value);
         if (link == m_currentLink)
-            publishMagneticSettings();
+            publishKeyboardSettings();
     });
 }
 
