@@ -11,10 +11,11 @@
 
 #include "app/DDataManager.h"
 #include "hid/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
-#include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DTriggerSettingPage.h"
 #include "ui/widgets/sliderCustomWidget.h"
 
@@ -319,6 +320,27 @@ private slots:
         QCOMPARE(session().requestsSent(), (QStringList{"rate 1 8", "shake 1 5"}));
         QCOMPARE(int(session().keyboard().magneticValue(0x09)), 8);
         QCOMPARE(int(session().keyboard().magneticValue(0x0A)), 5);
+    }
+
+    // Choosing another keyboard leaves the trigger page: the keyboard that
+    // showed it is told its travel display ends, and the one chosen, here
+    // one without magnetic switches, is sent nothing of it.
+    void anotherKeyboardChosenEndsTheTravelDisplayOfTheFirst()
+    {
+        DDevicePage& page = session().page();
+        const std::shared_ptr<SimulatedKeyboard> other = session().sim().plug("OV84");
+        const QString otherPath = QString::fromStdString(session().sim().pathOf(other));
+        QSignalSpy listChanged(&page, &DDevicePage::sigDeviceListChanged);
+        page.onHidDeviceChanged(11, QString());
+        QVERIFY(!listChanged.isEmpty() || listChanged.wait(TriggerPageSession::kLoadTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(session().probe().rowOf(otherPath), TriggerPageSession::kLoadTimeoutMs);
+        session().markSent();
+
+        QTest::mousePress(session().probe().rowOf(otherPath), Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(session().newRequests(), QStringList{"leave"}, TriggerPageSession::kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(session().probe().selectedLink(), page.deviceLinkMap().value(otherPath),
+                                  TriggerPageSession::kLoadTimeoutMs);
+        QCOMPARE(other->receivedCount(0x29), 0);
     }
 
     void restoreDefaultsReloadsTheTriggerPage()

@@ -1226,9 +1226,14 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         onEveryPageBackTip(QObject::tr("Key calibration in progress, please wait a moment"));
         return;
     }
-    // Tells the keyboard that the travel display of the trigger page ends.
+    // Tells the keyboard that showed the trigger page that its travel display
+    // ends: the page is also left when another keyboard was chosen, which is
+    // not the one to tell.
     if (m_currentPageIndex == TriggerPage && selIndex != TriggerPage)
-        queueMagneticReport(DMagneticReports::request(DReportNumbers::kTravelDisplayEnd));
+        queueMagneticReport(std::exchange(m_travelDisplayKeyboard, nullptr),
+                            DMagneticReports::request(DReportNumbers::kTravelDisplayEnd));
+    if (selIndex == TriggerPage)
+        m_travelDisplayKeyboard = m_currentHidInterface;
     m_currentKeyboardEffect = -1;
     m_currentPageIndex = selIndex;
     if (m_lightDeal->isKeyboardLightRunning())

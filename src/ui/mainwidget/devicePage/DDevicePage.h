@@ -311,6 +311,7 @@ private:
     // Magnetic-switch requests go to the selected keyboard only.
     enum class MagneticSend { NoKeyboard, Refused, Queued };
     MagneticSend queueMagneticReport(const DReportFrame& report);
+    MagneticSend queueMagneticReport(MainHidInterFace* keyboard, const DReportFrame& report);
     // A setting for the shown keyboard, followed to its write: "Operate
     // successful" once the keyboard took it, "Operate failed" when the queue
     // refused it, its write failed, the keyboard went or the time was up.
@@ -425,6 +426,8 @@ private:
     DDeviceListItem* m_selectedRow = nullptr;
     DDeviceKeyboardLink* m_currentLink = nullptr;
     MainHidInterFace* m_currentHidInterface = nullptr;
+    // The keyboard the trigger page shows its travel for while it is shown.
+    QPointer<MainHidInterFace> m_travelDisplayKeyboard;
     int m_linkCounter = 0;
 
     DOnboardDownload* m_onboardDownload = nullptr;

@@ -45,9 +45,14 @@ bool inKeyGrid(int row, int column)
 
 DDevicePage::MagneticSend DDevicePage::queueMagneticReport(const DReportFrame& report)
 {
-    if (!m_currentHidInterface)
+    return queueMagneticReport(m_currentHidInterface, report);
+}
+
+DDevicePage::MagneticSend DDevicePage::queueMagneticReport(MainHidInterFace* keyboard, const DReportFrame& report)
+{
+    if (!keyboard)
         return MagneticSend::NoKeyboard;
-    if (m_currentHidInterface->queueCmdReport(report) < 0) {
+    if (keyboard->queueCmdReport(report) < 0) {
         qCDebug(lcLink) << "USB serial port [Write Sensitivity-data] Failed ...";
         return MagneticSend::Refused;
     }
