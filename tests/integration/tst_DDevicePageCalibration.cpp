@@ -370,6 +370,35 @@ private slots:
         m_session->expectSent({"all keys start"});
     }
 
+    // A start the keyboard never got ends the run at once: nothing waits
+    // for answers that cannot come, and the page can be left.
+    void allKeysStartNeverTaken_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("write fails") << "write fails";
+        QTest::newRow("keyboard pulled out") << "pulled out";
+    }
+
+    void allKeysStartNeverTaken()
+    {
+        QFETCH(QString, fault);
+        QVERIFY(session().start());
+        if (fault == QLatin1String("write fails"))
+            session().keyboard().failCommandWrites(0x29, 1);
+        else
+            session().sim().bus().unplug(session().keyboardPointer());
+        allKeysButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(session().toast(), QStringLiteral("Operate failed"),
+                                  TriggerPageSession::kAnswerTimeoutMs);
+        QVERIFY(!calibrating());
+        QVERIFY(!stripShown());
+        QVERIFY(overlayTakesTheMouse());
+        QVERIFY(!session().keyboard().magnetic().allKeysRunning());
+        QCOMPARE(allKeysButton()->text(), QStringLiteral("Start calibration"));
+        session().showPage("toolButton_LightConfig");
+        QCOMPARE(session().probe().checkedMainPage(), 1);
+    }
+
     void keyboardGoesMidCalibration_data()
     {
         QTest::addColumn<Departure>("departure");

@@ -335,6 +335,9 @@ private:
     // Calibration belongs to the selected keyboard: when it goes, nothing
     // of it may stay behind (the page would refuse to be left).
     void resetCalibration(CalibrationEnd end);
+    // An all-keys run is over: nothing of it stays on the picture or the
+    // trigger page, and keys can be selected again.
+    void endAllKeysRun();
     // Clears the picture's selection and lets keys be selected and dragged
     // over for custom painting, or not; the trigger page keeps its own.
     void restartCustomPainting(bool enabled);

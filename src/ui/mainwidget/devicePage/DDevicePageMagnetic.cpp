@@ -319,7 +319,23 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
 void DDevicePage::onAllKeysCalibrationMode(int selMode)
 {
     const bool start = selMode != 0;
-    const MagneticSend sent = queueMagneticReport(DMagneticReports::allKeysCalibration(start));
+    const DReportFrame report = DMagneticReports::allKeysCalibration(start);
+    MagneticSend sent = MagneticSend::NoKeyboard;
+    if (start && m_currentHidInterface) {
+        // A run whose start the keyboard never got does not go on looking
+        // as if it ran: its answers would never come.
+        const auto taken = [this](bool written) {
+            if (written || !m_allKeysCalibrationRunning)
+                return;
+            qCDebug(lcLink) << "USB serial port [Write Sensitivity-data] Failed ...";
+            endAllKeysRun();
+            onEveryPageBackTip(QObject::tr("Operate failed"));
+        };
+        sent = DCommandWriteWatch::send(m_currentHidInterface, report, this, taken) ? MagneticSend::Queued
+                                                                                    : MagneticSend::Refused;
+    } else {
+        sent = queueMagneticReport(report);
+    }
     if (start && sent == MagneticSend::Refused) {
         // Nothing was asked of the keyboard, so nothing may look as if it ran.
         triggerSettingPage()->clearAllKeysCalibrationFlag();
@@ -368,6 +384,11 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrat
         logAllKeysOver(keyCalibrationStatus == kCalibrationFailed ? "Failed" : "Error");
         onEveryPageBackTip(QObject::tr("The key calibration failed"));
     }
+    endAllKeysRun();
+}
+
+void DDevicePage::endAllKeysRun()
+{
     setAllKeysCalibratedCapsMarked(false);
     m_allKeysCalibratedCaps.clear();
     m_allKeysCalibrationRunning = false;
