@@ -15,6 +15,7 @@
 
 #include "app/DDataManager.h"
 #include "app/DThemeRoles.h"
+#include "sdk/models/ModelCatalogue.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DHotKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyConfigFunctionPage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyDisablePage.h"
@@ -157,6 +158,8 @@ private slots:
         DDataManager* data = DDataManager::getInstance();
         data->setMagneticKeyboard(false);
         data->setHidDeviceType(2);
+        // A keyboard with a receiver: every keyboard function is offered.
+        data->setCurrentDeviceName(QStringLiteral("OV98"));
         selectKey(kKeyA);
     }
     void cleanup() { m_profile.reset(); }
@@ -401,11 +404,13 @@ private slots:
     }
 
     // Buttons the pages keep hidden, and the keyboard functions that follow
-    // the device type at every load; language and theme change none of it.
+    // the keyboard loaded (device type and catalogue model) at every load;
+    // language and theme change none of it.
     void hiddenButtons_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QList<int>>("deviceTypes");
+        QTest::addColumn<QStringList>("models"); // loaded in turn with the device types
         QTest::addColumn<QStringList>("hidden");
         const QStringList alwaysHidden = {"radioButton_DefaultLayer", "radioButton_FN1Layer", "radioButton_FNLayer",
                                           "radioButton_LockWin", "radioButton_UnlockWin"};
@@ -413,25 +418,45 @@ private slots:
             = alwaysHidden + QStringList{"radioButton_24G",      "radioButton_Pattern1",   "radioButton_Pattern2",
                                          "radioButton_Pattern3", "radioButton_PowerQuery", "radioButton_USB"};
         withoutConnections.sort();
-        QTest::newRow("mouse") << "DMouseKeyPage" << QList<int>{2} << QStringList{"radioButton_SniperKey"};
-        QTest::newRow("side light") << "DSideLightCustomEventPage" << QList<int>{2}
+        const QStringList wireless = {"OV98"};
+        QTest::newRow("mouse") << "DMouseKeyPage" << QList<int>{2} << wireless << QStringList{"radioButton_SniperKey"};
+        QTest::newRow("side light") << "DSideLightCustomEventPage" << QList<int>{2} << wireless
                                     << QStringList{"radioButton_InteractionLightList", "radioButton_OverallLightList"};
-        QTest::newRow("keyboard light") << "DKeyboardLightCustomEventPage" << QList<int>{2} << QStringList();
-        QTest::newRow("shortcuts") << "DHotKeyPage" << QList<int>{2} << QStringList();
-        QTest::newRow("multimedia") << "DMultimediaPage" << QList<int>{2} << QStringList();
-        QTest::newRow("key config, type 2") << "DKeyConfigFunctionPage" << QList<int>{2} << alwaysHidden;
-        QTest::newRow("key config, type 3 after 4") << "DKeyConfigFunctionPage" << QList<int>{4, 3} << alwaysHidden;
-        QTest::newRow("key config, type 4") << "DKeyConfigFunctionPage" << QList<int>{2, 4} << withoutConnections;
-        QTest::newRow("key config, type 5") << "DKeyConfigFunctionPage" << QList<int>{5} << withoutConnections;
+        QTest::newRow("keyboard light") << "DKeyboardLightCustomEventPage" << QList<int>{2} << wireless
+                                        << QStringList();
+        QTest::newRow("shortcuts") << "DHotKeyPage" << QList<int>{2} << wireless << QStringList();
+        QTest::newRow("multimedia") << "DMultimediaPage" << QList<int>{2} << wireless << QStringList();
+        QTest::newRow("key config, type 2") << "DKeyConfigFunctionPage" << QList<int>{2} << wireless << alwaysHidden;
+        QTest::newRow("key config, type 3 after 4")
+            << "DKeyConfigFunctionPage" << QList<int>{4, 3} << QStringList{"OV68M", "OV84W"} << alwaysHidden;
+        QTest::newRow("key config, type 4")
+            << "DKeyConfigFunctionPage" << QList<int>{2, 4} << QStringList{"OV98", "OV68M"} << withoutConnections;
+        QTest::newRow("key config, type 5")
+            << "DKeyConfigFunctionPage" << QList<int>{5} << QStringList{"OV68"} << withoutConnections;
+        QTest::newRow("key config, cable only after a receiver")
+            << "DKeyConfigFunctionPage" << QList<int>{3, 3} << QStringList{"OV84W", "OV104"} << withoutConnections;
+        QTest::newRow("key config, no model")
+            << "DKeyConfigFunctionPage" << QList<int>{2} << QStringList{""} << withoutConnections;
+        // Connection switching and the power query only where the keyboard
+        // has a receiver to switch to and a battery to ask about.
+        const QStringList offeringConnections = {"OV84W", "OV98"};
+        for (const ModelInfo& model : ModelCatalogue::instance().models()) {
+            QTest::addRow("key config on %s", qPrintable(model.code))
+                << "DKeyConfigFunctionPage" << QList<int>{model.layoutDeviceType} << QStringList{model.code}
+                << (offeringConnections.contains(model.code) ? alwaysHidden : withoutConnections);
+        }
     }
     void hiddenButtons()
     {
         QFETCH(QString, page);
         QFETCH(QList<int>, deviceTypes);
+        QFETCH(QStringList, models);
         QFETCH(QStringList, hidden);
+        QCOMPARE(models.size(), deviceTypes.size());
         Page tested = makePage(page);
-        for (int deviceType : deviceTypes) {
-            DDataManager::getInstance()->setHidDeviceType(deviceType);
+        for (int i = 0; i < deviceTypes.size(); ++i) {
+            DDataManager::getInstance()->setHidDeviceType(deviceTypes[i]);
+            DDataManager::getInstance()->setCurrentDeviceName(models[i]);
             tested.load();
         }
         QCOMPARE(hiddenOn(tested.widget.get()), hidden);

@@ -27,6 +27,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/keyFunctions/DKeyConfigFunctionPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
@@ -201,16 +202,19 @@ private slots:
         QTest::addColumn<bool>("sideLight");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("power");
+        // Keys may be given a connection switch or the power query.
+        QTest::addColumn<bool>("connections");
         QTest::newRow("magnetic switches, side light")
             << QByteArray("OV68M") << true << true
-            << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml"} << false;
-        // A cable-only keyboard has no battery level to show.
+            << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml"} << false << false;
+        // A cable-only keyboard has no battery level to show, and no other
+        // connection to switch to.
         QTest::newRow("ordinary, cable only, no side light")
             << QByteArray("OV84") << false << false << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"}
-            << false;
+            << false << false;
         QTest::newRow("ordinary with a receiver, side light")
             << QByteArray("OV84W") << false << true << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"}
-            << true;
+            << true << true;
     }
 
     void loading()
@@ -220,6 +224,7 @@ private slots:
         QFETCH(bool, sideLight);
         QFETCH(QStringList, files);
         QFETCH(bool, power);
+        QFETCH(bool, connections);
         SimulatorHarness sim;
         auto keyboard = sim.plug(model.constData());
         QVERIFY(keyboard);
@@ -252,6 +257,12 @@ private slots:
         QCOMPARE(data->isMagneticKeyboard(), magnetic);
         QCOMPARE(data->hasSideLight(), sideLight);
         QCOMPARE(data->currentDeviceName(), QString::fromLatin1(model));
+        auto* keyConfig = page->findChild<DKeyConfigFunctionPage*>();
+        QVERIFY(keyConfig);
+        keyConfig->loadCurrentKeyInfo();
+        for (const char* button :
+             {"radioButton_USB", "radioButton_24G", "radioButton_Pattern1", "radioButton_PowerQuery"})
+            QCOMPARE(keyConfig->findChild<QWidget*>(QLatin1String(button))->isHidden(), !connections);
 
         // The keyboard's own profile files, profile 1 current everywhere.
         const QString serial = QString::fromStdString(keyboard->serialNumber());

@@ -3,6 +3,7 @@
 
 #include "app/DDataManager.h"
 #include "core/DKeyFunctionType.h"
+#include "sdk/models/ModelCatalogue.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyActionChoice.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 
@@ -76,8 +77,14 @@ void DKeyConfigFunctionPage::retranslate()
 
 void DKeyConfigFunctionPage::loadCurrentKeyInfo()
 {
-    const int deviceType = DDataManager::getInstance()->hidDeviceType();
-    const bool hasConnections = deviceType != kMagneticDeviceType && deviceType != kOV68DeviceType;
+    DDataManager* data = DDataManager::getInstance();
+    const int deviceType = data->hidDeviceType();
+    // A keyboard that only has its cable has no other connection to switch
+    // to and no battery to ask about: a key given one of these would do
+    // nothing on it.
+    const ModelInfo* model = ModelCatalogue::instance().find(data->currentDeviceName());
+    const bool hasConnections
+        = deviceType != kMagneticDeviceType && deviceType != kOV68DeviceType && model && model->hasReceiver();
     for (QRadioButton* button : {m_ui->radioButton_PowerQuery, m_ui->radioButton_USB, m_ui->radioButton_24G,
                                  m_ui->radioButton_Pattern1, m_ui->radioButton_Pattern2, m_ui->radioButton_Pattern3})
         button->setVisible(hasConnections);
