@@ -5,11 +5,14 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <algorithm>
 #include <cstring>
 #include <list>
+#include <optional>
 
 namespace {
 
@@ -76,6 +79,41 @@ void copyText(char (&field)[N], const QByteArray& text)
     std::memcpy(field, text.constData(), std::min<std::size_t>(N - 1, std::size_t(text.size())));
 }
 
+// The built-in scheme files do not change while the program runs, so each is
+// read once: every layer file of every new or reset profile takes the same
+// colours, and a copy written and synced to disk for each of them held the
+// window when a keyboard first showed up.
+using SchemeColours = std::optional<std::list<customLightDataItem>>;
+
+SchemeColours builtInSchemeColours(const QString& fileName, int schemeIndex)
+{
+    static QHash<QString, QVector<SchemeColours>> read;
+    auto known = read.constFind(fileName);
+    if (known == read.constEnd()) {
+        // The store reads real files only, so the resource goes through a
+        // temporary copy that is removed with its folder.
+        QTemporaryDir folder;
+        const QString target = folder.path() + QLatin1Char('/') + fileName;
+        if (!folder.isValid() || !QFile::copy(QStringLiteral(":/images/configDir/") + fileName, target)) {
+            qCDebug(lcStore) << "The default custom light file could not be copied:" << fileName;
+            return std::nullopt;
+        }
+        const QByteArray copyPath = QFile::encodeName(target);
+        QVector<SchemeColours> schemes;
+        for (int scheme = 0; scheme < DProfileLightDefaults::kSchemeCount; ++scheme) {
+            std::list<customLightDataItem> colours;
+            if (COrvaneXML_XmlCustomLightInfoSelectAll(copyPath.constData(), indexText(scheme).constData(), &colours))
+                schemes.append(std::move(colours));
+            else
+                schemes.append(std::nullopt);
+        }
+        known = read.insert(fileName, schemes);
+    }
+    if (schemeIndex < 0 || schemeIndex >= known->size())
+        return std::nullopt;
+    return known->at(schemeIndex);
+}
+
 } // namespace
 
 DProfileLightDefaults::DProfileLightDefaults(int layoutNumber, const QString& modelCode, bool lightSynchronize)
@@ -132,26 +170,15 @@ void DProfileLightDefaults::addDefaultCustomLights(const char* profilePath, int 
 
 bool DProfileLightDefaults::fillDefaultCustomLight(const char* profilePath, int profileIndex, int schemeIndex) const
 {
-    const QString fileName = defaultSchemeFileName(m_layoutNumber, m_modelCode);
-    // The store reads real files only, so the resource goes through a
-    // temporary copy that is removed with its folder.
-    QTemporaryDir folder;
-    QByteArray copyPath;
-    if (folder.isValid()) {
-        const QString target = folder.path() + QLatin1Char('/') + fileName;
-        if (QFile::copy(QStringLiteral(":/images/configDir/") + fileName, target))
-            copyPath = QFile::encodeName(target);
-        else
-            qCDebug(lcStore) << "The default custom light file could not be copied:" << fileName;
-    }
-    std::list<customLightDataItem> colours;
-    if (!COrvaneXML_XmlCustomLightInfoSelectAll(copyPath.constData(), indexText(schemeIndex).constData(), &colours))
+    const std::optional<std::list<customLightDataItem>> colours
+        = builtInSchemeColours(defaultSchemeFileName(m_layoutNumber, m_modelCode), schemeIndex);
+    if (!colours)
         return false;
     const QByteArray profile = indexText(profileIndex);
     const QByteArray scheme = indexText(schemeIndex);
     StoreWriteBatch batch;
-    bool stored = !colours.empty();
-    for (const customLightDataItem& colour : colours)
+    bool stored = !colours->empty();
+    for (const customLightDataItem& colour : *colours)
         stored = COrvaneXML_AddProFileCustomLightDataInfo(profilePath, profile.constData(), scheme.constData(), colour)
                  && stored;
     return batch.commit() && stored;

@@ -229,6 +229,32 @@ private slots:
             QVERIFY(storedScheme(path, "2", empty).isEmpty());
     }
 
+    // Each new profile file takes its colours from the scheme file read the
+    // first time, not from a copy of it made and synced for every file: with
+    // no temporary folder to copy into, later profiles are still filled.
+    void schemeFileIsReadOncePerRun()
+    {
+        const DProfileLightDefaults defaults(84, QStringLiteral("OV84"), false);
+        const QString file = DProfileLightDefaults::defaultSchemeFileName(84, QStringLiteral("OV84"));
+        const QStringList expected[] = {builtInScheme(file, 0), builtInScheme(file, 1)};
+        QVERIFY(!expected[0].isEmpty() && !expected[1].isEmpty());
+        const QByteArray first = newProfileFile();
+        defaults.addDefaultCustomLights(first, 1);
+
+        // A file where the temporary folder should be: no folder can be
+        // made in it, not even by root.
+        const QByteArray temporaryFolder = qgetenv("TMPDIR");
+        qputenv("TMPDIR", first);
+        const bool copiesFail = !QTemporaryDir().isValid();
+        const QByteArray later = newProfileFile();
+        defaults.addDefaultCustomLights(later, 1);
+        qputenv("TMPDIR", temporaryFolder);
+
+        QVERIFY(copiesFail);
+        QCOMPARE(storedScheme(later, "1", "0"), expected[0]);
+        QCOMPARE(storedScheme(later, "1", "1"), expected[1]);
+    }
+
     // A layout whose file is not built in still gets its five schemes, the
     // first two without key colours.
     void missingSchemeFileLeavesSchemesEmpty()
