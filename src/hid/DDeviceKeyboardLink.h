@@ -52,6 +52,9 @@ public:
     void saveLightInfoToProfile(int part);
 
     lightModeListInfo keyboardModes() const { return m_keyboardModes; }
+    // The mode a keyboard-mode model last reported; -1 before its first
+    // report and on other models.
+    int keyboardMode() const { return m_lastKeyboardMode; }
     lightModeListInfo sideModes() const { return m_sideModes; }
     QList<QPair<int, int>> customizableKeys() const { return m_customizableKeys; }
     // Column to row bits of the keys the last all-keys calibration answer

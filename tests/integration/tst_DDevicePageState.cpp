@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/widgets/BatteryItem.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,6 +179,42 @@ private slots:
         QTest::newRow("acknowledgement dropped") << "120"
                                                  << "20" << true << "Sleep time set failed" << false;
     }
+    // The picture shows the shown keyboard in its own mode: another
+    // keyboard's mode leaves it alone, and that keyboard, chosen later, shows
+    // the mode it told while it was not shown.
+    void keyboardModeOfTheShownKeyboardOnly()
+    {
+        SimulatorHarness sim;
+        auto shown = sim.plug("OV68M");
+        auto other = sim.plug("OV98M");
+        std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        QCOMPARE(DevicePageProbe(*page).selectedLink(), page->deviceLinkMap().value(pathOf(sim, shown)));
+        const auto picture = [&] { return page->findChild<keyboardImageFrameItem*>(); };
+        const auto shows = [&](const char* name) {
+            const QImage expected
+                = QImage(DDataManager::applicationDirPath() + QStringLiteral("/images/hidImages/") + QLatin1String(name))
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            return !expected.isNull() && picture()
+                   && picture()->shownPicture(expected.size()).toImage().convertToFormat(
+                          QImage::Format_ARGB32_Premultiplied)
+                          == expected;
+        };
+        QVERIFY(shows("Keyboard_OV68M.png"));
+
+        sendState(*page, sim, other, 0, 80, 1);
+        QCOMPARE(page->deviceLinkMap().value(pathOf(sim, other))->keyboardMode(), 1);
+        QVERIFY(shows("Keyboard_OV68M.png"));
+
+        QTest::mouseClick(DevicePageProbe(*page).rowOf(pathOf(sim, other)), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink(), page->deviceLinkMap().value(pathOf(sim, other)),
+                                  kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shows("Keyboard_OV98M_1.png"), kLoadTimeoutMs);
+
+        sendState(*page, sim, other, 0, 80, 2);
+        QVERIFY(shows("Keyboard_OV98M_2.png"));
+    }
+
     void sleepTimes()
     {
         QFETCH(QString, light);

@@ -1140,7 +1140,9 @@ void DDevicePage::onTimerChangingBatteryNum()
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)
 {
-    if (m_keyboardPicture)
+    // The picture is the shown keyboard's: another keyboard's mode would put
+    // its own picture variant, one the shown model may not have, in place.
+    if (senderIsCurrentLink() && m_keyboardPicture)
         m_keyboardPicture->setKeyboardImageMode(mode);
 }
 

@@ -135,6 +135,9 @@ void DDevicePage::buildSelectedDevice(hidStructInfoAll info)
 
     m_keyboardPicture->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_keyboardPicture->loadKeyboard(info);
+    // A mode the keyboard told while another was shown is told once only.
+    if (m_currentLink && m_currentLink->keyboardMode() >= 0)
+        m_keyboardPicture->setKeyboardImageMode(m_currentLink->keyboardMode());
     auto* stack = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);
     stack->addWidget(m_keyboardPicture);
