@@ -273,7 +273,9 @@ private slots:
         QCOMPARE(m_keyboard->lightSleep(), 300);
         QCOMPARE(m_keyboard->keyboardSleep(), 1200);
         QCOMPARE(m_keyboard->prohibitSleep(), 1);
-        QCOMPARE(m_keyboard->lockFlags(), (std::array<uint8_t, 4>{1, 0, 0, 1}));
+        // Queued after the sleep times, the lock may reach the keyboard after
+        // their answer has come back.
+        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->lockFlags(), (std::array<uint8_t, 4>{1, 0, 0, 1}), 5000);
 
         // The keyboard's answer to the sleep query lands in the profile.
         m_link->checkSleepTime();

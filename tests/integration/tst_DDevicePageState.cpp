@@ -184,6 +184,7 @@ private slots:
     // the mode it told while it was not shown.
     void keyboardModeOfTheShownKeyboardOnly()
     {
+        QVERIFY(linkProgramPictures());
         SimulatorHarness sim;
         auto shown = sim.plug("OV68M");
         auto other = sim.plug("OV98M");
