@@ -50,7 +50,6 @@ bool replace(const QString& path, const QByteArray& bytes)
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))
         return false;
-    removeLeftovers(target.absolutePath(), {target.fileName()});
     QTemporaryFile file(path + QStringLiteral(".%1.XXXXXX").arg(QCoreApplication::applicationPid()));
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
         return false;

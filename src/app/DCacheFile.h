@@ -16,7 +16,9 @@
 namespace DCacheFile {
 
 // Creates the folder as needed; false leaves whatever stood at path. The
-// temporaries an earlier writer of path left behind go first.
+// folder is not looked through: a temporary of its own never outlives the
+// call, and what a killed writer left is removeLeftovers()'s, which whoever
+// owns the folder calls once a run (a write may be one of many in a start).
 bool replace(const QString& path, const QByteArray& bytes);
 
 // Removes from `folder` the temporaries of files matching `names` (file

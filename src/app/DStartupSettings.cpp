@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QResource>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,6 +27,11 @@ QString installedIconPath()
     QFile installed(path);
     if (installed.size() == icon.size() && installed.open(QIODevice::ReadOnly) && installed.readAll() == icon)
         return path;
+    // The folder is shared with every other program's icon: only what a
+    // killed writer of ours left goes, and only when the icon is written,
+    // which is once a build.
+    const QFileInfo target(path);
+    DCacheFile::removeLeftovers(target.absolutePath(), {target.fileName()});
     return DCacheFile::replace(path, icon) ? path : QString();
 }
 

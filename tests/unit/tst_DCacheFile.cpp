@@ -1,8 +1,8 @@
 // Files kept in the user's cache are written beside their place and renamed
-// over it; a program killed in between leaves its temporary behind. A later
-// writer of the file, or a start, removes such leftovers once their writer
-// has ended or they are older than any write takes, and never one that
-// another running program may still be writing.
+// over it; a program killed in between leaves its temporary behind. A start
+// removes such leftovers once their writer has ended or they are older than
+// any write takes, and never one that another running program may still be
+// writing.
 #include "support/EndedProcess.h"
 #include "support/TestMain.h"
 
@@ -84,27 +84,28 @@ private slots:
         QVERIFY(QFile::exists(kept));
     }
 
-    // Writing a file clears what an ended writer of it left, not what one
-    // still running writes, and leaves no temporary of its own.
-    void replaceClearsLeftoversOfItsFile()
+    // Writing a file leaves no temporary of its own and does not look
+    // through the folder: what an ended writer left stays for the sweep
+    // that the folder's owner runs once a run, and a file kept many times
+    // in a start costs no listing each time.
+    void replaceLeavesOtherTemporariesForTheSweep()
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("cache/icon.png"));
         QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("cache"))));
         const qint64 ended = endedProcessId();
         QVERIFY(ended > 0);
-        const QString left = path + QStringLiteral(".%1.Ab12Cd").arg(ended);
-        const QString writing = path + QStringLiteral(".1.Ef34Gh");
-        QVERIFY(makeFile(left, 0));
-        QVERIFY(makeFile(writing, 0));
+        const QString left = QStringLiteral("icon.png.%1.Ab12Cd").arg(ended);
+        QVERIFY(makeFile(folder.filePath(QStringLiteral("cache/")) + left, 0));
 
         QVERIFY(DCacheFile::replace(path, "whole"));
+        QVERIFY(DCacheFile::replace(path, "whole again"));
 
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), QByteArray("whole"));
+        QCOMPARE(written.readAll(), QByteArray("whole again"));
         QCOMPARE(QDir(folder.filePath(QStringLiteral("cache"))).entryList(QDir::Files),
-                 (QStringList{QStringLiteral("icon.png"), QStringLiteral("icon.png.1.Ef34Gh")}));
+                 (QStringList{QStringLiteral("icon.png"), left}));
     }
 };
 

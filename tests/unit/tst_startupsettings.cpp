@@ -1,3 +1,4 @@
+#include "support/EndedProcess.h"
 #include "support/TestMain.h"
 
 #include "app/DStartupSettings.h"
@@ -5,8 +6,13 @@
 #include "app/DUserSettingsKeys.h"
 #include "platform/include/AutoStartEntry.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QResource>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 class tst_StartupSettings : public QObject
@@ -85,6 +91,35 @@ private slots:
         settings.setValue(DUserSettingsKeys::kCloseToTray, true);
         QVERIFY(DStartupSettings::isCloseToTray(settings));
         QVERIFY(!DStartupSettings::isAutoStart(settings));
+    }
+
+    // The autostart entry's icon lies in a folder shared with every other
+    // program's icons: writing it removes what a killed writer of it left,
+    // and nothing of a writer still running.
+    void entryIconClearsItsOwnLeftovers()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                               + QStringLiteral("/icons/hicolor/64x64/apps");
+        QVERIFY(QDir().mkpath(folder));
+        const QString icon = folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".png");
+        const qint64 ended = endedProcessId();
+        QVERIFY(ended > 0);
+        const QString left = QFileInfo(icon).fileName() + QStringLiteral(".%1.Ab12Cd").arg(ended);
+        const QString running = QFileInfo(icon).fileName() + QStringLiteral(".1.Ef34Gh");
+        const QString othersIcon = QStringLiteral("other-program.png.%1.Ab12Cd").arg(ended);
+        for (const QString& name : {left, running, othersIcon}) {
+            QFile file(folder + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+
+        DStartupSettings::programEntry();
+
+        QFile written(icon);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QResource(QStringLiteral(":/images/trayLogo_64.png")).uncompressedData());
+        QStringList expected{QFileInfo(icon).fileName(), running, othersIcon};
+        expected.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
     }
 
     void autoStartEntryFollowsTheSetting_data()
