@@ -15,6 +15,7 @@
 #include "platform/include/LocalSocketUser.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DCrashNotice.h"
 #include "ui/widgets/DStoreMessage.h"
@@ -293,8 +294,11 @@ void DAppllication::showStoreNotes()
 {
     // Before the main window the notes wait for the first page that uses
     // the store. Shown on the window, whatever page is open.
-    if (m_mainWidget)
-        DStoreMessage::showRecoveryNotes(m_mainWidget);
+    if (!m_mainWidget)
+        return;
+    if (DDevicePage* page = m_mainWidget->devicePage())
+        page->onStoreWriteFailed();
+    DStoreMessage::showRecoveryNotes(m_mainWidget);
 }
 
 bool DAppllication::notify(QObject* receiver, QEvent* event)

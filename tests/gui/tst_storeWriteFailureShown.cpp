@@ -1,17 +1,22 @@
 // A change the profile store could not write in the background is told on
 // the program's main window as soon as the write fails, with no further
 // change needed to bring it up; failures close together share one message.
+// The device page then lists the keyboard's profiles as its files hold them.
 #include "support/ApplicationTestMain.h"
+#include "support/DevicePageProbe.h"
 #include "support/LockedFolder.h"
 #include "support/ProgramMainWindow.h"
+#include "support/SimulatorHarness.h"
 #include "support/StoreTestSupport.h"
 
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/DMessageDialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QtTest>
 
@@ -19,6 +24,13 @@
 #include <vector>
 
 namespace {
+
+constexpr int kLoadTimeoutMs = 20000;
+
+QStringList comboNames(DDevicePage& page)
+{
+    return DevicePageProbe(page).profileListEntries();
+}
 
 QList<DMessageDialog*> storeMessages(QWidget* window)
 {
@@ -43,7 +55,13 @@ class tst_storeWriteFailureShown : public QObject
 {
     Q_OBJECT
 
+private:
+    // Plugged before the main window lists its keyboards.
+    SimulatorHarness m_sim;
+
 private slots:
+    void initTestCase() { QVERIFY(m_sim.plug("OV84")); }
+
     void failedWriteIsShownAtOnce_data()
     {
         QTest::addColumn<int>("keyboards");
@@ -87,6 +105,64 @@ private slots:
         locks.clear();
         for (DMessageDialog* box : storeMessages(window))
             box->close();
+    }
+
+    // A profile made (and chosen) in the list, whose file then could not be
+    // written: it leaves the list, and the profile the file names is current.
+    void profileThatWasNotSavedLeavesTheList_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("made") << false;
+        QTest::newRow("made and chosen") << true;
+    }
+
+    void profileThatWasNotSavedLeavesTheList()
+    {
+        QFETCH(bool, chosen);
+        QTRY_VERIFY(programMainWindow());
+        DMainWidget* window = programMainWindow();
+        DDevicePage* page = window->devicePage();
+        QTRY_VERIFY_WITH_TIMEOUT(!DevicePageProbe(*page).profileFolder().isEmpty(), kLoadTimeoutMs);
+        QTRY_COMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
+        QVERIFY(storeMessages(window).isEmpty());
+
+        // Other files' writes queued ahead, so the failure comes once the
+        // page has shown the new profile.
+        const QString config = DDataManager::getInstance()->userConfigDir();
+        const QString ahead = config + QStringLiteral("/ahead-%1-kb%2").arg(chosen);
+        for (int file = 0; file < 100; ++file) {
+            const QString keyboard = ahead.arg(file);
+            QVERIFY(QDir().mkpath(keyboard));
+            const QByteArray path = QFile::encodeName(keyboard + QStringLiteral("/appProfile_Default.xml"));
+            QVERIFY(StoreTestSupport::createLayerFile(path, 2, 1));
+        }
+        COrvaneXML_FlushWrites();
+        for (int file = 0; file < 100; ++file) {
+            const QString keyboard = ahead.arg(file);
+            QVERIFY(COrvaneXML_ModifyXMLFileProfileIndex(
+                QFile::encodeName(keyboard + QStringLiteral("/appProfile_Default.xml")), 2));
+        }
+        {
+            LockedFolder lock(DevicePageProbe(*page).profileFolder());
+            if (!lock.locked())
+                QSKIP("this file system cannot lock a folder");
+            page->onProfileCreate();
+            if (chosen)
+                page->findChild<QComboBox*>(QStringLiteral("comboBox_profileList"))->setCurrentIndex(1);
+            QCOMPARE(comboNames(*page),
+                     (QStringList{"1:Profile1", "2:Profile2", chosen ? "current Profile2" : "current Profile1"}));
+
+            // What the page stores on the keyboard's answer to the switch
+            // cannot be written either.
+            QTRY_VERIFY(!shownStoreMessage(window).isEmpty());
+            QTRY_COMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
+            QTRY_COMPARE(page->profileIndex(), 1);
+            COrvaneXML_FlushWrites();
+            QTRY_COMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
+        }
+        for (DMessageDialog* box : storeMessages(window))
+            box->close();
+        QTRY_VERIFY(storeMessages(window).isEmpty() || !storeMessages(window).first()->isVisible());
     }
 };
 

@@ -70,11 +70,7 @@ constexpr int kWave = 2;
 
 QStringList comboNames(DDevicePage& page)
 {
-    auto* combo = page.findChild<QComboBox*>(QStringLiteral("comboBox_profileList"));
-    QStringList names;
-    for (int i = 0; i < combo->count(); ++i)
-        names << QStringLiteral("%1:%2").arg(combo->itemData(i).toInt()).arg(combo->itemText(i));
-    return names << QStringLiteral("current ") + combo->currentText();
+    return DevicePageProbe(page).profileListEntries();
 }
 
 // The profile folder of the plugged keyboard, after a load that made it.

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -234,4 +235,13 @@ QString DevicePageProbe::profileFolder() const
 {
     const QString file = QFile::decodeName(m_page.profilePath());
     return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+QStringList DevicePageProbe::profileListEntries() const
+{
+    auto* combo = m_page.findChild<QComboBox*>(QStringLiteral("comboBox_profileList"));
+    QStringList names;
+    for (int i = 0; i < combo->count(); ++i)
+        names << QStringLiteral("%1:%2").arg(combo->itemData(i).toInt()).arg(combo->itemText(i));
+    return names << QStringLiteral("current ") + combo->currentText();
 }

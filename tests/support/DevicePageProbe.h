@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ArrowWidget;
 class CbNotice;
@@ -74,6 +75,8 @@ public:
     // The folder of the selected keyboard's profile files, as the page hands
     // the current profile file to its hosted pages; empty before one opened.
     QString profileFolder() const;
+    // The profile list as "<index>:<name>" per entry, then "current <name>".
+    QStringList profileListEntries() const;
     lightDealMain* lightingEngine() const;
     // The id of the main page whose tool button is checked.
     int checkedMainPage() const;

@@ -105,6 +105,10 @@ public slots:
     // keyboard's light effect needs, and the key marks follow bindings the
     // editor removed with a macro.
     void onMacroPageClose();
+    // A change the store took in the background could not be written: the
+    // profile list goes back to what the keyboard's files hold, so a profile
+    // that never reached the disk is not offered (nor kept as current).
+    void onStoreWriteFailed();
 
     // Page and link signals. Those that count towards a running wait only
     // count when they come from the selected keyboard.

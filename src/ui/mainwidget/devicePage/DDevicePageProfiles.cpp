@@ -224,6 +224,20 @@ void DDevicePage::refreshProfileList()
     refreshKeyMarks();
 }
 
+void DDevicePage::onStoreWriteFailed()
+{
+    if (m_profileFolder.isEmpty())
+        return;
+    // The store has dropped what it could not write, so this reads the disk.
+    const QByteArray path(m_profilePath);
+    if (!profileOperations().isListed(m_profileIndex)) {
+        const int current = DProfileFileSet::ensureListedCurrent(path.constData());
+        if (current > 0)
+            setCurrentProfile(current, path.constData());
+    }
+    refreshProfileList();
+}
+
 void DDevicePage::refreshKeyMarks()
 {
     // The marks follow the files of the layer shown: a key marked on one
