@@ -19,6 +19,10 @@ public:
     static bool catchEarly();
 
     explicit TerminationSignals(QObject* parent = nullptr);
+    // The program is on its way out once this goes: a further termination
+    // signal is ignored from then on, so it cannot cut short the writes
+    // the way out still makes (a log-out or an impatient `kill` often sends
+    // more than one). SIGKILL still ends a way out that hangs.
     ~TerminationSignals() override;
 
     bool isWatching() const { return m_notifier != nullptr; }

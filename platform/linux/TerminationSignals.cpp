@@ -61,7 +61,7 @@ TerminationSignals::~TerminationSignals()
     if (!m_notifier)
         return;
     struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
+    action.sa_handler = SIG_IGN;
     sigemptyset(&action.sa_mask);
     for (int signalNumber : kWatchedSignals)
         ::sigaction(signalNumber, &action, nullptr);

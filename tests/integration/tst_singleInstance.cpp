@@ -16,10 +16,12 @@
 
 #include <csignal>
 #include <memory>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,17 +75,23 @@ private slots:
 
     // A log-out or `kill` ends the program through its event loop, so it
     // leaves neither its segment nor its socket name for the next start.
+    // Repeated: sent again and again until the program has ended, as a
+    // log-out or an impatient user may; the way out is not cut short.
     void terminationSignalsEndCleanly_data()
     {
         QTest::addColumn<int>("signalNumber");
-        QTest::newRow("SIGTERM") << int(SIGTERM);
-        QTest::newRow("SIGINT") << int(SIGINT);
-        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::addColumn<bool>("repeated");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGTERM, repeated") << int(SIGTERM) << true;
+        QTest::newRow("SIGHUP, then SIGTERM repeated") << int(SIGHUP) << true;
     }
 
     void terminationSignalsEndCleanly()
     {
         QFETCH(int, signalNumber);
+        QFETCH(bool, repeated);
         // With keyboards open, their I/O threads must be joined before the
         // device library goes away at exit.
         QProcessEnvironment keyboards;
@@ -96,8 +104,19 @@ private slots:
         // The device list has loaded and the links are open.
         QVERIFY2(runner.waitForOutput("loading hid list over"), runner.output().constData());
 
-        ::kill(static_cast<pid_t>(runner.process().processId()), signalNumber);
+        // Through a descriptor of the child itself: no signal can reach a
+        // process that takes its id up once it is gone.
+        const int child = int(::syscall(SYS_pidfd_open, pid_t(runner.process().processId()), 0));
+        QVERIFY(child >= 0);
+        const auto closeChild = qScopeGuard([child] { ::close(child); });
+        QCOMPARE(::syscall(SYS_pidfd_send_signal, child, signalNumber, nullptr, 0), 0L);
+        // Readable once the child has ended; until then, again and again.
+        pollfd ended = {child, POLLIN, 0};
+        const QDeadlineTimer patience(ProgramRunner::kPatienceMs);
+        while (repeated && !patience.hasExpired() && ::poll(&ended, 1, 1) == 0)
+            ::syscall(SYS_pidfd_send_signal, child, SIGTERM, nullptr, 0);
         QCOMPARE(runner.waitForExit(ProgramRunner::kPatienceMs), 0);
+        QCOMPARE(runner.process().exitStatus(), QProcess::NormalExit);
         QVERIFY2(!QDir(env().appDataDir() + QStringLiteral("/dump")).exists(), "the program crashed on its way out");
         QVERIFY(!QFile::exists(socketPath()));
         QSharedMemory segment;
