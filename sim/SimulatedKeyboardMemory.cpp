@@ -252,7 +252,7 @@ std::optional<SimulatedKeyboard::Memory> SimulatedKeyboardMemory::decode(const Q
     return memory;
 }
 
-bool SimulatedKeyboardMemory::load(SimulatedKeyboard& keyboard) const
+bool SimulatedKeyboardMemory::load(SimulatedKeyboard& keyboard, QByteArray* text) const
 {
     QFile file(filePath(keyboard));
     if (!file.exists())
@@ -261,22 +261,25 @@ bool SimulatedKeyboardMemory::load(SimulatedKeyboard& keyboard) const
         qWarning() << "simulated keyboard: cannot read its memory" << file.fileName();
         return false;
     }
-    const std::optional<SimulatedKeyboard::Memory> memory = decode(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const std::optional<SimulatedKeyboard::Memory> memory = decode(bytes);
     if (!memory) {
         qWarning() << "simulated keyboard: its memory is unreadable, it starts in its factory state" << file.fileName();
         return false;
     }
     keyboard.restoreMemory(*memory);
+    if (text)
+        *text = bytes;
     return true;
 }
 
 void SimulatedKeyboardMemory::keep(const std::shared_ptr<SimulatedKeyboard>& keyboard, bool fresh) const
 {
+    auto written = std::make_shared<Written>();
     if (fresh)
         keyboard->restoreFactoryState();
     else
-        load(*keyboard);
-    auto written = std::make_shared<Written>();
+        load(*keyboard, &written->text);
     const std::weak_ptr<SimulatedKeyboard> weak = keyboard;
     const SimulatedKeyboardMemory memory = *this;
     const auto write = [memory, weak, written] {
@@ -295,7 +298,8 @@ void SimulatedKeyboardMemory::keep(const std::shared_ptr<SimulatedKeyboard>& key
         }
         written->text = text;
     };
-    // What it holds now is what a later start finds, fresh or loaded.
+    // What it holds now is what a later start finds, fresh or loaded (a
+    // file of an older form is written again in this one).
     write();
     keyboard->setMemoryChangeListener(write);
 }

@@ -19,7 +19,9 @@ public:
     // Gives the keyboard what it kept when it was last used (a fresh one, or
     // one whose file cannot be read, stays in its factory state), then
     // writes every change it makes. `fresh`: back to its factory state
-    // first, whatever it kept.
+    // first, whatever it kept. A file that already holds what the keyboard
+    // came with is left alone: another start of the program that only hands
+    // over to the running one must not write over that one's newer memory.
     void keep(const std::shared_ptr<SimulatedKeyboard>& keyboard, bool fresh = false) const;
 
     // The file's text and back; nothing for a file that is not one.
@@ -27,7 +29,8 @@ public:
     static std::optional<SimulatedKeyboard::Memory> decode(const QByteArray& text);
 
 private:
-    bool load(SimulatedKeyboard& keyboard) const;
+    // *text: the file's text, when the keyboard took what it holds.
+    bool load(SimulatedKeyboard& keyboard, QByteArray* text = nullptr) const;
 
     QString m_folder;
 };

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Report = SimulatedKeyboard::Report;
@@ -118,6 +120,39 @@ private slots:
         QVERIFY((magnetic.key(2, 4) == SimulatedMagnetic::KeySetting{}));
         QCOMPARE(int(magnetic.value(SimulatedMagnetic::RateOfReturn)), 7);
         QCOMPARE(int(magnetic.value(SimulatedMagnetic::AntiShake)), 4);
+    }
+
+    // A start that only hands over to the running program plugs its own
+    // simulated keyboards first: their files are left as they are, so a
+    // change the running program writes meanwhile is not overwritten.
+    void keptFileIsNotWrittenAgain()
+    {
+        QTemporaryDir folder;
+        QString file;
+        std::string serial;
+        {
+            SimulatedBus bus;
+            bus.setMemoryFolder(folder.path());
+            const auto k = bus.plug(QStringLiteral("OV68M"));
+            serial = k->serialNumber();
+            file = SimulatedKeyboardMemory(folder.path()).filePath(*k);
+            useKeyboard(*k);
+        }
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+
+        SimulatedBus later;
+        const auto again = later.plug(QStringLiteral("OV68M"));
+        again->setSerialNumberRaw(serial);
+        SimulatedKeyboardMemory(folder.path()).keep(again);
+
+        // Every write puts a new file in the old one's place.
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(SimulatedKeyboardMemory::encode(again->memory()), kept.readAll());
     }
 
     void modelList_data()
