@@ -1775,6 +1775,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>تعذر حفظ إعداد الإضاءة أو إرساله إلى لوحة المفاتيح.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>إيقاع موسيقي: تعذّرت قراءة مخرج الصوت</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>يضبط مفاتيح لوحة المفاتيح والإضاءة وملفات التعريف</translation>
     </message>

@@ -1766,6 +1766,10 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
         <translation>Nastavení podsvícení se nepodařilo uložit ani odeslat do klávesnice.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>Hudební rytmus: zvukový výstup nelze zachytit</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>Nastavuje klávesy, podsvícení a profily klávesnice</translation>
     </message>

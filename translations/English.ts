@@ -1763,6 +1763,10 @@ Import the profile with these keys? If not, nothing is imported.</translation>
         <translation>The lighting setting could not be saved or sent to the keyboard.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>Musical Rhythm cannot read the sound output</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>Sets up the keys, lighting and profiles of the keyboard</translation>
     </message>

@@ -1763,6 +1763,10 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
         <translation>Le réglage d’éclairage n’a pas pu être enregistré ou envoyé au clavier.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>Rythme musical : impossible de capter la sortie audio</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>Configure les touches, l’éclairage et les profils du clavier</translation>
     </message>

@@ -1763,6 +1763,10 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
         <translation>Die Beleuchtungseinstellung konnte nicht gespeichert oder an die Tastatur gesendet werden.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>Musikrhythmus kann die Tonausgabe nicht erfassen</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>Richtet Tasten, Beleuchtung und Profile der Tastatur ein</translation>
     </message>

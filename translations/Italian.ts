@@ -1763,6 +1763,10 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
         <translation>Impossibile salvare l&apos;impostazione di illuminazione o inviarla alla tastiera.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>Ritmo musicale: impossibile acquisire l’uscita audio</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>Configura i tasti, l&apos;illuminazione e i profili della tastiera</translation>
     </message>

@@ -1760,6 +1760,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>ライティング設定を保存できないか、キーボードに送信できませんでした。</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>ミュージックリズム：サウンド出力を取得できません</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>キーボードのキー、ライティング、プロファイルを設定します</translation>
     </message>

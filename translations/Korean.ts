@@ -1760,6 +1760,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>조명 설정을 저장하거나 키보드로 보내지 못했습니다.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>음악 리듬: 사운드 출력을 읽을 수 없습니다</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>키보드의 키, 조명, 프로필을 설정합니다</translation>
     </message>

@@ -1766,6 +1766,10 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
         <translation>Nie udało się zapisać ustawienia podświetlenia ani wysłać go do klawiatury.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>Rytm muzyki: nie można odczytać wyjścia dźwięku</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>Konfiguruje klawisze, podświetlenie i profile klawiatury</translation>
     </message>

@@ -1763,6 +1763,10 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
         <translation>Não foi possível guardar a definição de iluminação nem enviá-la para o teclado.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>Ritmo musical: não é possível captar a saída de som</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>Configura as teclas, a iluminação e os perfis do teclado</translation>
     </message>

@@ -1766,6 +1766,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Не удалось сохранить настройку подсветки или отправить её на клавиатуру.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>Музыкальный ритм: звуковой выход недоступен</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>Настраивает клавиши, подсветку и профили клавиатуры</translation>
     </message>

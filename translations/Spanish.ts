@@ -1763,6 +1763,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>No se pudo guardar el ajuste de iluminación ni enviarlo al teclado.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>Ritmo musical: no se puede captar la salida de sonido</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>Configura las teclas, la iluminación y los perfiles del teclado</translation>
     </message>

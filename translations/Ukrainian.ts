@@ -1766,6 +1766,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Не вдалося зберегти налаштування підсвічування або надіслати його на клавіатуру.</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>Музичний ритм: звуковий вихід недоступний</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>Налаштовує клавіші, підсвічування та профілі клавіатури</translation>
     </message>

@@ -1760,6 +1760,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>灯光设置无法保存或发送到键盘。</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>音乐律动：无法读取声音输出</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>设置键盘的按键、灯光和配置文件</translation>
     </message>

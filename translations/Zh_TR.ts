@@ -1760,6 +1760,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>燈光設定無法儲存或傳送到鍵盤。</translation>
     </message>
     <message>
+        <source>Musical Rhythm cannot read the sound output</source>
+        <translation>音樂律動：無法讀取聲音輸出</translation>
+    </message>
+    <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
         <translation>設定鍵盤的按鍵、燈光和設定檔</translation>
     </message>

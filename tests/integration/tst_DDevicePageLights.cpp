@@ -30,6 +30,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
+#include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/sliderCustomWidget.h"
 
@@ -1067,6 +1068,30 @@ private slots:
         QCOMPARE(storedScheme(*page, "1"), schemeBefore);
         if (!paint)
             QCOMPARE(rowStates(*lights), rowsBefore);
+    }
+
+    // Musical Rhythm chosen where the sound output cannot be recorded says
+    // so in the page's toast; another effect takes the toast back at once.
+    void musicWithoutTheSoundIsTold()
+    {
+        auto loopback = std::make_shared<SyntheticSoundLoopback>();
+        SoundLoopback::install(loopback);
+        const auto restore = qScopeGuard([] { SoundLoopback::install(std::make_shared<SyntheticSoundLoopback>()); });
+        loopback->sound()->setStartFails(true);
+        Rig rig;
+        QVERIFY(rig.page);
+        DDevicePage& page = *rig.page;
+        page.show();
+        page.findChild<QToolButton*>(QStringLiteral("toolButton_LightConfig"))->click();
+        DLightsConfigPage* lights = DevicePageProbe(page).lightsConfigPage();
+        CbNotice* toast = DevicePageProbe(page).toast();
+        QVERIFY(toast->isHidden());
+
+        lights->findChild<QToolButton*>(QStringLiteral("toolButton_MusicalRhythm"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(toast->isVisible(), kLoadTimeoutMs);
+        QCOMPARE(toast->text(), QStringLiteral("Musical Rhythm cannot read the sound output"));
+        lights->findChild<QToolButton*>(QStringLiteral("toolButton_Wave"))->click();
+        QVERIFY(toast->isHidden());
     }
 
     void rowsFollowTheTheme_data()

@@ -9,6 +9,7 @@
 #include "support/TestMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <cstring>
@@ -145,6 +146,78 @@ private slots:
         QVERIFY(bars.isOpen());
         rig.source()->deliverPackets(20);
         QCOMPARE(bars.next().levels, filled(kBands, 0));
+    }
+
+    // Without the sound the chosen effect says so once, however often the
+    // capture is tried again, and takes it back when the sound arrives or
+    // the effect is left.
+    void theMissingSoundIsTold_data()
+    {
+        QTest::addColumn<bool>("soundComes");
+        QTest::newRow("the sound comes") << true;
+        QTest::newRow("the effect is left") << false;
+    }
+    void theMissingSoundIsTold()
+    {
+        QFETCH(bool, soundComes);
+        MusicRig rig;
+        QSignalSpy told(&rig.engine, &lightDealMain::sigMusicSoundMissing);
+        auto* retry = rig.engine.findChild<QTimer*>(QStringLiteral("musicCaptureRetry"));
+        QVERIFY(retry);
+        int tries = 0;
+        connect(retry, &QTimer::timeout, this, [&tries] { ++tries; });
+        rig.sound().setStartFails(true);
+        rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().at(0).toBool(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(tries >= 2, 10000);
+        QCOMPARE(told.count(), 1);
+
+        if (soundComes) {
+            rig.sound().setStartFails(false);
+            QTRY_VERIFY_WITH_TIMEOUT(isCapturing(rig.engine), 10000);
+            // Started is not heard yet.
+            QCOMPARE(told.count(), 1);
+            rig.source()->deliverPackets(10);
+        } else {
+            rig.engine.setKeyboardColorInfo(setting(2));
+        }
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(told.last().at(0).toBool(), false);
+        // Gone again after it was heard: told again.
+        if (soundComes) {
+            rig.sound().setStartFails(true);
+            rig.source()->interrupt();
+            QCOMPARE(told.count(), 3);
+            QCOMPARE(told.last().at(0).toBool(), true);
+        }
+        rig.engine.setKeyboardColorInfo(setting(2));
+        QVERIFY(!retry->isActive());
+    }
+
+    // A new default output the capture cannot start on is tried again, and
+    // told, like any failed start.
+    void aNewOutputThatCannotStart()
+    {
+        MusicRig rig;
+        auto* watch = rig.engine.findChild<QTimer*>(QStringLiteral("musicOutputWatch"));
+        auto* retry = rig.engine.findChild<QTimer*>(QStringLiteral("musicCaptureRetry"));
+        QVERIFY(watch && retry);
+        QSignalSpy told(&rig.engine, &lightDealMain::sigMusicSoundMissing);
+        rig.sound().setOutputName(QStringLiteral("Speakers"));
+        rig.engine.setKeyboardColorInfo(setting(kMusicEffect));
+        // The first tick only remembers the name.
+        QSignalSpy ticks(watch, &QTimer::timeout);
+        QVERIFY(ticks.wait(10000));
+        rig.sound().setStartFails(true);
+        rig.sound().setOutputName(QStringLiteral("Headphones"));
+        QTRY_VERIFY_WITH_TIMEOUT(retry->isActive(), 10000);
+        QVERIFY(!isCapturing(rig.engine));
+        QCOMPARE(told.count(), 1);
+        rig.sound().setStartFails(false);
+        QTRY_VERIFY_WITH_TIMEOUT(isCapturing(rig.engine), 10000);
+        QCOMPARE(rig.source()->startCount(), 2);
+        rig.engine.setKeyboardColorInfo(setting(2));
     }
 
     // The sound server goes away while the effect is chosen: the bars drop

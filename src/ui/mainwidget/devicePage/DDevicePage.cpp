@@ -113,6 +113,7 @@ DDevicePage::DDevicePage(QWidget* parent)
     // Owned like the rest of the page; the destructor still deletes it
     // first, while the key caps it paints exist.
     m_lightDeal = new lightDealMain(this);
+    connect(m_lightDeal, &lightDealMain::sigMusicSoundMissing, this, &DDevicePage::onMusicSoundMissing);
     // The hosted pages (keys, lighting, performance, trigger) are built with
     // the first keyboard, when one of them is first needed: with none there
     // is nothing to show on them, and building them took a quarter of the

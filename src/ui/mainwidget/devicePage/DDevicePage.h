@@ -190,6 +190,9 @@ private slots:
     // Builds one hosted page more and asks for the next turn, so that no
     // turn of the window holds them all.
     void buildNextHostedPage();
+    // The toast of the lighting page about the music effect hearing nothing,
+    // taken back once it hears the sound or is left.
+    void onMusicSoundMissing(bool missing);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,7 +1,8 @@
 // The device page between the lighting page, the picture and the keyboard
 // for custom light schemes: painting selected keys, showing the scheme
 // chosen on the lighting page, and following the keyboard when it switches
-// to a custom scheme itself.
+// to a custom scheme itself; and the lighting page's word on a music effect
+// that hears nothing.
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "app/DDataManager.h"
@@ -13,6 +14,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
+#include "ui/widgets/CbNotice.h"
 
 #include <QDebug>
 #include <QtGlobal>
@@ -91,6 +93,15 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
     }
     m_customLightIndex = flagIndex;
     m_lightDeal->writeCustomLightColors(0, flagIndex);
+}
+
+void DDevicePage::onMusicSoundMissing(bool missing)
+{
+    const QString notice = QObject::tr("Musical Rhythm cannot read the sound output");
+    if (missing)
+        showTip(notice);
+    else if (m_toast->text() == notice)
+        m_toast->hide();
 }
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)

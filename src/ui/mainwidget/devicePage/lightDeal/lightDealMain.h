@@ -100,6 +100,12 @@ public:
     // Custom colours uploaded by the engine always go to this slot.
     static constexpr int kEngineCustomSlot = 2;
 
+signals:
+    // The music effect is chosen but hears nothing because the sound output
+    // cannot be recorded (true), or that is over: sound arrives or the
+    // effect was left (false). Said once per change, not per try.
+    void sigMusicSoundMissing(bool missing);
+
 private slots:
     void onSendLightSynchronize0x17Cmd();
     // The beat.
@@ -150,6 +156,7 @@ private:
     // The caps are on screen: a window shown, not minimised.
     bool isPreviewShown() const;
     void startMusicCapture();
+    void tellMusicSoundMissing(bool missing);
     void blankKeyPreview();
     void prepareMusicColors();
     void renderMusicFrame();
@@ -247,6 +254,7 @@ private:
     int m_captureRetryMs = 0;
     QString m_outputDeviceName;
     bool m_musicRunning = false;
+    bool m_musicSoundMissing = false;
     DAudioFormat m_analysisFormat;
     DMusicBars m_musicBars;
     FrequencySpectrum m_lastSpectrum;

@@ -57,6 +57,7 @@ void lightDealMain::setMusicRhythmRunning(bool on)
     // Both timers go with the effect, whether or not the capture ever ran.
     m_outputWatchTimer->stop();
     m_captureRetryTimer->stop();
+    tellMusicSoundMissing(false);
     if (m_capture->isRunning()) {
         m_capture->stopCapture();
         m_analyser->cancelPending();
@@ -76,6 +77,8 @@ void lightDealMain::onMusicCaptureFailed()
 {
     if (!m_musicRunning)
         return;
+    // Otherwise the chosen effect would just stay dark, with nothing to say why.
+    tellMusicSoundMissing(true);
     m_analyser->cancelPending();
     // The next capture is analysed from its first full block on.
     m_capture->restartBlocks();
@@ -83,6 +86,14 @@ void lightDealMain::onMusicCaptureFailed()
     m_musicBars.setSpectrum(m_lastSpectrum, m_keyFrame);
     m_captureRetryTimer->start(m_captureRetryMs);
     m_captureRetryMs = qMin(2 * m_captureRetryMs, kLastCaptureRetryMs);
+}
+
+void lightDealMain::tellMusicSoundMissing(bool missing)
+{
+    if (missing == m_musicSoundMissing)
+        return;
+    m_musicSoundMissing = missing;
+    emit sigMusicSoundMissing(missing);
 }
 
 void lightDealMain::onMusicCaptureRetry()
@@ -110,7 +121,8 @@ void lightDealMain::onAudioOutputDevListChanging()
     if (!m_outputDeviceName.isEmpty() && name != m_outputDeviceName) {
         m_capture->stopCapture();
         m_analyser->cancelPending();
-        m_capture->startCapture();
+        // A capture that cannot start on the new output is tried again like any other.
+        startMusicCapture();
     }
     m_outputDeviceName = name;
 }
@@ -121,6 +133,7 @@ void lightDealMain::onSendCaptureAudioData(QByteArray data)
         return;
     // Sound arrives: the next failure starts its tries from the shortest wait.
     m_captureRetryMs = kFirstCaptureRetryMs;
+    tellMusicSoundMissing(false);
     // The analysis reads the front of the block, in place.
     m_analyser->calculate(data, m_analysisFormat);
     qCDebug(lcMusic)
