@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>Calibrating all keys ...</translation>
+        <translation>Calibrating all keys…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>%1 was damaged and has been started again empty; the damaged file was moved to %2</source>
-        <translation>%1 was damaged and has been started again empty; the damaged file was moved to %2</translation>
+        <translation>%1 was damaged and has been replaced with an empty file; the damaged file was moved to %2</translation>
     </message>
     <message>
         <source>%1 is damaged and could not be moved aside; its settings cannot be used</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>(Light Press)Remap key</source>
-        <translation>(Light press) Remap key</translation>
+        <translation>(Light Press) Remap Key</translation>
     </message>
     <message>
         <source>S</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>(Heavy Press)key combination</source>
-        <translation>(Heavy press) Key combination</translation>
+        <translation>(Heavy Press) Key Combination</translation>
     </message>
     <message>
         <source>L_SHIFT+R_SHIFT+Space</source>
@@ -1330,11 +1330,11 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Keyboard Event</translation>
+        <translation>Keyboard event</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Mouse Event</translation>
+        <translation>Mouse event</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1572,11 +1572,11 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Keyboard Event</translation>
+        <translation>Keyboard event</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Mouse Event</translation>
+        <translation>Mouse event</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1784,7 +1784,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Start with the system (minimised)</translation>
+        <translation>Start with the system (minimized)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
@@ -1808,7 +1808,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Firmware Info</source>
-        <translation>Firmware information</translation>
+        <translation>Firmware Information</translation>
     </message>
     <message>
         <source>Virtual Keyboard</source>
@@ -1860,7 +1860,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Play Type</source>
-        <translation>Play type</translation>
+        <translation>Play Type</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -1880,7 +1880,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Play Number</source>
-        <translation>Play count</translation>
+        <translation>Play Count</translation>
     </message>
     <message>
         <source>Play Number 1,2,3...</source>
@@ -1888,11 +1888,11 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Assign Macro</source>
-        <translation>Assign macro</translation>
+        <translation>Assign Macro</translation>
     </message>
     <message>
         <source>Assign Profile</source>
-        <translation>Assign profile</translation>
+        <translation>Assign Profile</translation>
     </message>
     <message>
         <source>Please record a macro first</source>
@@ -1900,7 +1900,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Select App</source>
-        <translation>Select app</translation>
+        <translation>Select App</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
@@ -1966,7 +1966,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Start with the system (minimised)</translation>
+        <translation>Start with the system (minimized)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
@@ -2025,7 +2025,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
-        <translation>Firmware information</translation>
+        <translation>Firmware Information</translation>
     </message>
 </context>
 <context>
@@ -2139,7 +2139,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Assign Profile</source>
-        <translation>Assign profile</translation>
+        <translation>Assign Profile</translation>
     </message>
 </context>
 <context>
@@ -2150,7 +2150,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Select App</source>
-        <translation>Select app</translation>
+        <translation>Select App</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
@@ -2330,7 +2330,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>the file holds no event</source>
-        <translation>the file holds no event</translation>
+        <translation>the file holds no events</translation>
     </message>
     <message>
         <source>the file holds too many events (at most %1)</source>
