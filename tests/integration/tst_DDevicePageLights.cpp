@@ -35,6 +35,7 @@
 #include "ui/widgets/sliderCustomWidget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
@@ -646,6 +647,39 @@ private slots:
         QCOMPARE(int(sent[5]), 0x0E);
         QCOMPARE(int(sent[6]), storedEffect);
         QCOMPARE(int(sent[7]), record.ledBrightness - 1);
+    }
+
+    // A profile chosen in the list brings its own side effect: entering the
+    // lighting page hands it to the keyboard and to the picture, as it does
+    // the keys' effect, and the side part names that one.
+    void theSideLightFollowsTheProfile()
+    {
+        Rig rig;
+        QVERIFY(rig.page);
+        DDevicePage* page = rig.page.get();
+        SimulatedKeyboard* keyboard = rig.keyboard.get();
+        page->show();
+        page->onProfileCreate();
+        auto* profiles = page->findChild<QComboBox*>(QStringLiteral("comboBox_profileList"));
+        profiles->setCurrentIndex(1);
+        QCOMPARE(page->profileIndex(), 2);
+        QVERIFY(COrvaneXML_ModifyProFileMouseLightUsingIndex(page->profilePath(), indexText(*page), 1, kWave));
+        QVERIFY(queuedReportsSent(*page));
+        QVERIFY(keyboard->lighting().sideSetting().effect != kWave);
+
+        page->findChild<QToolButton*>(QStringLiteral("toolButton_LightConfig"))->click();
+        colorInfoData stored{};
+        QVERIFY(COrvaneXML_SelectProfileColorDataInfo(page->profilePath(), indexText(*page), 1, kWave, &stored));
+        QTRY_COMPARE_WITH_TIMEOUT(int(keyboard->lighting().sideSetting().effect), kWave, kLoadTimeoutMs);
+        const SimulatedLighting::Setting side = keyboard->lighting().sideSetting();
+        QCOMPARE(int(side.brightness), stored.ledBrightness - 1);
+        QCOMPARE(int(side.speed), stored.ledSpeed - 1);
+        QCOMPARE(int(side.top[0]), stored.topRed);
+        QCOMPARE(DevicePageProbe(*page).lightingEngine()->sideEffectState().effect, kWave);
+
+        DLightsConfigPage* lights = DevicePageProbe(*page).lightsConfigPage();
+        lights->findChild<QToolButton*>(QStringLiteral("toolButton_LightSelectTypeChanged"))->click();
+        QCOMPARE(lights->sideEffect(), kWave);
     }
 
     // What the keyboard reports of its own light is passed on as a change

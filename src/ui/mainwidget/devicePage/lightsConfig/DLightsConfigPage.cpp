@@ -444,12 +444,27 @@ void DLightsConfigPage::loadProfileLightType()
     m_keyboardGroup->setExclusive(true);
 
     prepareCustomRows();
+    takeUpSideEffect();
     m_keyboardEffect = effectInUse(kKeyboardPart);
     const int button = DLightEffectControls::keyboardButtonOfEffect(m_keyboardEffect);
     if (button < 0)
         return;
     onCurIndexChanged_KB_LightMode(button);
     m_keyboardGroup->button(button)->setChecked(true);
+}
+
+// The side light follows the profile like the keys: after another profile
+// was chosen, the keyboard and the picture would otherwise keep the side
+// effect of the one before while the page names the new one's.
+void DLightsConfigPage::takeUpSideEffect()
+{
+    if (m_sideModes.lightTypeList.isEmpty())
+        return;
+    m_sideEffect = effectInUse(kSidePart);
+    if (DLightEffectControls::sideButtonOfEffect(m_sideEffect) < 0 || !readLightSettings(kSidePart, m_sideEffect))
+        return;
+    emit sigSelectCurrentLightTypeIndex_Side(m_sideEffect, m_colorInfo);
+    sendSideLightReport(m_colorInfo);
 }
 
 void DLightsConfigPage::applyDeviceLightChange(int part, int effect)

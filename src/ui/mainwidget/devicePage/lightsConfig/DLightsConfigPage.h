@@ -61,8 +61,8 @@ public:
     lightCapabilityInfo keyboardCapability() const { return m_keyboardModes; }
     lightCapabilityInfo sideCapability() const { return m_sideModes; }
 
-    // Takes up the keyboard effect the profile has in use, as if it had been
-    // chosen, and sends it to the keyboard.
+    // Takes up the keyboard and side effects the profile has in use, as if
+    // they had been chosen, and sends them to the keyboard.
     void loadProfileLightType();
     // The keyboard changed its light itself: show the stored setting of that part.
     void applyDeviceLightChange(int part, int effect);
@@ -152,6 +152,8 @@ private:
     // profile has in use for it; false when the side was asked for on a
     // keyboard without side light.
     bool switchPart(bool toKeyboard);
+    // Hands the profile's side effect to the picture and the keyboard.
+    void takeUpSideEffect();
     void showControls(int part, int effect);
     void showEffectName();
     QString shownEffectName(int part, const QString& name) const;
