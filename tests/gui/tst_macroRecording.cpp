@@ -186,6 +186,30 @@ private slots:
         QCOMPARE(shownEvents(m_page), withoutCodes(expected));
     }
 
+    // A new macro, and a recording that caught nothing, leave the editor on
+    // its standing "Record is empty": the toast that tells what happened is
+    // shown beside it, never over it.
+    void toastsLeaveTheEmptyMacroReadable()
+    {
+        openEditor();
+        const auto* empty = child<QLabel>(m_page, "label_14");
+        const auto* notice = m_page->findChild<CbNotice*>();
+        const auto clear = [&] {
+            const QRect text(empty->mapTo(m_page, QPoint()), empty->size());
+            return notice->isVisible() && empty->isVisible() && !notice->geometry().intersects(text);
+        };
+        child<QPushButton>(m_page, "pushButton_Add")->click();
+        QCOMPARE(toast(m_page), QStringLiteral("Add macro successful"));
+        QTRY_VERIFY(clear());
+
+        clickRecord();
+        QVERIFY(!empty->isVisible());
+        clickRecord();
+        QCOMPARE(toast(m_page), QStringLiteral("Stop record macro"));
+        QCOMPARE(storedEvents(m_path, "2"), QStringList());
+        QTRY_VERIFY(clear());
+    }
+
     void closingWhileRecordingStoresNothing()
     {
         openEditor();

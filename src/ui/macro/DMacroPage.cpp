@@ -264,7 +264,9 @@ void DMacroPage::closeEvent(QCloseEvent* event)
 
 void DMacroPage::showNotice(const QString& text)
 {
-    m_notice->showNoticeTextAt(text, rect().center());
+    // In the lower third: an empty macro's "Record is empty" stands at the
+    // dialog's centre, and a new or just recorded macro is often empty.
+    m_notice->showNoticeTextAt(text, QPoint(width() / 2, height() * 2 / 3));
 }
 
 bool DMacroPage::showRecoveryNotes()
