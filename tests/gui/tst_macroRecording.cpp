@@ -162,9 +162,9 @@ private slots:
         QVERIFY(child<QWidget>(m_page, "frame_Center")->isEnabled());
     }
 
-    // With the tables the on-screen keyboard fills, a keypad key that prints
-    // what a main-block key prints is stored and shown under a name of its
-    // own.
+    // With the tables the on-screen keyboard fills, a key that prints what
+    // another key prints (keypad and main block, left and right modifiers)
+    // is stored and shown under a name of its own.
     void keypadKeysKeepTheirNames()
     {
         DSoftKeyboardPage keyboard;
@@ -177,11 +177,17 @@ private slots:
         m_source->injectKey(13, 0, LowLevelHook::kFlagExtended | kUp);
         tap(189);
         tap(109);
+        tap(49);
+        tap(97);
+        tap(162);
+        tap(163);
         clickRecord();
-        const QStringList expected{"1/10/key/4/A/down",   "1/20/key/4/A/up",         "3/0/key/40/Enter/down",
-                                   "3/0/key/40/Enter/up", "4/0/key/88/Num.Ent/down", "4/0/key/88/Num.Ent/up",
-                                   "5/0/key/45/-/down",   "5/0/key/45/-/up",         "6/0/key/86/Num.-/down",
-                                   "6/0/key/86/Num.-/up"};
+        const QStringList expected{"1/10/key/4/A/down",     "1/20/key/4/A/up",          "3/0/key/40/Enter/down",
+                                   "3/0/key/40/Enter/up",   "4/0/key/88/Num.Ent/down",  "4/0/key/88/Num.Ent/up",
+                                   "5/0/key/45/-/down",     "5/0/key/45/-/up",          "6/0/key/86/Num.-/down",
+                                   "6/0/key/86/Num.-/up",   "7/0/key/30/1!/down",       "7/0/key/30/1!/up",
+                                   "8/0/key/89/1/down",     "8/0/key/89/1/up",          "9/0/key/224/L_Ctrl/down",
+                                   "9/0/key/224/L_Ctrl/up", "10/0/key/228/R_Ctrl/down", "10/0/key/228/R_Ctrl/up"};
         QCOMPARE(storedEvents(m_path, "1"), expected);
         QCOMPARE(shownEvents(m_page), withoutCodes(expected));
     }

@@ -110,6 +110,9 @@ private slots:
             QVERIFY2(area.contains(key->geometry()), qPrintable(key->text()));
             QVERIFY2(key->width() >= 30 && key->height() >= 30, qPrintable(key->text()));
             QCOMPARE(names.value(key->keyDec()), key->keyCharacter());
+            // A name read in a macro or a remap text says which key it is.
+            QVERIFY2(std::count(names.cbegin(), names.cend(), key->keyCharacter()) == 1,
+                     qPrintable(key->keyCharacter()));
             for (int j = i + 1; j < keys.size(); ++j)
                 QVERIFY2(!key->geometry().intersects(keys.at(j)->geometry()),
                          qPrintable(key->text() + QLatin1Char('/') + keys.at(j)->text()));
@@ -167,11 +170,21 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("reported");
         QTest::newRow("left Alt") << "English" << kLeftAlt << "Alt"
-                                  << "Alt";
+                                  << "L_Alt";
         QTest::newRow("right Alt") << "English" << kRightAlt << "Alt"
-                                   << "Alt";
+                                   << "R_Alt";
+        QTest::newRow("left Ctrl") << "English" << kLeftCtrl << "Ctrl"
+                                   << "L_Ctrl";
+        QTest::newRow("right Ctrl") << "English" << kRightCtrl << "Ctrl"
+                                    << "R_Ctrl";
+        QTest::newRow("right Shift") << "English" << 229 << "Shift"
+                                     << "R_Shift";
+        QTest::newRow("right Win") << "English" << 231 << "Win"
+                                   << "R_Win";
         QTest::newRow("7") << "English" << 36 << "7&&"
-                           << "7";
+                           << "7&";
+        QTest::newRow("main digit") << "English" << 30 << "1"
+                                    << "1!";
         QTest::newRow("quote") << "English" << 52 << "' \""
                                << "' \"";
         QTest::newRow("backslash") << "English" << 49 << "\\|"
@@ -196,6 +209,8 @@ private slots:
                                       << "Num.Del";
         QTest::newRow("keypad digit") << "English" << 89 << "1"
                                       << "1";
+        QTest::newRow("keypad 0") << "English" << 98 << "0"
+                                  << "0";
     }
     void captions()
     {

@@ -23,11 +23,17 @@ constexpr ShownName kShownNames[] = {
     {138, QT_TRANSLATE_NOOP("QObject", "K132")},    {136, QT_TRANSLATE_NOOP("QObject", "K133")},
 };
 
-// The keypad keys print what their main-block twins print; the name a key
-// reports (macro events, remap texts) is the one the key list gives them,
-// so a recorded keypad Enter does not read as the main Enter.
-constexpr ShownName kKeypadNames[] = {
-    {83, "Num.Lk"}, {84, "Num./"}, {85, "Num.*"}, {86, "Num.-"}, {87, "Num.+"}, {88, "Num.Ent"}, {99, "Num.Del"},
+// Keys that print what another key prints: the keypad and its main-block
+// twins, the left and right modifiers. The name such a key reports (macro
+// events, remap texts, tool tips) is the one the key list gives it, so a
+// recorded keypad 1 does not read as the main 1, nor Right Ctrl as Left
+// Ctrl. The list has no right Windows key; its name follows the others.
+constexpr ShownName kListNames[] = {
+    {83, "Num.Lk"},  {84, "Num./"},   {85, "Num.*"},    {86, "Num.-"},    {87, "Num.+"},
+    {88, "Num.Ent"}, {99, "Num.Del"}, {30, "1!"},       {31, "2@"},       {32, "3#"},
+    {33, "4$"},      {34, "5%"},      {35, "6^"},       {36, "7&"},       {37, "8*"},
+    {38, "9("},      {39, "0)"},      {224, "L_Ctrl"},  {225, "L_Shift"}, {226, "L_Alt"},
+    {227, "L_Win"},  {228, "R_Ctrl"}, {229, "R_Shift"}, {230, "R_Alt"},   {231, "R_Win"},
 };
 
 constexpr int kCornerRadius = 3;
@@ -55,7 +61,7 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString& keyCharacter)
 {
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
-    for (const ShownName& name : kKeypadNames) {
+    for (const ShownName& name : kListNames) {
         if (name.keyDec == keyDec)
             m_keyCharacter = QLatin1String(name.text);
     }

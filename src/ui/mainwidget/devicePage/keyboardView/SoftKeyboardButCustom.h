@@ -19,7 +19,7 @@ public:
 
     void setFixedButtonSize(int w, int h);
     // The caption is the description's; the name reported differs only
-    // for the keypad keys that print what a main-block key prints.
+    // for keys that print what another key prints (keypad, modifiers).
     void setKeyInfo(int keyDec, const QString& keyCharacter);
     int keyDec() const { return m_keyDec; }
     QString keyCharacter() const { return m_keyCharacter; }
