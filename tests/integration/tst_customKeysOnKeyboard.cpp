@@ -5,14 +5,16 @@
 // choice pages reach the keyboard's key map as the entries it understands,
 // and so do a remap and a key combination picked on the virtual keyboard; a
 // macro and an advanced key bound on their pages reach the keyboard's slots
-// with the key entries that point at them; a macro page left on show while
-// the macro editor deletes the bound macro and makes another under its
-// index binds nothing by itself.
+// with the key entries that point at them, and each later edit of the
+// macro in the editor reaches them; a macro page left on show while the
+// macro editor deletes the bound macro and makes another under its index
+// binds nothing by itself.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
 #include "support/DialogAnswers.h"
 #include "support/KeyMapOnKeyboard.h"
 #include "support/LoadedDevicePage.h"
+#include "support/MacroEditorSupport.h"
 #include "support/OnboardDownloadRun.h"
 #include "support/SimulatorHarness.h"
 #include "support/StoreTestSupport.h"
@@ -20,7 +22,9 @@
 
 #include "app/DDataManager.h"
 #include "hid/DDeviceKeyboardLink.h"
+#include "hid/reports/DMacroReportEncoder.h"
 #include "sdk/include/orvanesdk_xml.h"
+#include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -119,6 +123,27 @@ private:
         macroBox->setCurrentIndex(item);
         emit macroBox->activated(item);
         return macroPage;
+    }
+
+    // The macro editor over the page, wired as the main window wires it.
+    static DMacroPage* openEditor(DDevicePage* page, const QByteArray& macros)
+    {
+        auto* editor = new DMacroPage;
+        connect(editor, &DMacroPage::sigMacroPageClose, page, &DDevicePage::onMacroPageClose);
+        connect(editor, &DMacroPage::sigMacroListHaveChanged, page, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        editor->setMacroFilePath(macros.constData());
+        editor->show();
+        return editor;
+    }
+
+    // The event stream a macro slot holds for the macro's events in the
+    // file, which the editor shows.
+    static QByteArray streamOf(const QByteArray& macros, const char* index)
+    {
+        std::list<macroEventItem> events;
+        if (!COrvaneXML_SelectAllKeyOrMouseEvent(macros, index, &events))
+            return "unreadable";
+        return bytesOf(DMacroReportEncoder::encodeStream(events));
     }
 
 private slots:
@@ -352,6 +377,122 @@ private slots:
         QCOMPARE(bytesOf(keyboard->advancedKeySlot(0)).left(13).toHex(' '),
                  QByteArray("01 0f 24 24 0f 00 04 00 00 01 00 00 02"));
         QCOMPARE(bytesOf(keyboard->macroSlot(1)), QByteArray(256, '\0'));
+    }
+
+    // A macro bound to a key of each layer, then edited in the editor one
+    // change at a time (delay, order, a pair deleted, a pair inserted,
+    // another macro, a change while another profile is current): after each
+    // change and Download the keyboard's two slots hold the events the
+    // editor shows, the keys still point at them, and nothing else of the
+    // key maps moved.
+    void macroEditsReachTheKeyboard()
+    {
+        using namespace MacroEditorSupport;
+        using namespace StoreTestSupport;
+        QTemporaryDir dir;
+        const QByteArray macros = pathIn(dir, QStringLiteral("macro.xml"));
+        std::list<macroEventItem> three;
+        for (const auto& [mark, usage, label] :
+             {std::make_tuple("1", "4", "A"), std::make_tuple("2", "5", "B"), std::make_tuple("3", "6", "C")}) {
+            for (const char* direction : {"down", "up"})
+                three.push_back(macroEvent(mark, "10", "key", usage, label, direction));
+        }
+        QVERIFY(COrvaneXML_CreateXMLFile(macros));
+        QVERIFY(COrvaneXML_CreateMacroXmlParentNode(macros, "1", "One"));
+        QVERIFY(COrvaneXML_AddKeyOrMouseEventItem(macros, three, "1"));
+        QVERIFY(COrvaneXML_CreateMacroXmlParentNode(macros, "2", "Two"));
+        QVERIFY(COrvaneXML_AddKeyOrMouseEventItem(macros, keyPress("1", "7", "D"), "2"));
+        QVERIFY(DDataManager::getInstance()->setMacroFilePath(macros));
+
+        KeyTab tab("OV68M");
+        QVERIFY(tab.ready());
+        auto [keyboard, page, keys] = std::tie(tab.keyboard, tab.page, tab.keys);
+        keyAMacroPicked(keys, 0);
+        QCOMPARE(tab.lastMessage(), QStringLiteral("Operate successful"));
+        keys->findChild<QPushButton*>(QStringLiteral("pushButton_FnLayer"))->click();
+        keyAMacroPicked(keys, 0);
+        QCOMPARE(tab.lastMessage(), QStringLiteral("Operate successful"));
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
+        const QByteArray defaultMap = keyMapBytes(*keyboard, kDefaultLayer);
+        const QByteArray fnMap = keyMapBytes(*keyboard, kFnLayer);
+        QCOMPARE(bytesOf(keyboard->macroSlot(0)).mid(8), streamOf(macros, "1"));
+
+        QPointer<DMacroPage> editor = openEditor(page.get(), macros);
+        QTRY_COMPARE(eventRowsOf(editor).size(), 6);
+        const auto click = [&](const char* name) { editor->findChild<QAbstractButton*>(QLatin1String(name))->click(); };
+        const auto selectRow = [&](int row) { QTest::mouseClick(eventRowsOf(editor).at(row), Qt::LeftButton); };
+        const auto held = [&] {
+            if (OnboardDownloadRun::byButton(*page) != QLatin1String("Download config successful"))
+                return QStringLiteral("download failed");
+            if (shownEvents(editor) != withoutCodes(storedEvents(macros, "1")))
+                return QStringLiteral("the editor shows what the file does not hold");
+            for (int slot : {0, 1}) {
+                if (bytesOf(keyboard->macroSlot(slot)).mid(8) != streamOf(macros, "1"))
+                    return QStringLiteral("slot %1 is stale").arg(slot);
+            }
+            for (int slot = 2; slot < DMacroReportEncoder::kSlotCount; ++slot) {
+                if (bytesOf(keyboard->macroSlot(slot)) != QByteArray(256, '\0'))
+                    return QStringLiteral("slot %1 is not empty").arg(slot);
+            }
+            if (keyMapBytes(*keyboard, kDefaultLayer) != defaultMap || keyMapBytes(*keyboard, kFnLayer) != fnMap)
+                return QStringLiteral("a key map changed");
+            return QString();
+        };
+
+        // The keyboard waits after an event as long as the next one's delay.
+        selectRow(1);
+        auto* delay = editor->findChild<QLineEdit*>(QStringLiteral("lineEdit_DelayNum"));
+        delay->setText(QStringLiteral("77"));
+        click("pushButton_ModifyMacro");
+        QCOMPARE(storedEvents(macros, "1").at(1), QStringLiteral("1/77/key/4/A/up"));
+        QCOMPARE(held(), QString());
+
+        selectRow(2);
+        click("pushButton_MoveUp");
+        QCOMPARE(storedEvents(macros, "1").at(1), QStringLiteral("2/10/key/5/B/down"));
+        QCOMPARE(held(), QString());
+
+        emit eventRowsOf(editor).at(5)->sigDeleteKeyAndMouseEvent();
+        QTRY_COMPARE(eventRowsOf(editor).size(), 4);
+        QCOMPARE(held(), QString());
+
+        selectRow(0);
+        click("radioButton_Mouse");
+        click("radioButton_MouseRight");
+        click("pushButton_InsertMacro");
+        QCOMPARE(eventRowsOf(editor).size(), 6);
+        QCOMPARE(held(), QString());
+
+        DMacroListItem* second = editor->findChildren<DMacroListItem*>().last();
+        QTest::mouseClick(second, Qt::LeftButton);
+        QTRY_COMPARE(eventRowsOf(editor).size(), 2);
+        emit eventRowsOf(editor).at(0)->sigDeleteKeyAndMouseEvent();
+        QTRY_COMPARE(eventRowsOf(editor).size(), 0);
+        QTest::mouseClick(editor->findChildren<DMacroListItem*>().first(), Qt::LeftButton);
+        QTRY_COMPARE(eventRowsOf(editor).size(), 6);
+        QCOMPARE(held(), QString());
+
+        // Another profile of the default layer binds nothing (each layer
+        // file has profiles of its own); a change made while it is current
+        // still reaches the first profile's key when that is current again.
+        keys->findChild<QPushButton*>(QStringLiteral("pushButton_DefaultLayer"))->click();
+        page->onProfileCreate();
+        auto* profiles = page->findChild<QComboBox*>(QStringLiteral("comboBox_profileList"));
+        profiles->setCurrentIndex(1);
+        QCOMPARE(page->profileIndex(), 2);
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
+        QCOMPARE(keyEntry(*keyboard, kDefaultLayer, kKeyA).toHex(' '), QByteArray("00 04 00 00"));
+        QCOMPARE(keyEntry(*keyboard, kFnLayer, kKeyA).toHex(' '), QByteArray("10 04 00 00"));
+        QCOMPARE(bytesOf(keyboard->macroSlot(1)), QByteArray(256, '\0'));
+        selectRow(5);
+        click("pushButton_MoveUp");
+        QCOMPARE(storedEvents(macros, "1").at(4), QStringLiteral("2/10/key/5/B/up"));
+        profiles->setCurrentIndex(0);
+        QCOMPARE(page->profileIndex(), 1);
+        QCOMPARE(held(), QString());
+
+        click("pushButton_Close");
+        QTRY_VERIFY(editor.isNull());
     }
 
     // The key's macro deleted in the editor and a new one made there, which
