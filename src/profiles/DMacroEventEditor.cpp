@@ -134,8 +134,10 @@ DMacroEventEditor::Result DMacroEventEditor::changeToKey(const QString& label, i
     if (label.isEmpty())
         return Result::NoKey;
     const DMacroEvent& row = m_events.at(m_selected);
+    // A macro stored before two keys got names of their own (keypad 1 and
+    // the main 1 both read "1") shows the old label: the key pressed decides.
     const bool sameKey = row.type == QLatin1String("key") && label == row.codeName;
-    const int usage = sameKey ? row.keyCode : capturedUsage;
+    const int usage = sameKey && capturedUsage < 0 ? row.keyCode : capturedUsage;
     return change(DMacroEvent::key(0, 0, usage, label, true), delay);
 }
 

@@ -54,8 +54,9 @@ public:
     Result insertKey(Place place, int usage, const QString& label);
     Result insertMouse(Place place, DMacroEvent::MouseButton button);
     // The selected event becomes a key (its partner too) and takes the delay.
-    // An empty label is refused; a label other than the row's takes the
-    // captured usage, the row's own label keeps the row's key.
+    // An empty label is refused. A key captured since the row was selected
+    // (usage 0 or more) is the key, also one whose label reads like the
+    // row's; without a capture the row's own label keeps the row's key.
     Result changeToKey(const QString& label, int capturedUsage, int delay);
     Result changeToMouse(DMacroEvent::MouseButton button, int delay);
     Result moveUp() { return move(-1); }

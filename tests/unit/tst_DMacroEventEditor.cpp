@@ -169,10 +169,14 @@ void tst_DMacroEventEditor::editing_data()
         << QStringList{"select 0", "changeKey C 6 50"} << QStringList{"Done", "Done"}
         << QStringList{"1/50/key/6/C/down", "1/5/key/6/C/up", "2/20/key/5/B/down", "2/6/key/5/B/up"} << 0 << qint64(81)
         << 2;
-    QTest::newRow("the row's own label keeps its key")
-        << QStringList{"select 1", "changeKey A 99 7"} << QStringList{"Done", "Done"}
+    QTest::newRow("the row's own label without a capture keeps its key")
+        << QStringList{"select 1", "changeKey A -1 7"} << QStringList{"Done", "Done"}
         << QStringList{"1/10/key/4/A/down", "1/7/key/4/A/up", "2/20/key/5/B/down", "2/6/key/5/B/up"} << 1 << qint64(43)
         << 2;
+    QTest::newRow("a key captured under the row's label is the key pressed")
+        << QStringList{"select 1", "changeKey A 89 7"} << QStringList{"Done", "Done"}
+        << QStringList{"1/10/key/89/A/down", "1/7/key/89/A/up", "2/20/key/5/B/down", "2/6/key/5/B/up"} << 1
+        << qint64(43) << 2;
     QTest::newRow("a key becomes the left button, each half with its own code")
         << QStringList{"select 1", "changeMouse left 5"} << QStringList{"Done", "Done"}
         << QStringList{"1/10/mouse/513/Left Click/down", "1/5/mouse/514/Left Click/up", "2/20/key/5/B/down",
