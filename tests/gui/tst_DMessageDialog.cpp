@@ -8,14 +8,18 @@
 
 #include "app/DDataManager.h"
 #include "ui/widgets/DMessageDialog.h"
+#include "ui/widgets/DStoreMessage.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 Q_DECLARE_METATYPE(DMessageDialog::Answer)
 
@@ -152,6 +156,51 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(shown, question);
         QCOMPARE(ok, note);
+    }
+
+    // The store's notes have no caption: their text starts at the top of
+    // the panel beside the close button, under no empty row. A captioned
+    // question keeps its text under the caption.
+    void firstRowHoldsText_data()
+    {
+        QTest::addColumn<bool>("captioned");
+        QTest::newRow("store note") << false;
+        QTest::newRow("captioned question") << true;
+    }
+    void firstRowHoldsText()
+    {
+        QFETCH(bool, captioned);
+        const QString text = QStringLiteral("The profile file appProfile_1.xml could not be read. It was set aside as "
+                                            "appProfile_1.xml.damaged and a fresh one took its place.");
+        QWidget window;
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<DMessageDialog> dialog
+            = captioned ? new DMessageDialog(&window, DMessageDialog::Kind::Question, QStringLiteral("Tip"), text)
+                        : DStoreMessage::show(&window, text);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        const QRect shown = label(dialog, "label_Text")->geometry();
+        const QRect close = button(dialog, "pushButton_Close")->geometry();
+        const int top = dialog->layout()->contentsMargins().top();
+        QCOMPARE(close.top(), top);
+        if (captioned) {
+            QLabel* caption = label(dialog, "label_Caption");
+            QVERIFY(caption->isVisible());
+            QCOMPARE(caption->geometry().top(), top);
+            QVERIFY(shown.top() > caption->geometry().bottom());
+        } else {
+            QCOMPARE(shown.top(), top);
+            QVERIFY2(shown.right() < close.left(), "the text runs under the close button");
+        }
+        QVERIFY(dialog->rect().contains(shown));
+        // All its lines on show.
+        QLabel* textLabel = label(dialog, "label_Text");
+        const QRect needed = textLabel->fontMetrics().boundingRect(
+            QRect(0, 0, shown.width(), 10000), int(textLabel->alignment()) | Qt::TextWordWrap, text);
+        QVERIFY(needed.height() < shown.height() + textLabel->fontMetrics().lineSpacing() / 2);
+        delete dialog.data();
     }
 
     // The longest questions in the longest-worded languages: wrapped at a

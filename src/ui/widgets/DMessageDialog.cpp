@@ -29,26 +29,34 @@ DMessageDialog::DMessageDialog(QWidget* parent, Kind kind, const QString& captio
     layout->setContentsMargins(24, 14, 16, 20);
     layout->setSpacing(12);
 
-    auto* title = new QHBoxLayout;
+    m_titleRow = new QHBoxLayout;
     m_caption = new QLabel(caption, this);
     m_caption->setObjectName(QStringLiteral("label_Caption"));
     m_caption->setTextFormat(Qt::PlainText);
-    auto* close = new QPushButton(this);
-    close->setObjectName(QStringLiteral("pushButton_Close"));
-    close->setFixedSize(16, 16);
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("pushButton_Close"));
+    m_close->setFixedSize(16, 16);
     // Enter never lands on it: it only takes the safe way out.
-    close->setFocusPolicy(Qt::NoFocus);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    title->addWidget(m_caption, 1);
-    title->addWidget(close, 0, Qt::AlignTop);
-    layout->addLayout(title);
+    m_close->setFocusPolicy(Qt::NoFocus);
+    m_close->setAutoDefault(false);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("label_Text"));
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
-    layout->addWidget(m_text);
+    if (caption.isEmpty()) {
+        // Without a caption the text starts at the top, beside the close
+        // button, not under an empty row.
+        m_caption->hide();
+        m_titleRow->addWidget(m_text, 1);
+    } else {
+        m_titleRow->addWidget(m_caption, 1);
+    }
+    m_titleRow->addWidget(m_close, 0, Qt::AlignTop);
+    layout->addLayout(m_titleRow);
+    if (!caption.isEmpty())
+        layout->addWidget(m_text);
     layout->addSpacing(4);
 
     auto* buttons = new QHBoxLayout;
@@ -110,7 +118,9 @@ void DMessageDialog::fitToText()
     int widest = 0;
     for (const QString& line : m_text->text().split(QLatin1Char('\n')))
         widest = qMax(widest, m_text->fontMetrics().horizontalAdvance(line));
-    const int width = qBound(kMinimumWidth, widest + margins.left() + margins.right() + 8, kMaximumWidth);
+    // A text beside the close button shares its row with it.
+    const int beside = m_caption->isHidden() ? m_close->width() + m_titleRow->spacing() : 0;
+    const int width = qBound(kMinimumWidth, widest + beside + margins.left() + margins.right() + 8, kMaximumWidth);
     layout()->activate();
     const int height
         = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalMinimumSize().height();

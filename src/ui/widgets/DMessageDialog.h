@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -38,6 +39,10 @@ private:
     void fitToText();
 
     QLabel* m_caption = nullptr;
+    QPushButton* m_close = nullptr;
+    // The caption and the close button; the text too when there is no
+    // caption.
+    QHBoxLayout* m_titleRow = nullptr;
     QLabel* m_text = nullptr;
     // Yes, or OK in a note.
     QPushButton* m_accept = nullptr;
