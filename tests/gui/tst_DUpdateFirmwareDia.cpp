@@ -2,6 +2,8 @@
 // the simulated bus and found upgradeable against the built-in images.
 #include "support/ApplicationSetUp.h"
 #include "support/TestMain.h"
+#include "support/TextFit.h"
+#include "support/ThemeUnderTest.h"
 
 #include "devices/DFirmwareCheck.h"
 #include "devices/DDeviceDisplayName.h"
@@ -14,6 +16,7 @@
 #include "ui/widgets/CbNotice.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +25,8 @@
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace {
 
@@ -126,16 +131,17 @@ private slots:
     }
 
     // Keyboards with names of different lengths: the progress and version
-    // columns start at the same place in every row, in long languages too.
-    void columnsLineUpAcrossRows_data()
+    // columns start at the same place in every row. Each row reads as two
+    // even lines: every caption on its value's line, the lines as far apart
+    // on the keyboard's side as on the upgrade's, the band above them as
+    // deep as the one below; the bar long enough to follow beside German
+    // and Russian captions; every text readable, in every theme.
+    void rowsLineUpAndReadEvenly_data() { ThemeUnderTest::addEveryThemeRow({"English", "German", "Russian"}); }
+    void rowsLineUpAndReadEvenly()
     {
-        QTest::addColumn<QString>("language");
-        for (const char* language : {"English", "German", "Russian"})
-            QTest::newRow(language) << QString::fromLatin1(language);
-    }
-    void columnsLineUpAcrossRows()
-    {
+        QFETCH(int, theme);
         QFETCH(QString, language);
+        const ThemeUnderTest::Scope inUse(theme);
         QTranslator translator;
         QVERIFY(installTranslation(translator, language));
         UpgradeableKeyboards keyboards;
@@ -163,7 +169,45 @@ private slots:
             for (UpdateFirmwareInfoItem* row : window->rows())
                 QCOMPARE(leftOf(row, column), leftOf(first, column));
         }
+        QStringList faults;
+        for (UpdateFirmwareInfoItem* row : window->rows()) {
+            auto* band = row->findChild<QFrame*>(QStringLiteral("frame_Bg110"));
+            const auto at = [band, row](const char* name) {
+                auto* widget = row->findChild<QWidget*>(QLatin1String(name));
+                return QRect(widget->mapTo(band, QPoint(0, 0)), widget->size());
+            };
+            const auto middle = [&at](const char* name) {
+                const QRect shown = at(name);
+                return shown.top() + shown.bottom();
+            };
+            const char* const lines[][2] = {{"label", "label_HidLikeName"},
+                                            {"label_2", "label_OldVer"},
+                                            {"label_3", "progressBar"},
+                                            {"label_5", "label_NewVer"}};
+            for (const auto& line : lines) {
+                if (std::abs(middle(line[0]) - middle(line[1])) > 1)
+                    faults << QStringLiteral("%1 off its value's line").arg(QLatin1String(line[0]));
+            }
+            if (middle("label_2") - middle("label") != middle("label_5") - middle("label_3"))
+                faults << QStringLiteral("lines apart by %1 and %2 px")
+                              .arg((middle("label_2") - middle("label")) / 2)
+                              .arg((middle("label_5") - middle("label_3")) / 2);
+            const QRect inside = band->contentsRect();
+            const int above = at("label").top() - inside.top();
+            const int below = inside.bottom() - at("label_2").bottom();
+            if (std::abs(above - below) > 1)
+                faults << QStringLiteral("%1 px above the lines, %2 below").arg(above).arg(below);
+            if (at("progressBar").width() < 100)
+                faults << QStringLiteral("bar %1 px long").arg(at("progressBar").width());
+            // A button that cannot be used is faded on purpose.
+            for (const QString& line : ThemeUnderTest::unreadableTexts(row)) {
+                if (button(row)->isEnabled() || !line.startsWith(QLatin1String("pushButton_Update")))
+                    faults << line;
+            }
+        }
+        faults << textsThatDoNotFit(window);
         QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void rowWithoutLinkNeverStarts()

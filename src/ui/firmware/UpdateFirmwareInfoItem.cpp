@@ -19,10 +19,14 @@
 namespace {
 
 // The widest the name may grow before it is cut: the longest catalogue name
-// fits. The progress column gives up the room, down to what its caption,
-// a bar and the percentage need.
+// fits.
 constexpr int kNameRoomPx = 230;
-constexpr int kProgressColumnMinPx = 220;
+// The bar keeps room to show how far an upgrade has come, beside the long
+// captions of German and Russian too.
+constexpr int kProgressBarMinPx = 100;
+// Between the keyboard's columns and the upgrade's.
+constexpr int kGroupGapPx = 6;
+constexpr int kNameColumn = 1;
 
 } // namespace
 
@@ -31,7 +35,15 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget* parent)
     , ui(new Ui::UpdateFirmwareInfoItem)
 {
     ui->setupUi(this);
-    ui->frame_Center->setMinimumWidth(kProgressColumnMinPx);
+    // Both lines share one grid (the bar's column takes what is left), so
+    // each caption sits on its value's line and the lines lie at one
+    // distance in every column.
+    ui->progressBar->setMinimumWidth(kProgressBarMinPx);
+    // As wide as its widest figure, so the bar keeps its length as the
+    // figure grows.
+    ensurePolished();
+    ui->label_ProgressNum->setFixedWidth(ui->label_ProgressNum->fontMetrics().horizontalAdvance(QStringLiteral("100%"))
+                                         + 4);
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     setProgress(0);
     retranslate();
@@ -50,27 +62,16 @@ void UpdateFirmwareInfoItem::retranslate()
     ui->label_5->setText(QObject::tr("New version:"));
     ui->pushButton_Update->setText(QObject::tr("Update"));
     ui->label_SuccessfulTip->setText(QObject::tr("Complete"));
-    fitCaptionColumn();
-}
-
-void UpdateFirmwareInfoItem::fitCaptionColumn()
-{
-    ensurePolished();
-    int widest = 0;
-    for (const QLabel* caption : {ui->label_3, ui->label_5})
-        widest = std::max(widest, caption->sizeHint().width());
-    const QMargins margins = ui->frame_3->layout()->contentsMargins();
-    ui->frame_3->setMinimumWidth(widest + margins.left() + margins.right());
 }
 
 int UpdateFirmwareInfoItem::nameColumnNeed() const
 {
-    return ui->frame_2->sizeHint().width();
+    return std::max(ui->label_HidLikeName->sizeHint().width(), ui->label_OldVer->sizeHint().width());
 }
 
 void UpdateFirmwareInfoItem::setNameColumnWidth(int width)
 {
-    ui->frame_2->setMinimumWidth(width);
+    ui->gridLayout->setColumnMinimumWidth(kNameColumn, width + kGroupGapPx);
 }
 
 void UpdateFirmwareInfoItem::setInfo(const hidStructInfoAll& record, MainHidInterFace* hidInterface,
