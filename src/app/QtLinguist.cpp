@@ -1,6 +1,7 @@
 #include "app/QtLinguist.h"
 
 #include "app/DDataManager.h"
+#include "platform/include/FontSubstitutes.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -96,6 +97,7 @@ bool QtLinguist::loadLanguage(int language)
         // Our texts now come out in their source form; Qt's follow them.
         QCoreApplication::removeTranslator(&m_qtTranslator);
         QCoreApplication::removeTranslator(&m_qtFallbackTranslator);
+        installWindowsFontSubstitutes(QLocale(QLocale::English));
         return false;
     }
     // The translator installed last is asked first: ours, so that a text of
@@ -113,6 +115,7 @@ bool QtLinguist::loadLanguage(int language)
     if (m_qtTranslator.load(localeOf(language), QStringLiteral("qt"), QStringLiteral("_"), qtTranslations))
         QCoreApplication::installTranslator(&m_qtTranslator);
     QCoreApplication::installTranslator(&m_translator);
+    installWindowsFontSubstitutes(localeOf(language));
     // Installing a translator makes Qt take the layout direction from Qt's
     // catalogue, and the Arabic one asks for right-to-left; the frameless
     // window and the keyboard picture are laid out left-to-right only.

@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -90,6 +92,58 @@ private slots:
         for (QAction* action : window->findChildren<QAction*>())
             trayTexts << action->text();
         QVERIFY2(trayTexts.contains(translated("QObject", "Quit(&Q)")), qPrintable(trayTexts.join(',')));
+
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    // Curly quotes and apostrophes sit by their words in the languages
+    // written in Latin or Cyrillic letters („Taste“, l’effet), in fonts the
+    // window already had before the switch; Chinese, Japanese and Korean
+    // texts keep the Chinese forms and their full-width quotes. The Latin
+    // letters look the same in both.
+    void quotesSitByTheirWords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fullWidthQuotes");
+        QTest::newRow("Chinese") << QStringLiteral("简体中文") << true;
+        QTest::newRow("French") << QStringLiteral("Français") << false;
+        QTest::newRow("Japanese") << QStringLiteral("日本語") << true;
+        QTest::newRow("Russian") << QStringLiteral("Русский") << false;
+        QTest::newRow("Korean") << QStringLiteral("한국어") << true;
+        QTest::newRow("German") << QStringLiteral("Deutsch") << false;
+    }
+    void quotesSitByTheirWords()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fullWidthQuotes);
+        DMainWidget* window = programMainWindow();
+        auto* caption = window->devicePage()->findChild<QLabel*>(QStringLiteral("label"));
+        window->findChild<QPushButton*>(QStringLiteral("pushButton_Setting"))->click();
+        QPointer<DSettingsDia> dialog = window->findChildren<DSettingsDia*>().last();
+        dialog->findChild<QComboBox*>(QStringLiteral("comboBox_Language"))->setCurrentText(name);
+        QCOMPARE(caption->text(), translated("QObject", "Device List"));
+
+        for (QWidget* shown : {static_cast<QWidget*>(caption), static_cast<QWidget*>(dialog.data())}) {
+            const QFont font = shown->font();
+            const QFontMetricsF metrics(font);
+            const qreal em = metrics.horizontalAdvance(QChar(0x6F22));
+            for (const QChar quote : {QChar(0x201C), QChar(0x201D), QChar(0x2019)}) {
+                const qreal share = metrics.horizontalAdvance(quote) / em;
+                QVERIFY2(fullWidthQuotes ? share > 0.9 : share < 0.6,
+                         qPrintable(QStringLiteral("U+%1 is %2 em wide in %3")
+                                        .arg(quote.unicode(), 4, 16)
+                                        .arg(share)
+                                        .arg(QFontInfo(font).family())));
+            }
+            if (fullWidthQuotes)
+                QCOMPARE(QFontInfo(font).family(), QStringLiteral("Noto Sans CJK SC"));
+            QFont chinese(QStringLiteral("Noto Sans CJK SC"));
+            chinese.setPixelSize(QFontInfo(font).pixelSize());
+            chinese.setWeight(font.weight());
+            const QString latin = QStringLiteral("Einstellungen Настройки");
+            QCOMPARE(metrics.horizontalAdvance(latin), QFontMetricsF(chinese).horizontalAdvance(latin));
+        }
 
         dialog->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
         QTRY_VERIFY(dialog.isNull());
