@@ -14,6 +14,7 @@
 #include "ui/widgets/DCustomEventTipExplain.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPointer>
 #include <QRegion>
@@ -348,6 +349,64 @@ private slots:
         // Leaving the cap takes the bubble and its tip away, not only out of sight.
         QVERIFY(!shownKeyTip());
         QVERIFY(last.isNull());
+    }
+
+    // The window changes while the pointer rests on a cap. Qt enters no
+    // cap again that it knew under the pointer before, so the tip comes
+    // back by itself over the cap still under the pointer, at its new
+    // place; a cap the change took away from the pointer shows none.
+    void hoverTipAfterTheWindowChanges_data()
+    {
+        QTest::addColumn<QSize>("grow");
+        QTest::addColumn<QPoint>("shift");
+        QTest::addColumn<bool>("underPointer");
+        QTest::newRow("resized, cap under the pointer") << QSize(140, 90) << QPoint() << true;
+        QTest::newRow("moved, cap under the pointer") << QSize() << QPoint(60, 0) << true;
+        QTest::newRow("moved, cap away from the pointer") << QSize() << QPoint(60, 0) << false;
+    }
+    void hoverTipAfterTheWindowChanges()
+    {
+        QFETCH(QSize, grow);
+        QFETCH(QPoint, shift);
+        QFETCH(bool, underPointer);
+        keySelectFrame frame;
+        frame.parseKeyboardInfo(kSmallBoard.constData());
+        frame.resize(300, 200);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        keyboardButCustom* cap = frame.keyButtonMap().value(4);
+        centreOnScreen(cap);
+        const auto centre = [cap] { return cap->mapToGlobal(cap->rect().center()); };
+        // The pointer comes to rest on the cap.
+        QCursor::setPos(centre() + QPoint(0, -2));
+        QCursor::setPos(centre());
+        QTRY_VERIFY(shownKeyTip());
+        QPointer<QWidget> before = shownKeyTip();
+
+        if (grow.isValid())
+            frame.resize(frame.size() + grow);
+        else
+            frame.move(frame.pos() + shift);
+        // The pointer, resting, is on the cap where it is now, or still
+        // where the cap was; Qt does not enter the cap again either way.
+        if (underPointer)
+            QCursor::setPos(centre());
+        QVERIFY(cap->rect().contains(cap->mapFromGlobal(QCursor::pos())) == underPointer);
+        QTRY_VERIFY(!before || !before->isVisible());
+        if (!underPointer) {
+            // Nothing comes back while the pointer rests off the cap, once
+            // what the change set off has run.
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents();
+            }
+            QVERIFY(!shownKeyTip());
+            return;
+        }
+        QTRY_VERIFY(shownKeyTip());
+        QWidget* popup = shownKeyTip();
+        const QPoint anchor = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
+        QCOMPARE(popup->pos(), anchor - QPoint(popup->width() / 2, cap->height() + popup->height()));
     }
 
     void hoverTipShowsTheStoredFunction()

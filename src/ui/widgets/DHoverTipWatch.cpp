@@ -1,6 +1,9 @@
 #include "ui/widgets/DHoverTipWatch.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 void DHoverTipWatch::watch(QWidget* tip, QWidget* control)
@@ -12,7 +15,11 @@ void DHoverTipWatch::watch(QWidget* tip, QWidget* control)
 DHoverTipWatch::DHoverTipWatch(QWidget* tip, QWidget* control)
     : QObject(tip)
     , m_tip(tip)
+    , m_settled(new QTimer(this))
 {
+    m_settled->setSingleShot(true);
+    m_settled->setInterval(0);
+    connect(m_settled, &QTimer::timeout, this, &DHoverTipWatch::enterAgainUnderPointer);
     for (QWidget* widget = control; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         widget->installEventFilter(this);
         m_watched << widget;
@@ -31,6 +38,8 @@ bool DHoverTipWatch::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Move:
+        hideUntilSettled();
+        break;
     case QEvent::Hide:
         m_tip->hide();
         break;
@@ -39,11 +48,30 @@ bool DHoverTipWatch::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowStateChange:
         // A parent resized may leave the control where it was; the window
         // resized or left is the end of the hover either way.
-        if (watched == m_watched.first() || watched == m_watched.last())
+        if (watched != m_watched.first() && watched != m_watched.last())
+            break;
+        if (event->type() == QEvent::WindowDeactivate)
             m_tip->hide();
+        else
+            hideUntilSettled();
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void DHoverTipWatch::hideUntilSettled()
+{
+    m_tip->hide();
+    m_settled->start();
+}
+
+void DHoverTipWatch::enterAgainUnderPointer()
+{
+    QWidget* control = m_watched.value(0);
+    if (!control || !control->isVisible() || !control->rect().contains(control->mapFromGlobal(QCursor::pos())))
+        return;
+    // Posted: the owner replaces the tip, and this watch with it.
+    QCoreApplication::postEvent(control, new QEvent(QEvent::Enter));
 }
