@@ -12,6 +12,11 @@ namespace DIconTint {
 
 QImage tint(const QImage& icon, const QColor& colour);
 
+// A picture drawn in greys and one colour, with its coloured parts in
+// `colour` instead: each as bright, against `colour`, as it was against the
+// brightest the picture can hold. The greys and the transparency stay.
+QImage tintColoured(const QImage& picture, const QColor& colour);
+
 // Where the build put `resource` (":/images/<path>") drawn in `colour`:
 // ":/themeIcons/<aarrggbb>/<path>". Nothing lies there for a colour no
 // shipped theme uses.

@@ -4,10 +4,12 @@
 // key marks, the Default page's reset with the profile's macro copies, the
 // failure path of a profile that cannot be written, and the form.
 #include "support/ApplicationSetUp.h"
+#include "support/ContrastRatio.h"
 #include "support/LockedFolder.h"
 #include "support/RenderedLook.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
+#include "support/ThemeUnderTest.h"
 
 #include "app/DDataManager.h"
 #include "app/DThemeColor.h"
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace StoreTestSupport;
@@ -566,32 +569,78 @@ private slots:
         QCOMPARE(keyLabel(), QStringLiteral("NULL"));
         DDataManager::getInstance()->setCurrentKey(kKeyA, QStringLiteral("Ö"));
         m_page->onCurIndexChanged_Key(0);
+        // A download running keeps its mark, not the form's text.
+        child<QPushButton>("pushButton_Download")->click();
         m_page->retranslate();
         QCOMPARE(keyLabel(), QStringLiteral("Ö"));
         QCOMPARE(resetPageKey(), QStringLiteral("Ö"));
-        QVERIFY(child<QLabel>("label_Loading")->movie());
+        auto* loading = child<QLabel>("label_Loading");
+        QVERIFY(loading->text().isEmpty());
+        QVERIFY(loading->pixmap() && !loading->pixmap()->isNull());
         QCOMPARE(child<QPushButton>("pushButton_Download")->text(), QStringLiteral("Download"));
+        m_page->stopDownloadAnimation();
     }
 
     void download()
     {
         QSignalSpy asked(m_page.get(), &DCustomKeysPage::sigTheKeyboardIntoDownloading);
         auto* loading = child<QLabel>("label_Loading");
-        QVERIFY(loading->movie()->isValid());
+        auto* movie = m_page->findChild<QMovie*>();
+        QVERIFY(movie && movie->isValid());
         auto* button = child<QPushButton>("pushButton_Download");
         button->click();
         QCOMPARE(asked.size(), 1);
         QVERIFY(!loading->isHidden());
-        QCOMPARE(loading->movie()->state(), QMovie::Running);
+        QCOMPARE(movie->state(), QMovie::Running);
         // Leaving the tab and coming back keeps the download's mark.
         m_page->initPageState(0);
         button->click();
         QCOMPARE(asked.size(), 1);
         m_page->stopDownloadAnimation();
         QVERIFY(loading->isHidden());
-        QCOMPARE(loading->movie()->state(), QMovie::NotRunning);
+        QCOMPARE(movie->state(), QMovie::NotRunning);
         button->click();
         QCOMPARE(asked.size(), 2);
+    }
+
+    // The download's mark lights its dots in the theme's accent, not in
+    // another theme's, and they stand out from the page.
+    void downloadMarkInTheThemeAccent_data() { ThemeUnderTest::addEveryThemeRow(); }
+    void downloadMarkInTheThemeAccent()
+    {
+        QFETCH(int, theme);
+        const ThemeUnderTest::Scope inUse(theme);
+        const QColor accent = DDataManager::getInstance()->themeRoles().color(DThemeRoles::AccentText);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        auto* loading = child<QLabel>("label_Loading");
+        child<QPushButton>("pushButton_Download")->click();
+        QVERIFY(loading->isVisible());
+        // The brightest coloured pixel of the frame on show.
+        const auto lit = [loading] {
+            QColor brightest;
+            if (!loading->pixmap())
+                return brightest;
+            const QImage frame = loading->pixmap()->toImage();
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x) {
+                    const QColor pixel = frame.pixelColor(x, y);
+                    if (pixel.alpha() == 255 && pixel.hsvSaturation() >= 64
+                        && (!brightest.isValid() || pixel.value() > brightest.value()))
+                        brightest = pixel;
+                }
+            }
+            return brightest;
+        };
+        QTRY_VERIFY(lit().isValid());
+        const QColor shown = lit();
+        QVERIFY2(std::abs(shown.red() - accent.red()) <= 2 && std::abs(shown.green() - accent.green()) <= 2
+                     && std::abs(shown.blue() - accent.blue()) <= 2,
+                 qPrintable(QStringLiteral("lit in %1, the accent is %2").arg(shown.name(), accent.name())));
+        const QColor page = RenderedLook::background(loading);
+        QVERIFY2(ContrastRatio::contrast(shown, page) >= 3.0,
+                 qPrintable(QStringLiteral("%1 on %2").arg(shown.name(), page.name())));
+        m_page->stopDownloadAnimation();
     }
 
     void functionTips()

@@ -3,6 +3,7 @@
 
 #include "app/DDataManager.h"
 #include "app/DHookKeyUsage.h"
+#include "app/DIconTint.h"
 #include "app/WindowsHookInterface.h"
 #include "core/DKeyFunctionType.h"
 #include "profiles/DKeyFunctionStore.h"
@@ -157,6 +158,9 @@ DCustomKeysPage::DCustomKeysPage(QWidget* parent)
 {
     DAppStyle::style(this, DThemeStyleSheet::Part::Keys);
     m_ui->setupUi(this);
+    m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
+    connect(m_loadingMovie, &QMovie::frameChanged, this, &DCustomKeysPage::showLoadingFrame);
+    m_ui->label_Loading->hide();
     retranslate();
 
     DDataManager* data = DDataManager::getInstance();
@@ -209,10 +213,6 @@ DCustomKeysPage::DCustomKeysPage(QWidget* parent)
     connect(m_layerGroup, &QButtonGroup::idClicked, this, &DCustomKeysPage::onCurIndexChanged_Mode);
 
     QTimer::singleShot(kEventFilterDelayMs, this, &DCustomKeysPage::onInstallEventFilterOpen);
-
-    m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
-    m_ui->label_Loading->setMovie(m_loadingMovie);
-    m_ui->label_Loading->hide();
 }
 
 DCustomKeysPage::~DCustomKeysPage()
@@ -254,7 +254,7 @@ void DCustomKeysPage::retranslate()
     m_ui->retranslateUi(this);
     m_ui->label_KeyChar->setText(keyLabel);
     // The form's text would replace the animation.
-    m_ui->label_Loading->setMovie(m_loadingMovie);
+    showLoadingFrame();
     m_ui->pushButton_DefaultLayer->setText(QObject::tr("Default layer"));
     m_ui->pushButton_FnLayer->setText(QObject::tr("FN layer"));
     m_ui->pushButton_Download->setText(QObject::tr("Download"));
@@ -318,6 +318,14 @@ void DCustomKeysPage::setCurrentLayer(int layer)
     m_resetDefaultPage->setPressModeVisible(layer == 0);
     m_changeKeyPage->setPressModeVisible(layer == 0);
     m_keyCombinationPage->setPressModeVisible(layer == 0);
+}
+
+void DCustomKeysPage::showLoadingFrame()
+{
+    // The mark's lit dots are drawn in one theme's accent; they light in
+    // the accent of the theme in use.
+    const QColor accent = DDataManager::getInstance()->themeRoles().color(DThemeRoles::AccentText);
+    m_ui->label_Loading->setPixmap(QPixmap::fromImage(DIconTint::tintColoured(m_loadingMovie->currentImage(), accent)));
 }
 
 void DCustomKeysPage::stopDownloadAnimation()

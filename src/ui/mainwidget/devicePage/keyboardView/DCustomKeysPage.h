@@ -132,6 +132,8 @@ private:
     // the mark shows.
     void markKey(int keyDec, bool customized);
     int functionIdOf(QObject* button) const;
+    // The download mark's present frame, in the theme's colours.
+    void showLoadingFrame();
     // Emits the message, together with any profile file the store had to
     // set aside since the last message, as one toast.
     void tell(const QString& message);
