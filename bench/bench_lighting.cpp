@@ -152,6 +152,7 @@ public:
     }
     // The wait stands for the poll on a hidraw node: the program's time.
     int waitForInput(int wakeFd, int timeoutMs) override { return m_inner->waitForInput(wakeFd, timeoutMs); }
+    bool isGone() const override { return m_inner->isGone(); }
 
 private:
     std::unique_ptr<HidConnection> m_inner;

@@ -58,6 +58,9 @@ public:
             return -1;
         return m_device->receive(data) ? 64 : -1;
     }
+    // An unplugged device fails every call, as a removed hidraw node does; a
+    // failure injected into a plugged one is not its going.
+    bool isGone() const override { return !m_device->isPlugged(); }
     int waitForInput(int wakeFd, int timeoutMs) override
     {
         if (m_inputFd < 0)
@@ -339,7 +342,7 @@ std::string SimulatedBus::plugForeign(uint16_t vendorId, uint16_t productId, int
     return device.reportPath;
 }
 
-void SimulatedBus::removeDevice(const SimulatedKeyboard* keyboard, const std::string& path)
+void SimulatedBus::removeDevice(const SimulatedKeyboard* keyboard, const std::string& path, bool notice)
 {
     bool removed = false;
     {
@@ -356,7 +359,7 @@ void SimulatedBus::removeDevice(const SimulatedKeyboard* keyboard, const std::st
             }
         }
     }
-    if (removed)
+    if (removed && notice)
         notify(false, path);
 }
 
@@ -364,6 +367,12 @@ void SimulatedBus::unplug(const std::shared_ptr<SimulatedKeyboard>& keyboard)
 {
     if (keyboard)
         removeDevice(keyboard.get(), pathOf(keyboard));
+}
+
+void SimulatedBus::vanish(const std::shared_ptr<SimulatedKeyboard>& keyboard)
+{
+    if (keyboard)
+        removeDevice(keyboard.get(), pathOf(keyboard), false);
 }
 
 void SimulatedBus::unplugPath(const std::string& path)

@@ -60,6 +60,9 @@ public:
     std::string pathOf(const std::shared_ptr<SimulatedBootloader>& bootloader) const;
     void unplug(const std::shared_ptr<SimulatedKeyboard>& keyboard);
     void unplugPath(const std::string& path);
+    // Unplugs it without a device-change notice, as when the system's
+    // monitor misses one: only the failing reads and writes tell the host.
+    void vanish(const std::shared_ptr<SimulatedKeyboard>& keyboard);
     std::vector<std::shared_ptr<SimulatedKeyboard>> keyboards() const;
     // The path of its report interface; empty when not plugged.
     std::string pathOf(const std::shared_ptr<SimulatedKeyboard>& keyboard) const;
@@ -93,7 +96,7 @@ private:
     };
 
     void notify(bool arrived, const std::string& path);
-    void removeDevice(const SimulatedKeyboard* keyboard, const std::string& path);
+    void removeDevice(const SimulatedKeyboard* keyboard, const std::string& path, bool notice = true);
     void enterBootloader(const SimulatedKeyboard* keyboard);
     void leaveBootloader(const SimulatedBootloader* bootloader, SimulatedBootloader::Event event);
 

@@ -20,4 +20,7 @@ public:
     // `timeoutMs` (-1: no limit). Returns 1 when a read would not come back
     // empty, 0 otherwise. `wakeFd` is left as it is.
     virtual int waitForInput(int wakeFd, int timeoutMs) = 0;
+    // True once a failed call found the device gone from the system: a
+    // failure that no later call can get past.
+    virtual bool isGone() const = 0;
 };

@@ -128,6 +128,11 @@ void HidDeviceTable::wake(int handle)
         eventfd_write(device->wakeFd, 1);
 }
 
+int HidDeviceTable::isGone(int handle)
+{
+    return withConnection(handle, [](Device& device) { return device.connection->isGone() ? 1 : 0; });
+}
+
 void HidDeviceTable::close(int handle)
 {
     std::shared_ptr<Device> device;

@@ -36,6 +36,9 @@ public:
     // timeout of 0 is no wait and leaves it.
     int waitForInput(int handle, int timeoutMs);
     void wake(int handle);
+    // 1 when the device behind the handle is gone, 0 while it is there, -1
+    // for a closed handle.
+    int isGone(int handle);
     void close(int handle);
     size_t openCount() const;
 

@@ -12,6 +12,14 @@
 
 namespace {
 
+// What hidraw answers once its device is gone (the node stays open until it
+// is closed): a write finds no device, a read or poll reports the hang-up.
+// A stall, a protocol error or a time-out may pass; these do not.
+bool meansGone(int error)
+{
+    return error == ENODEV || error == ENXIO || error == ESHUTDOWN;
+}
+
 std::string utf8(const wchar_t* text)
 {
     return text ? QString::fromWCharArray(text).toStdString() : std::string();
@@ -34,15 +42,24 @@ public:
         if (timeoutMs != 0 && waitForInput(-1, timeoutMs) == 0)
             return 0;
         const ssize_t n = ::read(m_fd, buffer, size);
-        if (n < 0)
-            return errno == EAGAIN || errno == EINTR ? 0 : -1;
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EINTR)
+                return 0;
+            // hidraw reads EIO from a device that went.
+            if (errno == EIO || meansGone(errno))
+                m_gone = true;
+            return -1;
+        }
         return int(n);
     }
     int write(const uint8_t* data, size_t size) override
     {
         const ssize_t n = ::write(m_fd, data, size);
+        if (n < 0 && meansGone(errno))
+            m_gone = true;
         return n < 0 ? -1 : int(n);
     }
+    bool isGone() const override { return m_gone; }
     int waitForInput(int wakeFd, int timeoutMs) override
     {
         pollfd fds[2] = {{m_fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
@@ -50,11 +67,14 @@ public:
         if (ready < 0)
             return errno == EINTR ? 0 : 1; // a failed poll: let the read tell
         // POLLERR or POLLHUP: the keyboard is gone, which the read reports.
+        if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL))
+            m_gone = true;
         return fds[0].revents != 0 ? 1 : 0;
     }
 
 private:
     int m_fd;
+    bool m_gone = false;
 };
 
 bool hidapiReady()

@@ -84,6 +84,11 @@ void COrvaneHid_Wake(int handle)
     HidDeviceTable::instance().wake(handle);
 }
 
+int COrvaneHid_IsGone(int handle)
+{
+    return HidDeviceTable::instance().isGone(handle);
+}
+
 void COrvaneHid_Close(int handle)
 {
     HidDeviceTable::instance().close(handle);

@@ -51,6 +51,12 @@ int COrvaneHid_HidWriteBuff(int handle, const unsigned char* report, const char*
 // only looks and leaves the wake for that wait.
 int COrvaneHid_WaitForInput(int handle, int timeoutMs);
 void COrvaneHid_Wake(int handle);
+// 1 once a failed read or write found the device gone from the system
+// (unplugged without the handle being closed): nothing on the handle can
+// succeed again, only a new open of the path once it is back. 0 while the
+// device is there, also after a failure it may recover from; -1 for a
+// closed handle. Called on the handle's I/O thread.
+int COrvaneHid_IsGone(int handle);
 void COrvaneHid_Close(int handle);
 
 // The pacing timer: its state is two 32-bit words, filled by Init and then

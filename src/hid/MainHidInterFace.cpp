@@ -12,8 +12,9 @@
 #include <QMetaMethod>
 #include <QTimer>
 #include <QCoreApplication>
-#include <utility>
 #include <cstring>
+#include <deque>
+#include <utility>
 
 namespace {
 
@@ -80,6 +81,7 @@ int MainHidInterFace::openDevice(QString path)
     }
     qCDebug(lcLink, "Open device success");
     m_leavingNormalMode = false;
+    m_lost = false;
     m_isOpen = true;
     queueCmdReport(DLinkReports::serialNumberInquiry(), DCommandQueue::Kind::Inquiry);
     m_shakeHandsTimer->start();
@@ -90,14 +92,14 @@ int MainHidInterFace::openDevice(QString path)
 
 void MainHidInterFace::onShakeHandsRuning()
 {
-    if (!m_isOpen)
+    if (!isOpen())
         return;
     queueCmdReport(DLinkReports::handshake(), DCommandQueue::Kind::Inquiry);
 }
 
 int MainHidInterFace::queueCmdReport(const DReportFrame& report, DCommandQueue::Kind kind, quint64 ticket)
 {
-    if (!m_isOpen)
+    if (!isOpen())
         return -1;
     if (m_leavingNormalMode)
         return 0;
@@ -125,7 +127,7 @@ int MainHidInterFace::queueCmdReport(const DReportFrame& report, DCommandQueue::
 
 int MainHidInterFace::queueStreamReport(const DReportFrame& report)
 {
-    if (!m_isOpen)
+    if (!isOpen())
         return -1;
     if (releaseStreamReport(report))
         COrvaneHid_Wake(m_hidHandle); // with the queue unlocked, as for a command
@@ -172,7 +174,7 @@ void MainHidInterFace::setStreamEnabled(bool enabled)
         m_gathered.clear();
         m_heldFrame.clear();
     }
-    if (enabled && m_isOpen)
+    if (enabled && isOpen())
         COrvaneHid_Wake(m_hidHandle);
 }
 
@@ -243,7 +245,7 @@ int MainHidInterFace::closeDevice()
 
 void MainHidInterFace::run()
 {
-    while (m_isOpen) {
+    while (m_isOpen && !m_lost) {
         if (!m_readTurn && !hasReportToWrite())
             sleepUntilWork();
         if (m_readTurn) {
@@ -351,14 +353,51 @@ void MainHidInterFace::writeStep()
             --m_cmdPending;
         if (ticket != 0)
             emit sigCmdReportWritten(ticket, written);
+        if (!written)
+            checkGone();
     }
     m_readTurn = true;
+}
+
+void MainHidInterFace::checkGone()
+{
+    if (!m_isOpen || m_lost || COrvaneHid_IsGone(m_hidHandle) != 1)
+        return;
+    // Everything queued was for the keyboard that went; a keyboard plugged
+    // back is opened afresh and asked again. Writing on would fail forever,
+    // and a gone node reads as ready at once, so the loop would never sleep.
+    m_lost = true;
+    std::deque<quint64> tickets;
+    {
+        QMutexLocker lock(&m_cmdMutex);
+        while (!m_cmdQueue.isEmpty()) {
+            quint64 ticket = 0;
+            m_cmdQueue.takeFirst(&ticket);
+            --m_cmdPending;
+            if (ticket != 0)
+                tickets.push_back(ticket);
+        }
+    }
+    {
+        QMutexLocker lock(&m_streamMutex);
+        m_streamQueue.clear();
+        m_gathering = false;
+        m_gathered.clear();
+        m_heldFrame.clear();
+    }
+    qCDebug(lcLink) << "The keyboard is gone:" << m_strHidPath;
+    // Whoever follows a command is told it did not reach the keyboard.
+    for (quint64 ticket : tickets)
+        emit sigCmdReportWritten(ticket, false);
+    emit sigDeviceLost();
 }
 
 void MainHidInterFace::readStep()
 {
     uchar buffer[kReportSize] = {};
     const int n = m_isOpen ? COrvaneHid_HidReadBuff(m_hidHandle, buffer) : 0;
+    if (n < 0)
+        checkGone();
     if (n > 0) {
         // The receiving slot frees the copy; with nobody listening there
         // would be no one to free it. Closing waits for a copy on its way,

@@ -44,7 +44,12 @@ public:
     // application waits for such threads only as it ends. Takes ownership.
     static void finish(MainHidInterFace* hidInterface, int waitMs);
 
-    bool isOpen() const { return m_isOpen; }
+    // Opened and not found gone since.
+    bool isOpen() const { return m_isOpen && !m_lost; }
+    // A failed read or write found the keyboard gone from the system: the
+    // thread ended and dropped what was queued; the keyboard stays to be
+    // closed.
+    bool isLost() const { return m_lost; }
     // Stream pushes a batch holds before the next one releases it.
     int streamBatchLimit() const { return m_batchLimit; }
     // Reports the library failed to write, since opening; the download
@@ -66,8 +71,12 @@ signals:
     // From the I/O thread, once a command queued with a ticket went through
     // its write: written is false when the write failed or the keyboard was
     // closed before it. A command still queued when the keyboard closes is
-    // not told.
+    // not told; one still queued when the keyboard is found gone is told
+    // false.
     void sigCmdReportWritten(quint64 ticket, bool written);
+    // From the I/O thread, once: the keyboard went without being closed
+    // (pulled out without a device notice reaching us, or its node gone).
+    void sigDeviceLost();
 
 public slots:
     void onShakeHandsRuning();
@@ -84,12 +93,15 @@ private:
     void sleepUntilWork();
     void writeStep();
     void readStep();
+    // After a failed read or write: a keyboard that is gone ends the loop.
+    void checkGone();
 
     uint32_t m_timerState[2] = {0, 0};
     int m_threadIndex;
     QString m_strHidName;
     std::atomic<int> m_hidHandle{0};
     std::atomic<bool> m_isOpen{false};
+    std::atomic<bool> m_lost{false};
     QString m_strHidPath;
     QByteArray m_hidPathLatin1;
     QTimer* m_shakeHandsTimer;

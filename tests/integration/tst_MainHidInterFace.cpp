@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <algorithm>
 #include <ctime>
 #include <memory>
@@ -504,16 +505,91 @@ private slots:
         OpenedKeyboard o = open("OV61M");
         settle(o);
         o.keyboard()->unplugAfterWrites(3);
-        // Each command the keyboard did not get is reported once, and dropped.
-        for (int i = 0; i < 7; ++i)
-            QTest::ignoreMessage(QtDebugMsg,
-                                 "-----------------------------------------****************** Send error, Cmd: 23");
+        // The read after the last write it took finds it gone: the rest are
+        // dropped unwritten, none is tried and fails.
         for (int i = 0; i < 10; ++i)
             o.hid()->queueCmdReport(command(0x17, uchar(i)));
         QTRY_COMPARE(o.hid()->pendingCmdReports(), 0);
         QCOMPARE(countCommand(*o.keyboard(), 0x17), 3);
         QVERIFY(m_sim->bus().keyboards().empty());
+        QTRY_VERIFY(o.hid()->isFinished());
+        QCOMPARE(o.hid()->writeFailureCount(), 0);
         close(o);
+    }
+
+    // A keyboard that goes without its notice is found by the read or write
+    // that fails: the thread says so once and ends by itself, each followed
+    // command still queued is told it was not written, and nothing is taken
+    // any more. Writes that fail while the keyboard is there keep the link.
+    void keyboardGoneWithoutNotice_data()
+    {
+        QTest::addColumn<bool>("viaReceiver");
+        QTest::addColumn<bool>("stalled");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("idle cable keyboard") << false << false << true;
+        QTest::newRow("idle receiver keyboard") << true << false << true;
+        QTest::newRow("inside a write, commands behind it") << false << true << true;
+        QTest::newRow("writes fail, keyboard there") << false << false << false;
+    }
+    void keyboardGoneWithoutNotice()
+    {
+        QFETCH(bool, viaReceiver);
+        QFETCH(bool, stalled);
+        QFETCH(bool, gone);
+        OpenedKeyboard o = open("OV84W", true, viaReceiver);
+        settle(o);
+        QSignalSpy lost(o.hid(), &MainHidInterFace::sigDeviceLost);
+        QSignalSpy told(o.hid(), &MainHidInterFace::sigCmdReportWritten);
+        constexpr int kFollowed = 4;
+        if (stalled) {
+            o.keyboard()->stallWrites(true);
+            for (int i = 0; i < kFollowed; ++i)
+                QCOMPARE(o.hid()->queueCmdReport(command(0x17, uchar(i)), DCommandQueue::Kind::Command, i + 1), 0);
+            QTRY_COMPARE(o.keyboard()->stalledWrites(), 1);
+        }
+        if (gone)
+            m_sim->bus().vanish(o.keyboard());
+        else
+            o.keyboard()->failWrites(-1);
+        if (!stalled) {
+            for (int i = 0; i < kFollowed; ++i)
+                o.hid()->queueCmdReport(command(0x17, uchar(i)), DCommandQueue::Kind::Command, i + 1);
+        }
+        QTRY_COMPARE(o.hid()->pendingCmdReports(), 0);
+        if (!gone) {
+            QTRY_COMPARE(told.count(), kFollowed);
+            for (const QList<QVariant>& each : told)
+                QCOMPARE(each.at(1).toBool(), false);
+            QCOMPARE(lost.count(), 0);
+            QVERIFY(o.hid()->isOpen());
+            QVERIFY(o.hid()->isRunning());
+            o.keyboard()->failWrites(0);
+            QCOMPARE(o.hid()->queueCmdReport(command(0x16), DCommandQueue::Kind::Command, 99), 0);
+            QTRY_COMPARE(told.count(), kFollowed + 1);
+            QCOMPARE(told.last(), (QList<QVariant>{quint64(99), true}));
+            close(o);
+            return;
+        }
+        QTRY_VERIFY(o.hid()->isFinished());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(o.hid()->isLost());
+        QVERIFY(!o.hid()->isOpen());
+        // Told, in order, that none of the followed commands was written.
+        QCOMPARE(told.count(), stalled ? kFollowed : told.count());
+        for (int i = 0; i < told.count(); ++i) {
+            QCOMPARE(told.at(i).at(0).value<quint64>(), quint64(i + 1));
+            QCOMPARE(told.at(i).at(1).toBool(), false);
+        }
+        QCOMPARE(o.hid()->queueCmdReport(command(0x16)), -1);
+        QCOMPARE(o.hid()->queueStreamReport(streamReport(0, 1)), -1);
+        o.hid()->onShakeHandsRuning();
+        QCOMPARE(o.hid()->pendingCmdReports(), 0);
+        // Still open in the library until the owner closes it, once.
+        QCOMPARE(o.keyboard()->openConnections(), 1);
+        close(o);
+        QCOMPARE(o.keyboard()->openConnections(), 0);
+        QCOMPARE(lost.count(), 1);
     }
 
     // After the enter-bootloader report the keyboard is in its bootloader:
