@@ -83,6 +83,10 @@ void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll info)
     m_hidInterface = new MainHidInterFace(threadIndex, m_strCurrentHidName);
     connect(m_hidInterface, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(m_hidInterface, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
+    connect(m_hidInterface, &MainHidInterFace::sigDeviceLost, this, [this] {
+        if (!m_closing)
+            emit sigKeyboardLost();
+    });
     if (m_hidInterface->openDevice(QString::fromLatin1(DFixedText::bytes(m_hidInfo.hidPath))) != 0) {
         qCDebug(lcLink, "Open the device-failed");
         return;
@@ -90,6 +94,11 @@ void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll info)
     m_hidInterface->start();
     m_cmdSend = new DDeviceHidCmdSend;
     m_cmdSend->setHidInterface(m_hidInterface);
+}
+
+bool DDeviceKeyboardLink::isLost() const
+{
+    return m_hidInterface && m_hidInterface->isLost();
 }
 
 bool DDeviceKeyboardLink::isMagneticModel() const

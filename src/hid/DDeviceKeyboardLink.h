@@ -33,6 +33,8 @@ public:
     void openDevice(int threadIndex, hidStructInfoAll info);
     MainHidInterFace* hidInterface() const { return m_hidInterface; }
     bool isReady() const { return m_linkReady; }
+    // Its I/O thread found the keyboard gone.
+    bool isLost() const;
     QString currentSN() const { return m_strCurrentSN; }
 
     void setProfileIndex(int index) { m_linkProfileIndex = index; }
@@ -99,6 +101,9 @@ signals:
     // The keyboard reported a setting this link keeps for the page:
     // magneticSettings() or prohibitSleep() changed.
     void sigKeyboardSettingsChanged();
+    // The keyboard went without a device notice: its I/O thread found it
+    // gone. The link stays until it is ended.
+    void sigKeyboardLost();
 
 public slots:
     void onHidSNDataArrived(unsigned char* data, QString strHidName);

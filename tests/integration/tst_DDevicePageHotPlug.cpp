@@ -354,6 +354,90 @@ private slots:
         QCOMPARE(removalOver.count(), 1);
     }
 
+    // A keyboard that goes without its notice (the system's monitor missed
+    // it) leaves the list as a pulled one does, once its link finds it
+    // gone; the keyboard that stays keeps its link. Plugged back, it is
+    // opened afresh.
+    void keyboardGoneWithoutNotice_data()
+    {
+        QTest::addColumn<bool>("selectedGoes");
+        QTest::addColumn<bool>("viaReceiver");
+        QTest::newRow("selected cable keyboard") << true << false;
+        QTest::newRow("other cable keyboard") << false << false;
+        QTest::newRow("other receiver keyboard") << false << true;
+    }
+    void keyboardGoneWithoutNotice()
+    {
+        QFETCH(bool, selectedGoes);
+        QFETCH(bool, viaReceiver);
+        SimulatorHarness sim;
+        const auto selected = sim.plug("OV82M");
+        const auto other = sim.plug("OV68M", viaReceiver);
+        auto page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        const QString selectedPath = pathOf(sim, selected);
+        QCOMPARE(selectedKey(*page), selectedPath);
+        const auto goes = selectedGoes ? selected : other;
+        const QString goneModel = selectedGoes ? QStringLiteral("OV82M") : QStringLiteral("OV68M");
+        const QString stayPath = pathOf(sim, selectedGoes ? other : selected);
+        const QPointer<DDeviceKeyboardLink> goneLink = page->deviceLinkMap().value(pathOf(sim, goes));
+        const QPointer<DDeviceKeyboardLink> stayLink = page->deviceLinkMap().value(stayPath);
+        QVERIFY(goneLink && stayLink);
+        QSignalSpy changed(page.get(), &DDevicePage::sigDeviceListChanged);
+        QSignalSpy removalOver(page.get(), &DDevicePage::sigIntoOrRemoveHidOver);
+
+        sim.bus().vanish(goes);
+
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() == 1, kLoadTimeoutMs);
+        QTRY_VERIFY(goneLink.isNull());
+        verifyMatchesBus(*page, sim);
+        QCOMPARE(removalOver.count(), 1);
+        QCOMPARE(page->deviceLinkMap().value(stayPath), stayLink.data());
+        QCOMPARE(DevicePageProbe(*page).rowOf(goneModel)->onlineState(), 0);
+        if (selectedGoes)
+            QCOMPARE(selectedKey(*page), stayPath);
+        else
+            QCOMPARE(selectedKey(*page), selectedPath);
+
+        const auto back = sim.plug(qPrintable(goneModel), viaReceiver);
+        refreshAndWait(*page, 11);
+        verifyMatchesBus(*page, sim);
+        QCOMPARE(page->deviceLinkMap().value(stayPath), stayLink.data());
+        QTRY_VERIFY_WITH_TIMEOUT(page->deviceLinkMap().value(pathOf(sim, back))->isReady(), kLoadTimeoutMs);
+    }
+
+    // The keyboard went and is back under the same path before the page
+    // looked (a hidraw node comes back with its number): the page still
+    // ends the link that found it gone and opens the keyboard afresh.
+    void keyboardBackUnderItsPathBeforeThePageLooks()
+    {
+        SimulatorHarness sim;
+        const auto keyboard = sim.plug("OV68M");
+        auto page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        const QString path = pathOf(sim, keyboard);
+        QCOMPARE(selectedKey(*page), path);
+        const QPointer<DDeviceKeyboardLink> oldLink = page->deviceLinkMap().value(path);
+        QVERIFY(oldLink);
+        const int opens = sim.bus().openCount();
+        QSignalSpy changed(page.get(), &DDevicePage::sigDeviceListChanged);
+
+        keyboard->setPlugged(false);
+        // Waited for without turning the window's loop, so the page cannot
+        // look before the keyboard is back.
+        for (int i = 0; i < 20000 && !oldLink->isLost(); ++i)
+            QThread::msleep(1);
+        QVERIFY(oldLink->isLost());
+        keyboard->setPlugged(true);
+
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() == 1, kLoadTimeoutMs);
+        QTRY_VERIFY(oldLink.isNull());
+        QCOMPARE(sim.bus().openCount(), opens + 1);
+        verifyMatchesBus(*page, sim);
+        QCOMPARE(selectedKey(*page), path);
+        QTRY_VERIFY_WITH_TIMEOUT(page->deviceLinkMap().value(path)->isReady(), kLoadTimeoutMs);
+    }
+
     // A notice for which the bus shows no change moves nothing.
     void noticeWithoutChange_data()
     {

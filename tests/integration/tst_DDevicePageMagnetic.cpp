@@ -274,15 +274,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(session().toast(), told, TriggerPageSession::kAnswerTimeoutMs);
 
         const bool taken = fault.isEmpty();
+        // The link finds a pulled keyboard gone by itself, and the page lets
+        // go of it: no keyboard's settings are shown then.
+        const bool gone = fault == QLatin1String("pulled out");
+        if (gone)
+            QTRY_VERIFY(!session().probe().selectedLink());
         DDataManager* data = DDataManager::getInstance();
         if (setting == QLatin1String("apply")) {
             QCOMPARE(session().keyboard().magnetic().key(2, 4) != SimulatedMagnetic::KeySetting{}, taken);
         } else if (setting == QLatin1String("rate of return")) {
             QCOMPARE(int(session().keyboard().magneticValue(0x09)), taken ? 8 : 1);
-            QCOMPARE(data->rateOfReturn(), taken ? 8 : 1);
+            QCOMPARE(data->rateOfReturn(), gone ? 0 : taken ? 8 : 1);
         } else {
             QCOMPARE(int(session().keyboard().magneticValue(0x0A)), taken ? 5 : 2);
-            QCOMPARE(data->keyAntiShake(), taken ? 5 : 2);
+            QCOMPARE(data->keyAntiShake(), gone ? 0 : taken ? 5 : 2);
         }
     }
 

@@ -704,6 +704,7 @@ void DDevicePage::openDeviceLink(hidStructInfoAll info, const std::function<void
             &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
     connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
     connect(link, &DDeviceKeyboardLink::sigKeyboardSettingsChanged, this, &DDevicePage::onKeyboardSettingsChanged);
+    connect(link, &DDeviceKeyboardLink::sigKeyboardLost, this, &DDevicePage::onKeyboardLost);
 
     m_deviceLinkMap.insert(QString::fromLatin1(info.hidPath), link);
     ++m_linkCounter;
@@ -756,7 +757,14 @@ void DDevicePage::nextHotPlugRound(HotPlugRefresh refresh)
     // One change a round; a round that waits for a new link or a keyboard's
     // load goes on when that is over.
     m_refreshPending = false;
-    const QMap<QString, hidStructInfoAll> present = DDeviceListLoader::load().present;
+    QMap<QString, hidStructInfoAll> present = DDeviceListLoader::load().present;
+    // A keyboard whose link found it gone is gone, even where its path is
+    // listed again (plugged back before anything noticed): its link goes,
+    // and the next round opens the keyboard afresh.
+    for (auto it = m_deviceLinkMap.cbegin(); it != m_deviceLinkMap.cend(); ++it) {
+        if (it.value()->isLost())
+            present.remove(it.key());
+    }
     if (refresh.maxRounds < 0)
         refresh.maxRounds = DHotPlugPlanner::maxRounds(m_deviceInfoMap.size(), present.size());
     const DHotPlugPlanner::Step step = DHotPlugPlanner::nextStep(m_deviceInfoMap.keys(), present.keys());
@@ -970,6 +978,16 @@ void DDevicePage::setCurrentProfile(int index, const char* path)
 bool DDevicePage::senderIsCurrentLink() const
 {
     return m_currentLink && sender() == m_currentLink;
+}
+
+void DDevicePage::onKeyboardLost()
+{
+    // A link already ended with its keyboard's notice is gone by now.
+    auto* link = qobject_cast<DDeviceKeyboardLink*>(sender());
+    if (!link || m_deviceLinkMap.key(link).isEmpty())
+        return;
+    // Handled as its removal notice would have been.
+    onHidDeviceChanged(12, QString());
 }
 
 void DDevicePage::onKeyboardSettingsChanged()

@@ -127,6 +127,8 @@ public slots:
     void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void onTheKeyboardModeChanged(int mode);
     void onKeyboardSettingsChanged();
+    // A link's keyboard went without a device notice.
+    void onKeyboardLost();
 
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onTheKeyboardIntoDownloading();
