@@ -33,7 +33,7 @@ private slots:
     void upgrade_data()
     {
         QTest::addColumn<QString>("source"); // image in the bundle; empty: no file
-        QTest::addColumn<int>("damage"); // 0 none, 1 a flipped byte, 2 cut short
+        QTest::addColumn<int>("damage"); // 0 none, 1 a flipped byte, 2 cut short, 3 emptied
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("identified");
         QTest::newRow("the keyboard's image") << "OV98.bin" << 0 << 0 << true;
@@ -41,6 +41,7 @@ private slots:
         QTest::newRow("a flipped byte") << "OV98.bin" << 1 << -9 << true;
         QTest::newRow("cut short") << "OV98.bin" << 2 << -9 << true;
         QTest::newRow("another model's image") << "OV84W.bin" << 0 << -9 << true;
+        QTest::newRow("an empty file") << "OV98.bin" << 3 << -9 << true;
     }
     void upgrade()
     {
@@ -60,6 +61,8 @@ private slots:
                 bytes[1000] = char(bytes[1000] ^ 0x01);
             if (damage == 2)
                 bytes.chop(4096);
+            if (damage == 3)
+                bytes.clear();
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(bytes), qint64(bytes.size()));
