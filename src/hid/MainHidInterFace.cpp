@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kTimerInterval = 100;
+constexpr int kSerialNumberEnd = DReportFrame::kPayloadOffset + DLinkReports::kSerialNumberLength;
 
 // A stream batch is one whole light frame of the model: the limit is the
 // frame's report count less the one push that releases it.
@@ -408,7 +409,12 @@ void MainHidInterFace::readStep()
             return;
         }
         if (buffer[1] == DReportNumbers::kSerialNumberAnswer) {
-            if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
+            // Cut short inside the serial number, the answer would read as
+            // one missing its last characters, and a new serial number would
+            // be written over the keyboard's own.
+            if (n < kSerialNumberEnd)
+                qCDebug(lcLink) << "A serial-number answer cut short at" << n << "bytes is not taken";
+            else if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
                 emit sigHidSnGetOver(copyReport(buffer), m_strHidName);
         } else if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived))) {
             emit sigHidDataArrived(copyReport(buffer), n, m_threadIndex);

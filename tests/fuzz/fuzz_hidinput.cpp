@@ -1,7 +1,8 @@
 // Input reports of any content and length, one per 64-byte slice of the
 // input, go from the simulated keyboard through the I/O thread's read step
 // and routing to a receiver that frees them like the keyboard link does.
-// Every report must arrive once, whole, on the right signal.
+// Every report must arrive once, whole, on the right signal; a serial-number
+// answer cut short inside its serial number is not taken.
 #include "support/FuzzFixture.h"
 #include "support/OpenedKeyboard.h"
 #include "support/ReportSink.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr size_t kMaxReportsPerInput = 16;
+// Where the serial number of a serial-number answer ends.
+constexpr int kSerialNumberEnd = 6 + 32;
 
 class HidInputFixture : public FuzzFixture
 {
@@ -35,6 +38,13 @@ public:
 
     int arrived() const { return sink->data.size() + sink->serialNumbers.size(); }
 
+    // Until the keyboard has nothing more to read, also what is not taken.
+    void waitUntilAllRead()
+    {
+        if (!waitUntil([&] { return keyboard->pendingInput() == 0; }))
+            fail("the reports were not all read");
+    }
+
     void waitFor(int count)
     {
         if (!waitUntil([&] { return arrived() >= count; }))
@@ -54,18 +64,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         int length = 0;
     };
     std::vector<Sent> sent;
+    int takenCount = 0;
+    const auto isCutSerial = [](const Sent& s) { return s.bytes[1] == 0x15 && s.length < kSerialNumberEnd; };
     for (size_t offset = 0; offset < size && sent.size() < kMaxReportsPerInput; offset += 64) {
         Sent s;
         s.length = int(std::min<size_t>(64, size - offset));
         std::memcpy(s.bytes.data(), data + offset, size_t(s.length));
         f.keyboard->injectInput(s.bytes, s.length);
         sent.push_back(s);
+        takenCount += isCutSerial(s) ? 0 : 1;
     }
-    f.waitFor(int(sent.size()));
+    f.waitUntilAllRead();
+    f.waitFor(takenCount);
 
     int data64 = 0, serial = 0;
     for (const Sent& s : sent) {
         const QByteArray expected(reinterpret_cast<const char*>(s.bytes.data()), 64);
+        if (isCutSerial(s))
+            continue;
         if (s.bytes[1] == 0x15) {
             if (f.sink->serialNumbers.value(serial++) != expected)
                 f.fail("a serial-number report changed on its way");

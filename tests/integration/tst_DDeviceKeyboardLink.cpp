@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -428,6 +429,51 @@ private slots:
         m_keyboard->sendSerialNumberReport();
         QTRY_COMPARE_WITH_TIMEOUT(m_link->currentSN(), QString::fromLatin1(kValidSerial), 5000);
         QCOMPARE(received(0x15).size(), 1);
+    }
+
+    // A serial-number answer the keyboard cut short inside the serial
+    // number reads as one without its last characters: taken, it would
+    // have a new serial number written over the keyboard's own. An answer
+    // whose serial number came whole is taken, however short the rest.
+    void shortSerialAnswer_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("header only") << 6 << false;
+        QTest::newRow("half the serial number") << 22 << false;
+        QTest::newRow("one character short") << 37 << false;
+        QTest::newRow("serial number whole, nothing behind it") << 38 << true;
+    }
+    void shortSerialAnswer()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        m_keyboard = m_sim->plug("OV61");
+        QVERIFY(m_keyboard);
+        m_keyboard->setSerialNumberRaw(kValidSerial);
+        // Its own answer to the link's question is the one cut short.
+        m_keyboard->setSilentCommand(0x14, true);
+        m_link.reset(new DDeviceKeyboardLink);
+        record(m_link.get());
+        m_link->openDevice(7, m_sim->deviceRecord(m_keyboard));
+        QTRY_COMPARE(received(0x14).size(), 1);
+        SimulatedKeyboard::Report answer{};
+        answer[0] = 0x01;
+        answer[1] = 0x15;
+        std::copy_n(kValidSerial, 32, answer.begin() + 6);
+        m_keyboard->injectInput(answer, length);
+        deliver({});
+        QCOMPARE(m_link->currentSN(), taken ? QString::fromLatin1(kValidSerial) : QString());
+        // Whatever the link sends for the answer is written by now.
+        QTRY_COMPARE(m_link->hidInterface()->pendingCmdReports(), 0);
+        QCOMPARE(received(0x15).size(), 0);
+        QCOMPARE(m_keyboard->serialNumber(), std::string(kValidSerial));
+
+        // Its next whole answer is taken as the first.
+        m_keyboard->sendSerialNumberReport();
+        QTRY_COMPARE(m_link->currentSN(), QString::fromLatin1(kValidSerial));
+        QTRY_VERIFY_WITH_TIMEOUT(m_link->isReady(), 5000);
+        QCOMPARE(received(0x15).size(), 0);
     }
 
     void handlers_data()
