@@ -361,13 +361,19 @@ void DDeviceKeyboardLink::handleSleepTimes(const uchar* report)
     // The data manager holds the shown keyboard's state: the page passes it
     // on when this keyboard is the one shown.
     m_prohibitSleep = times.prohibit;
-    emit sigKeyboardSettingsChanged();
     const QByteArray path(m_linkProfilePath);
     const int profileIndex = m_linkProfileIndex;
-    m_saveThrottles[kSleepSave]->submit([path, profileIndex, times] {
+    // Told once the profile holds the times: a page shown meanwhile reads
+    // them from there. A held save tells again when it runs; the never-sleep
+    // state counts at once.
+    m_saveThrottles[kSleepSave]->submit([this, path, profileIndex, times] {
         DXmlLinkProfileStore::saveSleepTimes(path.constData(), profileIndex, times.lightSeconds,
                                              times.keyboardSeconds / kSecondsPerMinute);
+        if (!m_closing)
+            emit sigKeyboardSettingsChanged();
     });
+    if (m_saveThrottles[kSleepSave]->hasHeldSave())
+        emit sigKeyboardSettingsChanged();
 }
 
 void DDeviceKeyboardLink::handleTextReport(const uchar* report)

@@ -10,6 +10,7 @@
 #include "support/TriggerPageSession.h"
 
 #include "app/DDataManager.h"
+#include "hid/DDeviceKeyboardLink.h"
 #include "hid/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -21,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QPushButton>
@@ -68,6 +70,16 @@ private:
                 lit << TriggerPageSession::keyName(cap->getRowIndex(), cap->getColumnIndex());
         }
         return lit;
+    }
+
+    // The page lists a keyboard plugged after it loaded, with its link.
+    void listAnother(const QString& path)
+    {
+        DDevicePage& page = session().page();
+        QSignalSpy listChanged(&page, &DDevicePage::sigDeviceListChanged);
+        page.onHidDeviceChanged(11, QString());
+        QVERIFY(!listChanged.isEmpty() || listChanged.wait(TriggerPageSession::kLoadTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(session().probe().rowOf(path), TriggerPageSession::kLoadTimeoutMs);
     }
 
 private slots:
@@ -327,6 +339,28 @@ private slots:
         QCOMPARE(int(session().keyboard().magneticValue(0x0A)), 5);
     }
 
+    // A rate of return a keyboard tells while the page is shown shows on the
+    // page when that keyboard is the one shown; another keyboard's leaves
+    // it alone.
+    void lateRateOfReturnOfTheShownKeyboardOnly()
+    {
+        DDevicePage& page = session().page();
+        const std::shared_ptr<SimulatedKeyboard> other = session().sim().plug("OV68M");
+        const QString otherPath = QString::fromStdString(session().sim().pathOf(other));
+        listAnother(otherPath);
+        QVERIFY(!QTest::currentTestFailed() && page.deviceLinkMap().value(otherPath));
+        auto* rate = m_session->triggerChild<QLabel>("label_Rate");
+        QCOMPARE(rate->text(), QStringLiteral("1K"));
+
+        QSignalSpy otherTold(page.deviceLinkMap().value(otherPath), &DDeviceKeyboardLink::sigKeyboardSettingsChanged);
+        other->injectInput(SimulatedMagnetic::reply(0x09, {{7, 8}}));
+        QVERIFY(otherTold.wait(TriggerPageSession::kAnswerTimeoutMs));
+        QCOMPARE(rate->text(), QStringLiteral("1K"));
+
+        session().keyboard().injectInput(SimulatedMagnetic::reply(0x09, {{7, 4}}));
+        QTRY_COMPARE_WITH_TIMEOUT(rate->text(), QStringLiteral("4K"), TriggerPageSession::kAnswerTimeoutMs);
+    }
+
     // Choosing another keyboard leaves the trigger page: the keyboard that
     // showed it is told its travel display ends, and the one chosen, here
     // one without magnetic switches, is sent nothing of it.
@@ -335,10 +369,8 @@ private slots:
         DDevicePage& page = session().page();
         const std::shared_ptr<SimulatedKeyboard> other = session().sim().plug("OV84");
         const QString otherPath = QString::fromStdString(session().sim().pathOf(other));
-        QSignalSpy listChanged(&page, &DDevicePage::sigDeviceListChanged);
-        page.onHidDeviceChanged(11, QString());
-        QVERIFY(!listChanged.isEmpty() || listChanged.wait(TriggerPageSession::kLoadTimeoutMs));
-        QTRY_VERIFY_WITH_TIMEOUT(session().probe().rowOf(otherPath), TriggerPageSession::kLoadTimeoutMs);
+        listAnother(otherPath);
+        QVERIFY(!QTest::currentTestFailed());
         session().markSent();
 
         QTest::mousePress(session().probe().rowOf(otherPath), Qt::LeftButton, {}, QPoint(10, 10));

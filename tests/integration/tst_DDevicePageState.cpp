@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -315,6 +316,63 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(keyboard->receivedCount(0x13), sentBefore + 2, kLoadTimeoutMs);
         const std::array<uint8_t, 4> cleared = keyboard->lockFlags();
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(cleared.data()), 4), QByteArray(4, '\0'));
+    }
+
+    // Sleep times a keyboard tells after the performance page was filled
+    // show on it when that keyboard is the one shown, the latest of several
+    // too; another keyboard's leave it alone.
+    void lateSleepTimesOfTheShownKeyboardOnly()
+    {
+        SimulatorHarness sim;
+        auto shown = sim.plug("OV84W");
+        auto other = sim.plug("OV84W", true);
+        std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        QCOMPARE(DevicePageProbe(*page).selectedLink(), page->deviceLinkMap().value(pathOf(sim, shown)));
+        other->sendStateReport();
+        QTRY_VERIFY_WITH_TIMEOUT(page->deviceLinkMap().value(pathOf(sim, other)), kLoadTimeoutMs);
+        // The shown keyboard's own answer to the load is in its profile.
+        sleepTimeInfo loaded{-1, -1};
+        QTRY_VERIFY_WITH_TIMEOUT(COrvaneXML_GetProFileIntoSleepTimeInfo(page->profilePath(), "1", &loaded),
+                                 kLoadTimeoutMs);
+        child<QToolButton>(*page, "toolButton_Performance")->click();
+        DPerformancePage* performance = DevicePageProbe(*page).performancePage();
+        auto* light = child<QLineEdit>(*performance, "lineEdit_LightSleep");
+        auto* minutes = child<QLineEdit>(*performance, "lineEdit_KeyboardSleep");
+        auto* never = child<QCheckBox>(*performance, "checkBox_ProhibitSleep");
+        QVERIFY(light && minutes && never && !never->isHidden());
+        const auto shows = [&](int seconds, int keyboardMinutes, bool prohibited) {
+            return light->text() == QString::number(seconds) && minutes->text() == QString::number(keyboardMinutes)
+                   && never->isChecked() == prohibited && minutes->isReadOnly() == prohibited;
+        };
+        QVERIFY(shows(loaded.lightSleepSeconds, loaded.keyboardSleepMinutes, false));
+
+        const auto tell = [&](const std::shared_ptr<SimulatedKeyboard>& keyboard, int seconds, int keyboardMinutes,
+                              bool prohibited) {
+            SimulatedKeyboard::Report answer{};
+            answer[0] = 0x01;
+            answer[1] = 0x14;
+            answer[2] = 2;
+            answer[9] = uint8_t(seconds >> 8);
+            answer[10] = uint8_t(seconds);
+            answer[11] = uint8_t((keyboardMinutes * 60) >> 8);
+            answer[12] = uint8_t(keyboardMinutes * 60);
+            answer[13] = prohibited ? 1 : 0;
+            keyboard->injectInput(answer);
+        };
+        QSignalSpy otherTold(page->deviceLinkMap().value(pathOf(sim, other)),
+                             &DDeviceKeyboardLink::sigKeyboardSettingsChanged);
+        tell(other, 90, 25, true);
+        QVERIFY(otherTold.wait(kLoadTimeoutMs));
+        QVERIFY(shows(loaded.lightSleepSeconds, loaded.keyboardSleepMinutes, false));
+
+        tell(shown, 120, 15, true);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(120, 15, true), kLoadTimeoutMs);
+        // Answers close together: the page ends on the last one.
+        tell(shown, 240, 30, false);
+        tell(shown, 60, 7, true);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(60, 7, true), kLoadTimeoutMs);
+        DDataManager::getInstance()->setProhibitSleep(0);
     }
 
     // The selected keyboard behind the receiver goes away: row, link and I/O

@@ -992,8 +992,15 @@ void DDevicePage::onKeyboardLost()
 
 void DDevicePage::onKeyboardSettingsChanged()
 {
-    if (senderIsCurrentLink())
-        publishKeyboardSettings();
+    if (!senderIsCurrentLink())
+        return;
+    publishKeyboardSettings();
+    // The answer may come after the page was filled: it shows what the
+    // keyboard holds, not what it had before.
+    if (m_currentPageIndex == PerformancePage)
+        performancePage()->loadPerformanceSettings();
+    else if (m_currentPageIndex == TriggerPage)
+        triggerSettingPage()->showKeyboardSettings();
 }
 
 void DDevicePage::publishKeyboardSettings()

@@ -248,13 +248,7 @@ void DTriggerSettingPage::loadSensitivityData()
     m_sensitivityShow->setLevelInset(kIndicatorBarWidth);
     m_sensitivityShow->setQuickTriggerMode(false);
 
-    const int antiShake = data->keyAntiShake();
-    const int rate = data->rateOfReturn();
-    // The keyboard's byte can hold more than the stepper's eight positions.
-    m_antiShakeSlider->setCurrentIndex(std::clamp(antiShake, 0, kAntiShakeSteps));
-    m_rateOfReturnSlider->setCurrentIndex(rateStepperPosition(rate));
-    m_ui->label_AntiShake->setText(QString::number(antiShake));
-    m_ui->label_Rate->setText(rateText(rate));
+    showAntiShakeAndRate();
 
     const int half = m_levels / 2;
     m_ui->checkBox_IntensityTracking->setChecked(true);
@@ -270,6 +264,28 @@ void DTriggerSettingPage::loadSensitivityData()
     m_allKeysCalibrationOn = false;
     showAllKeysCalibrationState();
     m_ui->pushButton_TriggerApply->setEnabled(m_levels >= 2);
+}
+
+void DTriggerSettingPage::showAntiShakeAndRate()
+{
+    DDataManager* data = DDataManager::getInstance();
+    const int antiShake = data->keyAntiShake();
+    const int rate = data->rateOfReturn();
+    // The keyboard's byte can hold more than the stepper's eight positions.
+    m_antiShakeSlider->setCurrentIndex(std::clamp(antiShake, 0, kAntiShakeSteps));
+    m_rateOfReturnSlider->setCurrentIndex(rateStepperPosition(rate));
+    m_ui->label_AntiShake->setText(QString::number(antiShake));
+    m_ui->label_Rate->setText(rateText(rate));
+}
+
+void DTriggerSettingPage::showKeyboardSettings()
+{
+    DDataManager* data = DDataManager::getInstance();
+    // A running calibration keeps its controls as they are.
+    if (data->keyTravelMaxLevel() + 1 != m_levels && !data->isCalibrating())
+        loadSensitivityData();
+    else
+        showAntiShakeAndRate();
 }
 
 void DTriggerSettingPage::exitCalibrationMode()
@@ -534,6 +550,10 @@ void DTriggerSettingPage::showExplainBubble(int type, QToolButton* button)
     m_explainBubble->setContentWidget(content);
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     m_explainBubble->move(anchor - QPoint(kExplainLeftOfCentre, button->height() + size.height + kExplainGap));
+    // Beside the right-hand column, a bubble drawn from the button would reach
+    // past the window's edge.
+    const QWidget* shownIn = window();
+    m_explainBubble->setKeptWithin(QRect(shownIn->mapToGlobal(QPoint(0, 0)), shownIn->size()));
     DHoverTipWatch::watch(m_explainBubble, button);
     m_explainBubble->show();
 }

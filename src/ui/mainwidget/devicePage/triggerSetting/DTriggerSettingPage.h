@@ -38,6 +38,10 @@ public:
     // Every entry to the page starts from the keyboard's level count with
     // quick trigger and separate travel off.
     void loadSensitivityData();
+    // The keyboard's answers that came after the page was entered: anti-shake
+    // and rate of return, and the level count (a new one starts the page
+    // again, as the travels set so far are on the old scale).
+    void showKeyboardSettings();
     // Leaving the page ends a calibration the user started on it.
     void exitCalibrationMode();
     void clearLiveTravel();
@@ -85,6 +89,7 @@ private slots:
 
 private:
     void showAllKeysCalibrationState();
+    void showAntiShakeAndRate();
     void setTexts();
     void applyIndicatorAndStepperColors();
     // The indicator's levels (common, press, release), kept where a handle
