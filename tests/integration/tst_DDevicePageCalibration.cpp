@@ -265,6 +265,34 @@ private slots:
         }
     }
 
+    // A run the keyboard took and then never answers fails once its wait
+    // is over: the page can be left, nothing more went to the keyboard, and
+    // an outcome that comes after is not this run's.
+    void singleKeyWithoutAnswerFails()
+    {
+        QVERIFY(session().start());
+        session().keyboard().editMagnetic([](SimulatedMagnetic& m) { m.setCalibrationOutcome(Outcome::NoAnswer); });
+        modeBox()->click();
+        m_session->expectSent({"select none"});
+        pickKeyForCalibration(2, 5);
+        const SimulatedMagnetic::KeySetting before = session().keyboard().magnetic().key(2, 5);
+        startButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(session().toast(), QStringLiteral("Operate successful"),
+                                  TriggerPageSession::kAnswerTimeoutMs);
+        QVERIFY(calibrating());
+        QTRY_COMPARE_WITH_TIMEOUT(session().toast(), QStringLiteral("The key calibration failed"),
+                                  DDevicePage::kKeyCalibrationAnswerWaitMs + TriggerPageSession::kAnswerTimeoutMs);
+        QVERIFY(!calibrating());
+        QCOMPARE(session().newRequests(), QStringList{"calibrate 2/5"});
+        QVERIFY(session().keyboard().magnetic().key(2, 5) == before);
+
+        session().keyboard().injectInput(SimulatedMagnetic::reply(0x07, {{7, 0}}));
+        settle();
+        QCOMPARE(session().toast(), QStringLiteral("The key calibration failed"));
+        session().showPage("toolButton_LightConfig");
+        QCOMPARE(session().probe().checkedMainPage(), 1);
+    }
+
     void unaskedOutcomesChangeNothing()
     {
         QVERIFY(session().start());

@@ -83,6 +83,9 @@ DDevicePage::DDevicePage(QWidget* parent)
     m_resetPause->setSingleShot(true);
     m_resetPause->setTimerType(Qt::PreciseTimer);
     connect(m_resetPause, &QTimer::timeout, this, &DDevicePage::resetAfterPause);
+    m_keyCalibrationWait = new QTimer(this);
+    m_keyCalibrationWait->setSingleShot(true);
+    connect(m_keyCalibrationWait, &QTimer::timeout, this, &DDevicePage::onKeyCalibrationSilent);
 
     m_desktopPath = DStartFolder::desktopOrHome();
 

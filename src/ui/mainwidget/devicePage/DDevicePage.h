@@ -58,6 +58,10 @@ public:
     static constexpr int kLoadListDelayMs = 200;
     // How long a sleep-time report gets to be acknowledged.
     static constexpr int kSleepTimeAckWaitMs = 1400;
+    // How long a single-key calibration the keyboard took gets for its first
+    // word, and after each "running" for the next one; then it failed.
+    static constexpr int kKeyCalibrationAnswerWaitMs = 5000;
+    static constexpr int kKeyCalibrationRunWaitMs = 30000;
     // The list's scroll bar takes the theme this long after the rest.
 
     explicit DDevicePage(QWidget* parent = nullptr);
@@ -347,6 +351,9 @@ private:
     // An all-keys run is over: nothing of it stays on the picture or the
     // trigger page, and keys can be selected again.
     void endAllKeysRun();
+    // A single-key run heard nothing in time: it failed, and the page can
+    // be left again.
+    void onKeyCalibrationSilent();
     // Clears the picture's selection and lets keys be selected and dragged
     // over for custom painting, or not; the trigger page keeps its own.
     void restartCustomPainting(bool enabled);
@@ -425,6 +432,7 @@ private:
     // Calibrations this page started and whose outcome it waits for.
     bool m_keyCalibrationRunning = false;
     bool m_allKeysCalibrationRunning = false;
+    QTimer* m_keyCalibrationWait = nullptr;
     // The caps the last all-keys answer reported calibrated.
     QList<keyboardButCustom*> m_allKeysCalibratedCaps;
 

@@ -21,6 +21,7 @@
 #include "ui/mainwidget/devicePage/triggerSetting/DTriggerSettingPage.h"
 
 #include <QDebug>
+#include <QTimer>
 
 namespace {
 
@@ -217,6 +218,7 @@ void DDevicePage::resetCalibration(CalibrationEnd end)
         queueMagneticReport(DMagneticReports::allKeysCalibration(false));
     DDataManager::getInstance()->setCalibrating(false);
     m_keyCalibrationRunning = false;
+    m_keyCalibrationWait->stop();
     m_allKeysCalibrationRunning = false;
     m_calibrationKeyRow = -1;
     m_calibrationKeyColumn = -1;
@@ -245,6 +247,7 @@ void DDevicePage::onCalibrationMode(int selMode)
     }
     DDataManager::getInstance()->setCalibrating(on);
     m_keyCalibrationRunning = false;
+    m_keyCalibrationWait->stop();
     setCalibrationDisplay(on);
     m_calibrationKeyRow = -1;
     m_calibrationKeyColumn = -1;
@@ -283,12 +286,28 @@ void DDevicePage::onKeyCalibrationStartRuning()
     // Its outcome is awaited from now on: the keyboard may answer before the
     // write is told.
     m_keyCalibrationRunning = true;
+    m_keyCalibrationWait->stop();
     sendMagneticSetting(DMagneticReports::keyCalibration(m_calibrationKeyRow, m_calibrationKeyColumn),
                         [this](bool taken) {
                             // A run the keyboard never got has no outcome to wait for.
-                            if (!taken)
+                            if (!taken) {
                                 m_keyCalibrationRunning = false;
+                                m_keyCalibrationWait->stop();
+                            } else if (m_keyCalibrationRunning && !m_keyCalibrationWait->isActive()) {
+                                // Unless the keyboard spoke already.
+                                m_keyCalibrationWait->start(kKeyCalibrationAnswerWaitMs);
+                            }
                         });
+}
+
+void DDevicePage::onKeyCalibrationSilent()
+{
+    if (!m_keyCalibrationRunning)
+        return;
+    qCDebug(lcLink) << "Key calibration: no answer from the keyboard";
+    m_keyCalibrationRunning = false;
+    DDataManager::getInstance()->setCalibrating(false);
+    onEveryPageBackTip(QObject::tr("The key calibration failed"));
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
@@ -302,6 +321,7 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
         break;
     case kCalibrationRunning:
         onEveryPageBackTip(QObject::tr("The key calibration runing"));
+        m_keyCalibrationWait->start(kKeyCalibrationRunWaitMs);
         return;
     case kCalibrationFailed:
         onEveryPageBackTip(QObject::tr("The key calibration failed"));
@@ -313,6 +333,7 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
     // The caps stay in calibration display and the mode stays checked;
     // another run needs the mode switched off and on again.
     m_keyCalibrationRunning = false;
+    m_keyCalibrationWait->stop();
     DDataManager::getInstance()->setCalibrating(false);
 }
 
@@ -347,6 +368,7 @@ void DDevicePage::onAllKeysCalibrationMode(int selMode)
         onEveryPageBackTip(QObject::tr("The key calibration runing"));
     m_allKeysCalibrationRunning = start;
     m_keyCalibrationRunning = false;
+    m_keyCalibrationWait->stop();
     DDataManager::getInstance()->setCalibrating(start);
     if (!start) {
         setAllKeysCalibratedCapsMarked(false);
