@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 QList<ArrowWidget*> bubbles()
@@ -93,9 +95,16 @@ private slots:
         ArrowWidget* bubble = shown.first();
         QVERIFY(bubble->isVisible());
         QCOMPARE(bubble->size(), size);
-        // Left edge 38 px left of the button's centre, bottom edge 2 px above it.
+        // Left edge 38 px left of the button's centre, bottom edge 2 px above
+        // it; moved sideways as far as it takes to stay inside the window
+        // (the buttons of the right-hand column are close to its edge). Above
+        // them the window has the keyboard's picture; this one is the page.
         const QPoint buttonTop = source->mapToGlobal(QPoint(source->width() / 2, 0));
-        QCOMPARE(bubble->pos(), QPoint(buttonTop.x() - 38, buttonTop.y() - size.height() - 2));
+        const QRect window(m_page->mapToGlobal(QPoint(0, 0)), m_page->size());
+        QCOMPARE(bubble->y(), buttonTop.y() - size.height() - 2);
+        QCOMPARE(bubble->x(), std::clamp(buttonTop.x() - 38, window.left(), window.right() + 1 - size.width()));
+        QVERIFY2(bubble->geometry().left() >= window.left() && bubble->geometry().right() <= window.right(),
+                 qPrintable(buttonName));
 
         auto* content = bubble->findChild<DKeyCalibrationExplainDia*>();
         QVERIFY(content);

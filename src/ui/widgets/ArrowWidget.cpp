@@ -139,7 +139,10 @@ void ArrowWidget::keepOnScreen()
     QScreen* shownOn = QGuiApplication::screenAt(frame.center());
     if (!shownOn)
         shownOn = screen();
-    const int shift = shownOn ? DScreenFit::horizontalShift(frame, shownOn->availableGeometry()) : 0;
+    QRect area = shownOn ? shownOn->availableGeometry() : QRect();
+    if (m_keptWithin.isValid())
+        area = area.isValid() ? area.intersected(m_keptWithin) : m_keptWithin;
+    const int shift = area.isValid() ? DScreenFit::horizontalShift(frame, area) : 0;
     if (shift == 0)
         return;
     m_arrowShift -= shift;

@@ -47,6 +47,9 @@ public:
     // A click on this control (the one the bubble belongs to) counts as one
     // inside the bubble.
     void setCompanion(QWidget* companion) { m_companion = companion; }
+    // A bubble that explains a control of a window stays inside that window
+    // (in global coordinates) as well as on its screen.
+    void setKeptWithin(const QRect& area) { m_keptWithin = area; }
 
     // Hides the bubble as losing activation does, with the hide signal; a
     // hidden bubble says nothing more.
@@ -71,8 +74,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A bubble placed partly off its screen moves onto it, its arrow still
-    // pointing where it did.
+    // A bubble placed partly off its screen (or the area it is kept within)
+    // moves onto it, its arrow still pointing where it did.
     void keepOnScreen();
     int paintedArrowX() const;
 
@@ -87,4 +90,5 @@ private:
     bool m_closesOnClickOutside = false;
     bool m_watchingClicks = false;
     QWidget* m_companion = nullptr;
+    QRect m_keptWithin;
 };
