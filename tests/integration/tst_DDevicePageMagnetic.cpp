@@ -297,6 +297,12 @@ private slots:
         } else if (setting == QLatin1String("rate of return")) {
             QCOMPARE(int(session().keyboard().magneticValue(0x09)), taken ? 8 : 1);
             QCOMPARE(data->rateOfReturn(), gone ? 0 : taken ? 8 : 1);
+            // The stepper shows what the keyboard holds, the handle too.
+            if (!gone) {
+                auto* rate = m_session->triggerChild<QFrame>("frame_SliderRateNum")->findChild<sliderCustomWidget*>();
+                QCOMPARE(m_session->triggerChild<QLabel>("label_Rate")->text(), taken ? "8K" : "1K");
+                QCOMPARE(rate->handleX() > rate->width() / 2, taken);
+            }
         } else {
             QCOMPARE(int(session().keyboard().magneticValue(0x0A)), taken ? 5 : 2);
             QCOMPARE(data->keyAntiShake(), gone ? 0 : taken ? 5 : 2);

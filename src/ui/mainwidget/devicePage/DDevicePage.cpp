@@ -995,11 +995,13 @@ void DDevicePage::onKeyboardLost()
 
 void DDevicePage::onKeyboardSettingsChanged()
 {
-    if (!senderIsCurrentLink())
-        return;
+    if (senderIsCurrentLink())
+        showKeyboardSettings();
+}
+
+void DDevicePage::showKeyboardSettings()
+{
     publishKeyboardSettings();
-    // The answer may come after the page was filled: it shows what the
-    // keyboard holds, not what it had before.
     if (m_currentPageIndex == PerformancePage)
         performancePage()->loadPerformanceSettings();
     else if (m_currentPageIndex == TriggerPage)

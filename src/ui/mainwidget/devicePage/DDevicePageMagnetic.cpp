@@ -148,14 +148,16 @@ void DDevicePage::sendKeptMagneticValue(const DReportFrame& report, void (DDevic
     if (!m_currentHidInterface)
         return;
     // Kept by the keyboard's link once the keyboard took it; the keyboard's
-    // answer comes after and has the last word.
+    // answer comes after and has the last word. A value it did not take
+    // leaves the stepper, which moved at the click, for what it holds.
     const QPointer<DDeviceKeyboardLink> link(m_currentLink);
     sendMagneticSetting(report, [this, link, keep, value](bool taken) {
-        if (!taken || !link)
+        if (!link)
             return;
-        (link.data()->*keep)(value);
+        if (taken)
+            (link.data()->*keep)(value);
         if (link == m_currentLink)
-            publishKeyboardSettings();
+            showKeyboardSettings();
     });
 }
 
