@@ -391,10 +391,12 @@ void DDeviceKeyboardLink::handleMagneticAnswer(const uchar* report)
         emit sigKeyboardSettingsChanged();
         break;
     case kLiveTravel:
-        data->relaySensitivityValue(report[7], report[8], report[9]);
+        if (m_keyAnswersShown)
+            data->relaySensitivityValue(report[7], report[8], report[9]);
         break;
     case kKeyTravelInfo:
-        data->relaySensitivityInfo(report[7], report[8], report[9], report[10], report[11]);
+        if (m_keyAnswersShown)
+            data->relaySensitivityInfo(report[7], report[8], report[9], report[10], report[11]);
         break;
     case kRateOfReturn:
         m_magneticSettings.rateOfReturn = report[7];
@@ -405,11 +407,13 @@ void DDeviceKeyboardLink::handleMagneticAnswer(const uchar* report)
         emit sigKeyboardSettingsChanged();
         break;
     case kKeyCalibration:
-        data->relayCalibrationStatus(report[7]);
+        if (m_keyAnswersShown)
+            data->relayCalibrationStatus(report[7]);
         break;
     case kAllKeysCalibration:
         m_calibrationMap = DInputReportReader::readCalibration(report);
-        data->relayAllKeysCalibrationStatus(report[7]);
+        if (m_keyAnswersShown)
+            data->relayAllKeysCalibrationStatus(report[7]);
         break;
     default:
         break;

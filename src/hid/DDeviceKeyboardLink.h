@@ -78,6 +78,10 @@ public:
     int prohibitSleep() const { return m_prohibitSleep; }
     void keepProhibitSleep(int prohibit) { m_prohibitSleep = prohibit; }
     DKeyReportEcho::KeyReport echoReport() const { return m_keyEcho.echoReport(); }
+    // Whether its answers about keys (their travel, live travel and
+    // calibration) go to the pages: only while they show this keyboard,
+    // as they show one keyboard at a time.
+    void setKeyAnswersShown(bool shown) { m_keyAnswersShown = shown; }
 
     // The press/release hook of the key-report echo.
     void onKeyPressOrRelease(int reportType, int reserved, int usage, int pressed);
@@ -152,6 +156,7 @@ private:
     MagneticSettings m_magneticSettings;
     int m_prohibitSleep = 0;
     bool m_closing = false;
+    bool m_keyAnswersShown = true;
     // Keyboard light (0), side light (1), sleep times, custom slot shown.
     static constexpr int kSleepSave = 2;
     static constexpr int kCustomSlotSave = 3;

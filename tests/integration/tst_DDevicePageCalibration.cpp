@@ -9,6 +9,7 @@
 #include "support/TriggerPageSession.h"
 
 #include "app/DDataManager.h"
+#include "hid/DDeviceKeyboardLink.h"
 #include "support/SimulatorHarness.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -120,6 +121,21 @@ private:
     {
         QTest::mouseClick(cap(row, column), Qt::LeftButton);
         m_session->expectSent({QStringLiteral("select ") + TriggerPageSession::keyName(row, column)});
+    }
+
+    // Starts an all-keys run, or a single-key run of key 1/1, as a user does.
+    void startRun(bool allKeys)
+    {
+        if (allKeys) {
+            allKeysButton()->click();
+            QCOMPARE(settle(), QStringList{"all keys start"});
+            return;
+        }
+        modeBox()->click();
+        m_session->expectSent({"select none"});
+        pickKeyForCalibration(1, 1);
+        startButton()->click();
+        QCOMPARE(settle(), QStringList{"calibrate 1/1"});
     }
 
 private slots:
@@ -293,6 +309,45 @@ private slots:
         QCOMPARE(session().probe().checkedMainPage(), 1);
     }
 
+    // Another keyboard's calibration outcome (a late one, from before it
+    // stopped being shown) is not that of the shown keyboard's run.
+    void outcomeOfAnotherKeyboardIsNotTheShownOnes_data()
+    {
+        QTest::addColumn<bool>("allKeys");
+        QTest::newRow("single key") << false;
+        QTest::newRow("all keys") << true;
+    }
+
+    void outcomeOfAnotherKeyboardIsNotTheShownOnes()
+    {
+        QFETCH(bool, allKeys);
+        QVERIFY(session().start());
+        const std::shared_ptr<SimulatedKeyboard> other = session().plugAnother("OV68M");
+        QVERIFY(other);
+        session().keyboard().editMagnetic([](SimulatedMagnetic& m) { m.setCalibrationOutcome(Outcome::StuckRunning); });
+        startRun(allKeys);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(session().toast(), QStringLiteral("The key calibration runing"));
+        const QStringList markedBefore = markedCaps();
+        const SimulatedKeyboard::Report done
+            = allKeys ? SimulatedMagnetic::reply(0x08, {{7, 0}, {12, 0x3F}}) : SimulatedMagnetic::reply(0x07, {{7, 0}});
+
+        // The rate answer after it tells that the outcome was handled.
+        QSignalSpy otherTold(session().page().deviceLinkMap().value(session().pathOf(other)),
+                             &DDeviceKeyboardLink::sigKeyboardSettingsChanged);
+        other->injectInput(done);
+        other->injectInput(SimulatedMagnetic::reply(0x09, {{7, 1}}));
+        QVERIFY(otherTold.wait(TriggerPageSession::kAnswerTimeoutMs));
+        QCOMPARE(session().toast(), QStringLiteral("The key calibration runing"));
+        QVERIFY(calibrating());
+        QCOMPARE(markedCaps(), markedBefore);
+
+        session().keyboard().injectInput(done);
+        QTRY_COMPARE_WITH_TIMEOUT(session().toast(), QStringLiteral("The key calibration successful"),
+                                  TriggerPageSession::kAnswerTimeoutMs);
+        QVERIFY(!calibrating());
+    }
+
     void unaskedOutcomesChangeNothing()
     {
         QVERIFY(session().start());
@@ -451,25 +506,13 @@ private slots:
         keyboard.editMagnetic([](SimulatedMagnetic& m) { m.setCalibrationOutcome(Outcome::StuckRunning); });
         std::shared_ptr<SimulatedKeyboard> other;
         if (departure == Departure::OtherSelected) {
-            other = session().sim().plug("OV68M");
-            // The refresh ends once the new keyboard's link has answered.
-            QSignalSpy listChanged(&page, &DDevicePage::sigDeviceListChanged);
-            page.onHidDeviceChanged(11, QString());
-            QVERIFY(!listChanged.isEmpty() || listChanged.wait(TriggerPageSession::kLoadTimeoutMs));
-            QTRY_VERIFY_WITH_TIMEOUT(session().probe().rowOf(QString::fromStdString(session().sim().pathOf(other))),
-                                     TriggerPageSession::kLoadTimeoutMs);
+            other = session().plugAnother("OV68M");
+            QVERIFY(other);
         }
-        if (allKeys) {
-            allKeysButton()->click();
-            QCOMPARE(settle(), QStringList{"all keys start"});
+        startRun(allKeys);
+        QVERIFY(!QTest::currentTestFailed());
+        if (allKeys)
             QVERIFY(!markedCaps().isEmpty());
-        } else {
-            modeBox()->click();
-            m_session->expectSent({"select none"});
-            pickKeyForCalibration(1, 1);
-            startButton()->click();
-            QCOMPARE(settle(), QStringList{"calibrate 1/1"});
-        }
         QVERIFY(calibrating());
         const QString toastBefore = session().toast();
 
@@ -483,7 +526,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!session().probe().selectedInterface(), TriggerPageSession::kLoadTimeoutMs);
             break;
         case Departure::OtherSelected:
-            QTest::mousePress(session().probe().rowOf(QString::fromStdString(session().sim().pathOf(other))),
+            QTest::mousePress(session().probe().rowOf(session().pathOf(other)),
                               Qt::LeftButton, {}, QPoint(10, 10));
             break;
         }

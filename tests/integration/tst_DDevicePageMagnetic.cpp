@@ -72,16 +72,6 @@ private:
         return lit;
     }
 
-    // The page lists a keyboard plugged after it loaded, with its link.
-    void listAnother(const QString& path)
-    {
-        DDevicePage& page = session().page();
-        QSignalSpy listChanged(&page, &DDevicePage::sigDeviceListChanged);
-        page.onHidDeviceChanged(11, QString());
-        QVERIFY(!listChanged.isEmpty() || listChanged.wait(TriggerPageSession::kLoadTimeoutMs));
-        QTRY_VERIFY_WITH_TIMEOUT(session().probe().rowOf(path), TriggerPageSession::kLoadTimeoutMs);
-    }
-
 private slots:
     void initTestCase() { prepareApplicationTest(); }
 
@@ -351,10 +341,9 @@ private slots:
     void lateRateOfReturnOfTheShownKeyboardOnly()
     {
         DDevicePage& page = session().page();
-        const std::shared_ptr<SimulatedKeyboard> other = session().sim().plug("OV68M");
-        const QString otherPath = QString::fromStdString(session().sim().pathOf(other));
-        listAnother(otherPath);
-        QVERIFY(!QTest::currentTestFailed() && page.deviceLinkMap().value(otherPath));
+        const std::shared_ptr<SimulatedKeyboard> other = session().plugAnother("OV68M");
+        QVERIFY(other);
+        const QString otherPath = session().pathOf(other);
         auto* rate = m_session->triggerChild<QLabel>("label_Rate");
         QCOMPARE(rate->text(), QStringLiteral("1K"));
 
@@ -367,16 +356,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rate->text(), QStringLiteral("4K"), TriggerPageSession::kAnswerTimeoutMs);
     }
 
+    // A keyboard that is not shown may still answer about keys (late, after
+    // another was chosen): the trigger page shows the shown keyboard's keys.
+    void keyAnswersOfAnotherKeyboardLeaveThePageAlone()
+    {
+        const std::shared_ptr<SimulatedKeyboard> other = session().plugAnother("OV68M");
+        QVERIFY(other);
+        session().clickKey(2, 4);
+        m_session->expectSent({"select 2/4", "query 2/4"});
+        auto* quick = m_session->triggerChild<QCheckBox>("checkBox_QuickTrigger");
+        QVERIFY(!quick->isChecked());
+        const SimulatedKeyboard::Report quickTravel = SimulatedMagnetic::reply(0x05, {{7, 13}, {8, 30}, {9, 28}});
+
+        // The rate answer after it tells that the key answer was handled.
+        QSignalSpy otherTold(session().page().deviceLinkMap().value(session().pathOf(other)),
+                             &DDeviceKeyboardLink::sigKeyboardSettingsChanged);
+        other->injectInput(quickTravel);
+        other->injectInput(SimulatedMagnetic::reply(0x09, {{7, 1}}));
+        QVERIFY(otherTold.wait(TriggerPageSession::kAnswerTimeoutMs));
+        QVERIFY(!quick->isChecked());
+
+        session().keyboard().injectInput(quickTravel);
+        QTRY_VERIFY_WITH_TIMEOUT(quick->isChecked(), TriggerPageSession::kAnswerTimeoutMs);
+    }
+
     // Choosing another keyboard leaves the trigger page: the keyboard that
     // showed it is told its travel display ends, and the one chosen, here
     // one without magnetic switches, is sent nothing of it.
     void anotherKeyboardChosenEndsTheTravelDisplayOfTheFirst()
     {
         DDevicePage& page = session().page();
-        const std::shared_ptr<SimulatedKeyboard> other = session().sim().plug("OV84");
-        const QString otherPath = QString::fromStdString(session().sim().pathOf(other));
-        listAnother(otherPath);
-        QVERIFY(!QTest::currentTestFailed());
+        const std::shared_ptr<SimulatedKeyboard> other = session().plugAnother("OV84");
+        QVERIFY(other);
+        const QString otherPath = session().pathOf(other);
         session().markSent();
 
         QTest::mousePress(session().probe().rowOf(otherPath), Qt::LeftButton, {}, QPoint(10, 10));

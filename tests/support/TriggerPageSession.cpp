@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -86,6 +87,27 @@ TriggerPageSession::~TriggerPageSession()
 DevicePageProbe TriggerPageSession::probe() const
 {
     return DevicePageProbe(*m_page);
+}
+
+QString TriggerPageSession::pathOf(const std::shared_ptr<SimulatedKeyboard>& keyboard) const
+{
+    return QString::fromStdString(m_sim->pathOf(keyboard));
+}
+
+std::shared_ptr<SimulatedKeyboard> TriggerPageSession::plugAnother(const char* modelCode)
+{
+    std::shared_ptr<SimulatedKeyboard> other = m_sim->plug(modelCode);
+    if (!other)
+        return nullptr;
+    const QString path = pathOf(other);
+    // The refresh ends once the new keyboard's link has answered.
+    QSignalSpy listChanged(m_page.get(), &DDevicePage::sigDeviceListChanged);
+    m_page->onHidDeviceChanged(11, QString());
+    if (listChanged.isEmpty() && !listChanged.wait(kLoadTimeoutMs))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return probe().rowOf(path) && m_page->deviceLinkMap().value(path); }, kLoadTimeoutMs))
+        return nullptr;
+    return other;
 }
 
 QString TriggerPageSession::toast() const

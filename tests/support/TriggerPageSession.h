@@ -43,6 +43,10 @@ public:
     const std::shared_ptr<SimulatedKeyboard>& keyboardPointer() const { return m_keyboard; }
     DDevicePage& page() const { return *m_page; }
     DevicePageProbe probe() const;
+    // Plugs another keyboard, which the page lists with a link of its own;
+    // null when it was not listed in time.
+    std::shared_ptr<SimulatedKeyboard> plugAnother(const char* modelCode);
+    QString pathOf(const std::shared_ptr<SimulatedKeyboard>& keyboard) const;
     QString toast() const;
     // A widget of the trigger page's form by its object name.
     template<typename T>

@@ -593,6 +593,7 @@ void DDevicePage::dropSelection(CalibrationEnd calibrationEnd)
     m_selectedRow = nullptr;
     m_currentLink = nullptr;
     m_currentHidInterface = nullptr;
+    showKeyAnswersOfTheCurrentLink();
     publishKeyboardSettings();
 }
 
@@ -690,6 +691,7 @@ void DDevicePage::openDeviceLinks(QList<hidStructInfoAll> records, const std::fu
 void DDevicePage::openDeviceLink(hidStructInfoAll info, const std::function<void()>& then)
 {
     auto* link = new DDeviceKeyboardLink(nullptr);
+    link->setKeyAnswersShown(false);
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
@@ -1006,6 +1008,12 @@ void DDevicePage::showKeyboardSettings()
         performancePage()->loadPerformanceSettings();
     else if (m_currentPageIndex == TriggerPage)
         triggerSettingPage()->showKeyboardSettings();
+}
+
+void DDevicePage::showKeyAnswersOfTheCurrentLink()
+{
+    for (DDeviceKeyboardLink* link : qAsConst(m_deviceLinkMap))
+        link->setKeyAnswersShown(link == m_currentLink);
 }
 
 void DDevicePage::publishKeyboardSettings()

@@ -308,6 +308,8 @@ private:
     // magnetic-switch settings and prohibit-sleep state from the data
     // manager; another keyboard's never reach it.
     void publishKeyboardSettings();
+    // Only the selected keyboard's answers about keys reach the pages.
+    void showKeyAnswersOfTheCurrentLink();
     // Publishes them and shows them on the page shown, which may have been
     // filled before they came or show a value the keyboard did not take.
     void showKeyboardSettings();

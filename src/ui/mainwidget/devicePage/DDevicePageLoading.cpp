@@ -55,6 +55,7 @@ void DDevicePage::loadSelectedDevice(hidStructInfoAll info)
     m_currentDeviceInfo = info;
     m_currentLink = m_deviceLinkMap.value(QString::fromLatin1(info.hidPath));
     m_currentHidInterface = m_currentLink ? m_currentLink->hidInterface() : nullptr;
+    showKeyAnswersOfTheCurrentLink();
     publishKeyboardSettings();
 
     // The profiles need the serial number the link learns first. The load
