@@ -297,6 +297,14 @@ void startNotice()
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+        // The notice outlives the crashed program, whose output may be a pipe
+        // that its starter closes once the program has ended: a warning
+        // written there must not end the notice too. (Ignoring survives exec.)
+        struct sigaction ignore;
+        std::memset(&ignore, 0, sizeof ignore);
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, nullptr);
         // The notice run gives the dump's frames their readable names.
         if (g_dumpPath[0]) {
             g_noticeArgv[g_noticeArgc] = g_dumpPath;

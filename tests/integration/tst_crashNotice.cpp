@@ -109,8 +109,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(namedBacktrace(), 15000);
         // It waits for the user: still there a moment later, without taking
         // the single-instance channel or touching the settings.
+        // The crashed program's output pipe is closed by now, and the notice
+        // has written to it (the offscreen platform warns as the window shows).
         QTest::qWait(1000);
-        QVERIFY(QFile::exists(QStringLiteral("/proc/%1").arg(notices.first())));
+        QVERIFY(ProgramRunner::crashNotices(*m_env).contains(notices.first()));
         QVERIFY(!ProgramRunner::waitForListeningInstance(300));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QCOMPARE(settings.readAll(), settingsBefore);
