@@ -159,6 +159,11 @@ private slots:
         sendState(*page, sim, selected, 0, 55);
         QCOMPARE(battery->level(), 55);
         QVERIFY(charging->isHidden());
+
+        // A garbled report's level beyond full reads as full, not "255%".
+        sendState(*page, sim, selected, 0, 255);
+        QCOMPARE(battery->level(), 100);
+        QVERIFY(BatteryPicture(*battery).showsText);
     }
 
     void sleepTimes_data()
