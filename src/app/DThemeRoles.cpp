@@ -113,6 +113,10 @@ const Row kRows[] = {
     {R::SwatchBorder, "swatchBorder", Kind::Copy, R::DeviceBorder, R::RoleCount, 0, 0, R::DevicePanel, kLarge},
     {R::SelectedRowBorder, "selectedRowBorder", Kind::Copy, R::Accent, R::RoleCount, 0, 0, R::MacroRowSelected,
      kLarge},
+    // Its caption tells what the button would do, so it must stay readable
+    // while it reads as off.
+    {R::UpgradeDisabledText, "upgradeDisabledText", Kind::Mix, R::Text, R::UpgradeSurface, 50, 0, R::UpgradeSurface,
+     kLarge},
 };
 static_assert(sizeof(kRows) / sizeof(kRows[0]) == R::RoleCount, "one row per role");
 static_assert(int(R::ProgressChunk) + 1 == themeColorData::kColorFieldCount, "base roles follow the theme keys");

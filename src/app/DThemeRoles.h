@@ -94,6 +94,9 @@ public:
         // The outline of the selected row of a list: the rows' fills alone
         // are too close to tell apart on the dark themes.
         SelectedRowBorder,
+        // A button of the upgrade window that cannot be used: faded, yet
+        // still legible on the window's surface.
+        UpgradeDisabledText,
         RoleCount
     };
 

@@ -1,6 +1,8 @@
 // The upgrade window with its rows, over keyboards the device page opened on
 // the simulated bus and found upgradeable against the built-in images.
 #include "support/ApplicationSetUp.h"
+#include "support/ContrastRatio.h"
+#include "support/RenderedLook.h"
 #include "support/TestMain.h"
 #include "support/TextFit.h"
 #include "support/ThemeUnderTest.h"
@@ -199,10 +201,22 @@ private slots:
                 faults << QStringLiteral("%1 px above the lines, %2 below").arg(above).arg(below);
             if (at("progressBar").width() < 100)
                 faults << QStringLiteral("bar %1 px long").arg(at("progressBar").width());
-            // A button that cannot be used is faded on purpose.
+            // A button that cannot be used is faded on purpose, less than
+            // the text beside it, yet its caption stays legible.
+            QPushButton* update = button(row);
             for (const QString& line : ThemeUnderTest::unreadableTexts(row)) {
-                if (button(row)->isEnabled() || !line.startsWith(QLatin1String("pushButton_Update")))
+                if (update->isEnabled() || !line.startsWith(QLatin1String("pushButton_Update")))
                     faults << line;
+            }
+            if (!update->isEnabled()) {
+                const QColor paper = RenderedLook::background(update);
+                const double faded = ContrastRatio::contrast(RenderedLook::text(update), paper);
+                auto* name = row->findChild<QLabel*>(QStringLiteral("label_HidLikeName"));
+                const double normal = ContrastRatio::contrast(RenderedLook::text(name), paper);
+                if (faded < ContrastRatio::kLarge || faded >= normal)
+                    faults << QStringLiteral("disabled Update at %1:1 beside text at %2:1")
+                                  .arg(faded, 0, 'f', 2)
+                                  .arg(normal, 0, 'f', 2);
             }
         }
         faults << textsThatDoNotFit(window);

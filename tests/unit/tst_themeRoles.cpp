@@ -72,6 +72,7 @@ private slots:
             {R::Indicator, R::DevicePanel, ContrastRatio::kLarge},
             {R::KeySelected, R::KeyCap, ContrastRatio::kLarge},
             {R::UpgradeWarning, R::UpgradeSurface, ContrastRatio::kText},
+            {R::UpgradeDisabledText, R::UpgradeSurface, ContrastRatio::kLarge},
             {R::SwatchBorder, R::DevicePanel, ContrastRatio::kLarge},
             {R::SelectedRowBorder, R::MacroRowSelected, ContrastRatio::kLarge},
             {R::SelectedRowBorder, R::MacroRight, ContrastRatio::kLarge},
