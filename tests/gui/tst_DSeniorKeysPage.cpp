@@ -15,6 +15,7 @@
 #include "app/DDataManager.h"
 #include "profiles/DSeniorKeyRecords.h"
 #include "sdk/store/XmlStore.h"
+#include "ui/seniorKeys/DAllKeysItemKey.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
 #include "ui/seniorKeys/DDksShowWidget.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
@@ -38,8 +39,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace StoreTestSupport;
 
@@ -264,6 +267,46 @@ private slots:
         for (const char* help : {"toolButton_ExplainInfo", "toolButton_ExplainInfo02"})
             QVERIFY2(drawnIn(child<QWidget>(page, help), roles.color(DThemeRoles::AccentText)), help);
         QVERIFY(drawnIn(child<QWidget>(page, "horizontalSlider_HoldDuration"), roles.color(DThemeRoles::Accent)));
+    }
+
+    // Every key of the picker shows its whole name, clear of its rounded
+    // border, whatever language the rest of the editor is in.
+    void pickerKeysKeepClearOfTheirBorder_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "German", "Russian"})
+            QTest::newRow(language) << language;
+    }
+    void pickerKeysKeepClearOfTheirBorder()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(installTranslation(translator, language));
+        makeRecords({DSeniorKeyRecords::kDks});
+        DSeniorKeysPage* page = openEditor();
+        QTRY_COMPARE(rows(page).size(), 1);
+        const QList<DAllKeysItemKey*> keys = page->findChildren<DAllKeysItemKey*>();
+        QVERIFY(!keys.isEmpty());
+        // Less than this between a name and the border reads as touching it.
+        constexpr int kClearance = 3;
+        QStringList faults;
+        for (DAllKeysItemKey* key : keys) {
+            QStyleOptionButton option;
+            option.initFrom(key);
+            option.text = key->text();
+            const QRect contents = key->style()->subElementRect(QStyle::SE_PushButtonContents, &option, key);
+            const int border = key->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, key);
+            const int text = key->fontMetrics().horizontalAdvance(shownButtonText(key->text()));
+            const int clear = contents.left() - border + (contents.width() - text) / 2;
+            if (text > contents.width() || clear < kClearance)
+                faults << QStringLiteral("%1: %2 px of text in %3 px, %4 px from the border")
+                              .arg(key->keyCharacter())
+                              .arg(text)
+                              .arg(contents.width())
+                              .arg(clear);
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // An advanced-key file found damaged when the editor opens is told as
