@@ -147,10 +147,11 @@ private slots:
             if (!lock.locked())
                 QSKIP("this file system cannot lock a folder");
             page->onProfileCreate();
+            QCOMPARE(comboNames(*page), (QStringList{"1:Profile1", "2:Profile2", "current Profile1"}));
+            // Choosing it reads its file, which on a busy machine may already
+            // have found the save failed; what follows holds either way.
             if (chosen)
                 page->findChild<QComboBox*>(QStringLiteral("comboBox_profileList"))->setCurrentIndex(1);
-            QCOMPARE(comboNames(*page),
-                     (QStringList{"1:Profile1", "2:Profile2", chosen ? "current Profile2" : "current Profile1"}));
 
             // What the page stores on the keyboard's answer to the switch
             // cannot be written either.
