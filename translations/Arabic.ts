@@ -1297,6 +1297,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>تم بلوغ الحد الأقصى لعدد الأحداث</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>لا يمكن إرسال هذا المفتاح إلى لوحة المفاتيح</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>يرجى اختيار موضع في القائمة أولاً</translation>
     </message>

@@ -1291,6 +1291,10 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
         <translation>Bylo dosaženo maximálního počtu událostí</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>Tuto klávesu nelze odeslat do klávesnice</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Nejprve vyberte pozici v seznamu</translation>
     </message>

@@ -1289,6 +1289,10 @@ Import the profile with these keys? If not, nothing is imported.</translation>
         <translation>The maximum number of events has been reached</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>This key cannot be sent to the keyboard</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Please select a position in the list first</translation>
     </message>

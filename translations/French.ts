@@ -1289,6 +1289,10 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
         <translation>Le nombre maximal d’événements est atteint</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>Cette touche ne peut pas être envoyée au clavier</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Veuillez d’abord choisir une position dans la liste</translation>
     </message>

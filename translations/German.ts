@@ -1289,6 +1289,10 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
         <translation>Die Höchstzahl an Ereignissen ist erreicht</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>Diese Taste kann nicht an die Tastatur gesendet werden</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Bitte zuerst eine Position in der Liste wählen</translation>
     </message>

@@ -1289,6 +1289,10 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
         <translation>È stato raggiunto il numero massimo di eventi</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>Questo tasto non può essere inviato alla tastiera</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Seleziona prima una posizione nell’elenco</translation>
     </message>

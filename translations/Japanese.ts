@@ -1287,6 +1287,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>イベント数が上限に達しました</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>このキーはキーボードに送信できません</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>先にリストの位置を選択してください</translation>
     </message>

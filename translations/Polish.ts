@@ -1291,6 +1291,10 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
         <translation>Osiągnięto maksymalną liczbę zdarzeń</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>Tego klawisza nie można wysłać do klawiatury</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Najpierw wybierz pozycję na liście</translation>
     </message>

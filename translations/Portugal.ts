@@ -1289,6 +1289,10 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
         <translation>Foi atingido o número máximo de eventos</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>Esta tecla não pode ser enviada para o teclado</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Selecione primeiro uma posição na lista</translation>
     </message>

@@ -1291,6 +1291,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Достигнуто максимальное число событий</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>Эту клавишу нельзя передать клавиатуре</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Сначала выберите позицию в списке</translation>
     </message>

@@ -1289,6 +1289,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Se ha alcanzado el número máximo de eventos</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>Esta tecla no se puede enviar al teclado</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Primero seleccione una posición de la lista</translation>
     </message>

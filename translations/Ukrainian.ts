@@ -1291,6 +1291,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Досягнуто максимальної кількості подій</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>Цю клавішу не можна передати клавіатурі</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Спочатку виберіть позицію в списку</translation>
     </message>

@@ -1287,6 +1287,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>事件数量已达上限</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>此按键无法发送到键盘</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>请先选择具体位置</translation>
     </message>

@@ -1287,6 +1287,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>事件數量已達上限</translation>
     </message>
     <message>
+        <source>This key cannot be sent to the keyboard</source>
+        <translation>此按鍵無法傳送到鍵盤</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>請先選擇具體位置</translation>
     </message>

@@ -175,6 +175,11 @@ DMacroRecorder::Outcome DMacroRecorder::keyEvent(int keyCode, int scanCode, int 
     }
     outcome.usage = m_virtualKeyToHid.value(key.code, -1);
     outcome.name = m_keyNames.value(outcome.usage);
+    if (outcome.usage < 0 || outcome.name.isEmpty()) {
+        // Told once, on the press; the release has nothing to pair with.
+        outcome.result = key.press ? Result::Unsendable : Result::Ignored;
+        return outcome;
+    }
     if (!m_recording) {
         outcome.result = Result::Captured;
         return outcome;

@@ -17,7 +17,9 @@
 // never reaches the file without its press. A press is taken only while its
 // release still fits within the row limit, and stopping adds the release of
 // every key or button still held, so the keyboard never plays a key that
-// stays down.
+// stays down. A key the maps hold no usage or label for is neither recorded
+// nor captured: the keyboard could not play it and the editor could not
+// name it.
 class DMacroRecorder
 {
 public:
@@ -27,6 +29,7 @@ public:
         LimitReached, // refused by one of the limits; the user is told
         Captured, // not recording: the key for a key field
         Recorded, // appended to the recording, see recorded()
+        Unsendable, // a press of a key the keyboard has no code for; the user is told
     };
 
     struct Outcome

@@ -36,6 +36,8 @@ using Delivery = FakeInputHookSource::Delivery;
 namespace {
 
 constexpr quint32 kUp = LowLevelHook::kFlagReleased;
+// A virtual-key code that no key layout holds.
+constexpr quint32 kNoKey = 0x0E;
 
 template<typename T>
 T* child(QWidget* widget, const char* name)
@@ -261,6 +263,34 @@ private slots:
         clickRecord();
         QCOMPARE(eventRowsOf(m_page).size(), 40);
         QCOMPARE(storedEvents(m_path, "1").size(), 40);
+    }
+
+    // A key the keyboard has no code for is refused, in a key field and in a
+    // recording, with the reason; nothing nameless reaches the macro.
+    void keysWithoutCodeAreRefused()
+    {
+        openEditor();
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page));
+        auto* enterKey = child<QLineEdit>(m_page, "lineEdit_EnterKey");
+        enterKey->setFocus();
+        QTRY_VERIFY(m_source->hasKeyboardHook());
+        tap(67);
+        tap(kNoKey);
+        QCOMPARE(toast(m_page), QStringLiteral("This key cannot be sent to the keyboard"));
+        QCOMPARE(enterKey->text(), QStringLiteral("C"));
+        child<QLineEdit>(m_page, "lineEdit_DelayNum")->setFocus();
+        QTRY_VERIFY(!m_source->hasKeyboardHook());
+
+        child<QRadioButton>(m_page, "radioButton_NoDelay")->click();
+        clickRecord();
+        tap(kNoKey);
+        QCOMPARE(toast(m_page), QStringLiteral("This key cannot be sent to the keyboard"));
+        tap(66);
+        clickRecord();
+        const QStringList stored{"1/10/key/4/A/down", "1/20/key/4/A/up", "3/0/key/5/B/down", "3/0/key/5/B/up"};
+        QCOMPARE(storedEvents(m_path, "1"), stored);
+        QCOMPARE(shownEvents(m_page), withoutCodes(stored));
     }
 
     // Where only the program's own windows can be listened to, the editor

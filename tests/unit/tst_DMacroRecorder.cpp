@@ -65,6 +65,7 @@ private slots:
     void recording_data();
     void recording();
     void capturedKeyWhenNotRecording();
+    void keysWithoutCodeAreRefused();
     void limitRefusalsAreReported();
     void newRecordingForgetsOldPresses();
 
@@ -174,8 +175,11 @@ void tst_DMacroRecorder::recording_data()
     QTest::newRow("keypad Home with Num Lock off is keypad 7, the extended Home stays")
         << int(Mode::None) << 0 << 0 << 0 << QList<Step>{key(36, 0), key(36, kUp), key(36, 1), key(36, 0x81)}
         << QStringList{"8/0/key/95/Num 7/down", "8/0/key/95/Num 7/up", "9/0/key/74/Home/down", "9/0/key/74/Home/up"};
-    QTest::newRow("unknown key: usage -1, no name")
-        << int(Mode::None) << 0 << 0 << 0 << tap(90) << QStringList{"8/0/key/-1//down", "8/0/key/-1//up"};
+    QTest::newRow("a key without usage is not recorded, the keys around it are")
+        << int(Mode::None) << 0 << 0 << 0 << QList<Step>{key(65, 0), key(90, 0), key(90, kUp), key(65, kUp)}
+        << QStringList{"8/0/key/4/A/down", "8/0/key/4/A/up"};
+    QTest::newRow("a key with a usage but no label is not recorded")
+        << int(Mode::None) << 0 << 0 << 0 << QList<Step>{key(255, 0, 0x01), key(255, kUp, 0x01)} << QStringList{};
     QTest::newRow("left, middle, right buttons")
         << int(Mode::None) << 0 << 0 << 0
         << QList<Step>{mouse(0x201), mouse(0x202), mouse(0x207), mouse(0x208), mouse(0x204), mouse(0x205)}
@@ -249,6 +253,18 @@ void tst_DMacroRecorder::capturedKeyWhenNotRecording()
     // The press limit holds for the key fields too.
     m_recorder->setShownMacro(4, 20);
     QCOMPARE(run({key(66, 0), key(66, kUp)}), (QList<Result>{Result::LimitReached, Result::Captured}));
+}
+
+// A key the keyboard has no code for is refused on its press, in a recording
+// and in a key field alike, and leaves nothing behind.
+void tst_DMacroRecorder::keysWithoutCodeAreRefused()
+{
+    QCOMPARE(run({key(90, 0), key(90, kUp)}), (QList<Result>{Result::Unsendable, Result::Ignored}));
+    m_recorder->setShownMacro(0, 0);
+    m_recorder->start(0);
+    QCOMPARE(run({key(90, 0), key(90, kUp)}), (QList<Result>{Result::Unsendable, Result::Ignored}));
+    QCOMPARE(m_recorder->presses(), 0);
+    QVERIFY(m_recorder->stop().isEmpty());
 }
 
 void tst_DMacroRecorder::limitRefusalsAreReported()

@@ -173,6 +173,9 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
     case DMacroRecorder::Result::LimitReached:
         showNotice(QObject::tr("The record of events has reached the limit"));
         break;
+    case DMacroRecorder::Result::Unsendable:
+        showNotice(QObject::tr("This key cannot be sent to the keyboard"));
+        break;
     case DMacroRecorder::Result::Captured: {
         const bool inserting = ui->lineEdit_EnterKey->hasFocus();
         (inserting ? m_insertKeyCode : m_changeKeyCode) = outcome.usage;
