@@ -77,6 +77,22 @@ QByteArray macroFileIn(const QTemporaryDir& dir, const QList<QByteArray>& names)
     return made ? path : QByteArray();
 }
 
+// The macro file the pages use, in the folder: macro "One" at index 1 with
+// the events given, and "Two" at index 2 pressing D when asked for. Empty
+// when it could not be made.
+QByteArray macroFileHolding(const QTemporaryDir& dir, const std::list<macroEventItem>& events, bool withTwo)
+{
+    const QByteArray path = StoreTestSupport::pathIn(dir, QStringLiteral("macro.xml"));
+    const bool made
+        = COrvaneXML_CreateXMLFile(path) && COrvaneXML_CreateMacroXmlParentNode(path, "1", "One")
+          && COrvaneXML_AddKeyOrMouseEventItem(path, events, "1")
+          && (!withTwo
+              || (COrvaneXML_CreateMacroXmlParentNode(path, "2", "Two")
+                  && COrvaneXML_AddKeyOrMouseEventItem(path, StoreTestSupport::keyPress("1", "7", "D"), "2")))
+          && DDataManager::getInstance()->setMacroFilePath(path);
+    return made ? path : QByteArray();
+}
+
 // A simulated keyboard of a model, the device page loaded for it and shown,
 // and the page's key tab; ready() says whether the keyboard is selected and
 // its profile files are open.
@@ -379,6 +395,37 @@ private slots:
         QCOMPARE(bytesOf(keyboard->macroSlot(1)), QByteArray(256, '\0'));
     }
 
+    // A macro stored by an earlier version with a key it had no usage for
+    // (code -1, no label): the editor still opens it, and the keyboard gets
+    // that key as no key with its pause kept, never usage 0xFF.
+    void storedKeyWithoutUsageReachesNoKey()
+    {
+        using namespace MacroEditorSupport;
+        using namespace StoreTestSupport;
+        QTemporaryDir dir;
+        const QByteArray macros = macroFileHolding(
+            dir,
+            {macroEvent("1", "0", "key", "-1", "", "down"), macroEvent("1", "30", "key", "-1", "", "up"),
+             macroEvent("2", "40", "key", "5", "B", "down"), macroEvent("2", "50", "key", "5", "B", "up")},
+            false);
+        QVERIFY(!macros.isEmpty());
+
+        KeyTab tab("OV68M");
+        QVERIFY(tab.ready());
+        auto [keyboard, page, keys] = std::tie(tab.keyboard, tab.page, tab.keys);
+        keyAMacroPicked(keys, 0);
+        QCOMPARE(tab.lastMessage(), QStringLiteral("Operate successful"));
+        QPointer<DMacroPage> editor = openEditor(page.get(), macros);
+        QTRY_COMPARE(eventRowsOf(editor).size(), 4);
+        editor->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(editor.isNull());
+
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
+        QCOMPARE(keyEntry(*keyboard, 0, kKeyA).toHex(' '), QByteArray("10 04 00 00"));
+        QCOMPARE(bytesOf(keyboard->macroSlot(0)).mid(8, 16).toHex(' '),
+                 QByteArray("00 10 00 1e 00 00 00 28 05 10 00 32 05 00 00 00"));
+    }
+
     // A macro bound to a key of each layer, then edited in the editor one
     // change at a time (delay, order, a pair deleted, a pair inserted,
     // another macro, a change while another profile is current): after each
@@ -390,19 +437,14 @@ private slots:
         using namespace MacroEditorSupport;
         using namespace StoreTestSupport;
         QTemporaryDir dir;
-        const QByteArray macros = pathIn(dir, QStringLiteral("macro.xml"));
         std::list<macroEventItem> three;
         for (const auto& [mark, usage, label] :
              {std::make_tuple("1", "4", "A"), std::make_tuple("2", "5", "B"), std::make_tuple("3", "6", "C")}) {
             for (const char* direction : {"down", "up"})
                 three.push_back(macroEvent(mark, "10", "key", usage, label, direction));
         }
-        QVERIFY(COrvaneXML_CreateXMLFile(macros));
-        QVERIFY(COrvaneXML_CreateMacroXmlParentNode(macros, "1", "One"));
-        QVERIFY(COrvaneXML_AddKeyOrMouseEventItem(macros, three, "1"));
-        QVERIFY(COrvaneXML_CreateMacroXmlParentNode(macros, "2", "Two"));
-        QVERIFY(COrvaneXML_AddKeyOrMouseEventItem(macros, keyPress("1", "7", "D"), "2"));
-        QVERIFY(DDataManager::getInstance()->setMacroFilePath(macros));
+        const QByteArray macros = macroFileHolding(dir, three, true);
+        QVERIFY(!macros.isEmpty());
 
         KeyTab tab("OV68M");
         QVERIFY(tab.ready());

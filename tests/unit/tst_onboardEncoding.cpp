@@ -302,6 +302,9 @@ void tst_onboardEncoding::macroStream_data()
                                           << QList<bool>{true, false} << hex("05 10 00 0A 05 00 00 00");
     QTest::newRow("key code low byte") << QList<int>{0} << QStringList{"key"} << QList<int>{0x1E0} << QList<bool>{true}
                                        << hex("E0 10 00 00");
+    QTest::newRow("key without usage presses nothing, keeps its pause")
+        << QList<int>{0, 30, 40} << QStringList{"key", "key", "key"} << QList<int>{-1, -1, 4}
+        << QList<bool>{true, false, true} << hex("00 10 00 1E 00 00 00 28 04 10 00 00");
     QTest::newRow("left mouse") << QList<int>{0, 50} << QStringList{"mouse", "mouse"} << QList<int>{513, 514}
                                 << QList<bool>{true, false} << hex("01 11 00 32 01 01 00 00");
     QTest::newRow("right mouse") << QList<int>{0, 50} << QStringList{"mouse", "mouse"} << QList<int>{516, 517}

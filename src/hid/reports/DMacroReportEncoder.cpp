@@ -31,7 +31,9 @@ uint8_t eventCode(const macroEventItem& event, bool* isMouse)
     const QByteArray type = DFixedText::bytes(event.type);
     const int code = DFixedText::number(event.keyCode);
     *isMouse = false;
-    if (type.contains("key"))
+    // A key stored without a usage (code -1, as recordings once kept a key
+    // the maps did not know) must not reach the keyboard as usage 0xFF.
+    if (type.contains("key") && code >= 0)
         return uint8_t(code);
     if (type.contains("mouse")) {
         *isMouse = true;
