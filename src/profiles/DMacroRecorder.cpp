@@ -169,7 +169,8 @@ DMacroRecorder::Outcome DMacroRecorder::keyEvent(int keyCode, int scanCode, int 
 {
     const Key key = translateKey(keyCode, scanCode, flag, hookFlag);
     Outcome outcome;
-    if (key.press && m_presses >= kMaxPresses) {
+    const bool addsPress = m_recording || m_captureFor == CaptureFor::Inserting;
+    if (key.press && addsPress && m_presses >= kMaxPresses) {
         outcome.result = Result::LimitReached;
         return outcome;
     }

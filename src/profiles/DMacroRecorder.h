@@ -31,6 +31,10 @@ public:
         Recorded, // appended to the recording, see recorded()
         Unsendable, // a press of a key the keyboard has no code for; the user is told
     };
+    // What a key captured for a key field is for: inserting adds a press to
+    // the macro and is held to the press limit, changing replaces the key of
+    // a stored press and is not.
+    enum class CaptureFor { Inserting, Changing };
 
     struct Outcome
     {
@@ -64,6 +68,7 @@ public:
     // against the limits.
     void setShownMacro(int rows, int presses);
     int presses() const { return m_presses; }
+    void setCaptureFor(CaptureFor purpose) { m_captureFor = purpose; }
 
     // The first pair of the recording gets nextMark + 1.
     void start(int nextMark);
@@ -101,6 +106,7 @@ private:
     int m_fixedDelay = 0;
     int m_shownRows = 0;
     int m_presses = 0;
+    CaptureFor m_captureFor = CaptureFor::Inserting;
     bool m_recording = false;
     int m_markCounter = 0;
     bool m_haveLastEvent = false;

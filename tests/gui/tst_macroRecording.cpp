@@ -265,6 +265,32 @@ private slots:
         QCOMPARE(storedEvents(m_path, "1").size(), 40);
     }
 
+    // At 20 presses a key captured to change a stored press is taken: the
+    // change adds nothing, so only the insert field is held to the limit.
+    void changingAtTheLimitIsNoAddition()
+    {
+        openEditor(20);
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page));
+        clickRow(2);
+        auto* pressKey = child<QLineEdit>(m_page, "lineEdit_PressKey");
+        pressKey->setFocus();
+        QTRY_VERIFY(m_source->hasKeyboardHook());
+        const QString before = toast(m_page);
+        m_source->injectKey(66, 0, 0);
+        QCOMPARE(pressKey->text(), QStringLiteral("B"));
+        QCOMPARE(toast(m_page), before);
+        m_source->injectKey(66, 0, kUp);
+        child<QLineEdit>(m_page, "lineEdit_DelayNum")->setFocus();
+        QTRY_VERIFY(!m_source->hasKeyboardHook());
+        child<QPushButton>(m_page, "pushButton_ModifyMacro")->click();
+        QCOMPARE(toast(m_page), QStringLiteral("Modify successful"));
+        const QStringList stored = storedEvents(m_path, "1");
+        QCOMPARE(stored.size(), 40);
+        QCOMPARE(stored.mid(2, 2), (QStringList{"2/10/key/5/B/down", "2/20/key/5/B/up"}));
+        QCOMPARE(stored.count(QStringLiteral("1/10/key/4/A/down")), 1);
+    }
+
     // A key the keyboard has no code for is refused, in a key field and in a
     // recording, with the reason; nothing nameless reaches the macro.
     void keysWithoutCodeAreRefused()

@@ -250,15 +250,22 @@ void tst_DMacroRecorder::capturedKeyWhenNotRecording()
     QCOMPARE(m_outcomes.at(2).name, QStringLiteral("Num Enter"));
     QVERIFY(m_recorder->stop().isEmpty());
 
-    // The press limit holds for the key fields too.
-    m_recorder->setShownMacro(4, 20);
+    // The press limit holds for the field that inserts a pair; the field
+    // that changes a stored press adds none.
+    m_recorder->setShownMacro(40, 20);
     QCOMPARE(run({key(66, 0), key(66, kUp)}), (QList<Result>{Result::LimitReached, Result::Captured}));
+    m_recorder->setCaptureFor(DMacroRecorder::CaptureFor::Changing);
+    QCOMPARE(run({key(66, 0), key(66, kUp)}), (QList<Result>{Result::Captured, Result::Captured}));
+    QCOMPARE(m_outcomes.at(0).usage, 5);
+    QCOMPARE(m_outcomes.at(0).name, QStringLiteral("B"));
 }
 
 // A key the keyboard has no code for is refused on its press, in a recording
 // and in a key field alike, and leaves nothing behind.
 void tst_DMacroRecorder::keysWithoutCodeAreRefused()
 {
+    QCOMPARE(run({key(90, 0), key(90, kUp)}), (QList<Result>{Result::Unsendable, Result::Ignored}));
+    m_recorder->setCaptureFor(DMacroRecorder::CaptureFor::Changing);
     QCOMPARE(run({key(90, 0), key(90, kUp)}), (QList<Result>{Result::Unsendable, Result::Ignored}));
     m_recorder->setShownMacro(0, 0);
     m_recorder->start(0);

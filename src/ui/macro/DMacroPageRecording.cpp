@@ -166,8 +166,12 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
     readDelayMode();
     // The key fields' captures count against the presses of the macro on
     // show, as it is now.
-    if (!m_recorder.isRecording())
+    const bool inserting = ui->lineEdit_EnterKey->hasFocus();
+    if (!m_recorder.isRecording()) {
         m_recorder.setShownMacro(m_editor.events().size(), m_editor.presses());
+        m_recorder.setCaptureFor(inserting ? DMacroRecorder::CaptureFor::Inserting
+                                           : DMacroRecorder::CaptureFor::Changing);
+    }
     const DMacroRecorder::Outcome outcome = m_recorder.keyEvent(keyCode, scCode, flag, hookFlag);
     switch (outcome.result) {
     case DMacroRecorder::Result::LimitReached:
@@ -177,7 +181,6 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
         showNotice(QObject::tr("This key cannot be sent to the keyboard"));
         break;
     case DMacroRecorder::Result::Captured: {
-        const bool inserting = ui->lineEdit_EnterKey->hasFocus();
         (inserting ? m_insertKeyCode : m_changeKeyCode) = outcome.usage;
         QLineEdit* field = inserting ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
         field->setMaxLength(qMax(1, outcome.name.size()));
