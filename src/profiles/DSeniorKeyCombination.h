@@ -22,6 +22,10 @@ public:
     };
 
     Step pick(int usage, const QMap<int, QString>& captions);
+    // True while modifiers are picked and the closing key is not.
+    bool isCollecting() const { return m_active && !m_names.isEmpty(); }
+    // Drops the modifiers picked so far; the next pick starts afresh.
+    void abandon() { m_active = false; }
 
     // The parts picked, in pick order, joined by "+".
     QString shownText() const { return m_shown; }

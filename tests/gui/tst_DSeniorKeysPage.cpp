@@ -581,8 +581,8 @@ private slots:
                                        << QStringList{"L_CTRL", "L_CTRL", "L_CTRL+A"} << 3 << QByteArray("1,4")
                                        << "L_CTRL+A";
         QTest::newRow("a key the map lacks, then afresh")
-            << 1 << "toolButton_SeniorKey01" << true << QList<int>{224, 9999, 4}
-            << QStringList{"L_CTRL", "L_CTRL", "L_CTRL"} << 0 << QByteArray() << "";
+            << 1 << "toolButton_SeniorKey01" << true << QList<int>{224, 9999, 4} << QStringList{"L_CTRL", "", ""} << 0
+            << QByteArray() << "";
     }
     void keyEntry()
     {
@@ -627,6 +627,51 @@ private slots:
         QCOMPARE(rowLabel->toolTip().isEmpty() ? rowLabel->text() : rowLabel->toolTip(), rowText);
         if (type == 1)
             QCOMPARE(DSeniorKeyRecords::keyText(page->findChild<DDksShowWidget*>()->seniorKeyInfo(), slot), keyText);
+    }
+
+    // Modifiers picked for a slot and left unfinished (another slot, the
+    // single-key mode or another record chosen) are dropped: the slot shows
+    // what the file holds again, and the next key picked closes nothing.
+    void unfinishedCombinationIsDropped_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<QString>("slotAfter"); // slot 1 of DKS1 once left
+        QTest::newRow("another slot") << "toolButton_SeniorKey02"
+                                      << "A";
+        QTest::newRow("single key and back") << "radioButton_SingleKey"
+                                             << "A";
+        QTest::newRow("another record") << "DKS2"
+                                        << "";
+    }
+    void unfinishedCombinationIsDropped()
+    {
+        QFETCH(QString, leave);
+        QFETCH(QString, slotAfter);
+
+        makeRecords({1, 1});
+        DSeniorKeysPage* page = openEditor();
+        auto* first = child<QToolButton>(page, "toolButton_SeniorKey01");
+        pick(page, 4);
+        auto* combination = child<QRadioButton>(page, "radioButton_CombinationKeys");
+        combination->click();
+        pick(page, 224);
+        QCOMPARE(slotCombination(first), QStringLiteral("L_CTRL"));
+        if (leave.startsWith(QLatin1String("DKS"))) {
+            QTest::mouseClick(row(page, leave), Qt::LeftButton);
+        } else {
+            page->findChild<QAbstractButton*>(leave)->click();
+            combination->click();
+        }
+        QCOMPARE(slotCombination(first), slotAfter);
+        const QByteArray before = fileBytes();
+        pick(page, 5);
+        QCOMPARE(fileBytes(), before);
+        QCOMPARE(storedKey(1, 0), QByteArray("4"));
+        for (int slot = 0; slot < 4; ++slot) {
+            QCOMPARE(storedKey(2, slot), QByteArray());
+            if (slot > 0)
+                QCOMPARE(storedKey(1, slot), QByteArray());
+        }
     }
 
     void rightClickClears()

@@ -143,6 +143,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent)
     connect(mtGroup, &QButtonGroup::idClicked, this, &DSeniorKeysPage::onMtSelKeyChanged);
     // The one TGL slot is always the one that takes the key: a click must
     // not take its mark away.
+    connect(ui->radioButton_SingleKey, &QAbstractButton::toggled, this, &DSeniorKeysPage::abandonCombination);
     auto* tglGroup = new QButtonGroup(this);
     tglGroup->addButton(ui->toolButton_TglKey, 1);
     m_operateType = DSeniorKeyRecords::kDks;
@@ -316,6 +317,7 @@ void DSeniorKeysPage::onSeniorKeyEventItemClick(int bindingIndex)
 void DSeniorKeysPage::selectRecord(DSeniorKeyEventListItem* row, int index)
 {
     m_selectedRow = row;
+    m_combination.abandon();
     for (DSeniorKeyEventListItem* each : qAsConst(m_rowMap))
         each->setSelected(each == m_selectedRow);
     for (QAbstractButton* button : keyButtons())
@@ -497,12 +499,14 @@ void DSeniorKeysPage::onSksSelKeyChanged(int index)
 {
     if (index < 1 || index > DSeniorKeyRecords::kKeySlots)
         return;
+    abandonCombination();
     m_selectedKeySlot = index;
     m_currentKeyButton = keyButtons().at(index - 1);
 }
 
 void DSeniorKeysPage::onMtSelKeyChanged(int index)
 {
+    abandonCombination();
     m_selectedKeySlot = index;
     m_currentKeyButton = index == 2 ? static_cast<QAbstractButton*>(ui->toolButton_ClickKey)
                                     : static_cast<QAbstractButton*>(ui->toolButton_HoldKey);
@@ -527,9 +531,24 @@ void DSeniorKeysPage::onKeyListClicked(int keyDec, QString keyCharacter)
         showKey(m_currentKeyButton, m_combination.shownText());
         enterKey(m_combination.keyText(), "DKS [CombinationKeys] K1K2K3K4");
         break;
-    default:
+    case DSeniorKeyCombination::Step::Abandoned:
+        // The modifiers shown were never stored: the slot shows what is.
+        showSeniorKeyInfo();
+        break;
+    case DSeniorKeyCombination::Step::Ignored:
         break;
     }
+}
+
+void DSeniorKeysPage::abandonCombination()
+{
+    // Modifiers picked for one slot must not close on a key picked for
+    // another slot or in the other entry mode, and the slot they were shown
+    // on goes back to what the file holds.
+    if (!m_combination.isCollecting())
+        return;
+    m_combination.abandon();
+    showSeniorKeyInfo();
 }
 
 void DSeniorKeysPage::enterKey(const QByteArray& keyText, const char* what)
@@ -558,6 +577,7 @@ void DSeniorKeysPage::mousePressEvent(QMouseEvent* event)
     QDialog::mousePressEvent(event);
     if (event->button() != Qt::RightButton || m_hoveredKeySlot == -1 || !m_selectedRow)
         return;
+    abandonCombination();
     const int slot = m_hoveredKeySlot;
     if (slot >= 1 && slot <= 4) {
         if (m_currentInfo.type != DSeniorKeyRecords::kDks)

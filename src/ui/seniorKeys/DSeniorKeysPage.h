@@ -76,6 +76,7 @@ private:
     void loadSeniorKeyList();
     void selectRecord(DSeniorKeyEventListItem* row, int index);
     void showSeniorKeyInfo();
+    void abandonCombination();
     void showPoints();
     QString linkText(const QString& readout) const;
     // The key-slot buttons in the order of their hover ids, 1 to 7: the
