@@ -1949,6 +1949,18 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <source>Custom Light Item</source>
         <translation>نمط مخصص</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>الحروف</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+الأسهم</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>مخصص %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -1940,6 +1940,18 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
         <source>Custom Light Item</source>
         <translation>Vlastní schéma</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Písmena</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+šipky</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Vlastní %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -1937,6 +1937,18 @@ Import the profile with these keys? If not, nothing is imported.</translation>
         <source>Custom Light Item</source>
         <translation>Custom Light Item</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Alphabets</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Arrows</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Custom %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -1937,6 +1937,18 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
         <source>Custom Light Item</source>
         <translation>Schéma personnalisé</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+flèches</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personnalisé %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -1937,6 +1937,18 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
         <source>Custom Light Item</source>
         <translation>Benutzerdefiniertes Schema</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Benutzerdefiniert %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

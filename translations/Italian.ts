@@ -1937,6 +1937,18 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
         <source>Custom Light Item</source>
         <translation>Schema personalizzato</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+frecce</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personalizzato %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

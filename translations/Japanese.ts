@@ -1934,6 +1934,18 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <source>Custom Light Item</source>
         <translation>カスタムスキーム</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>アルファベット</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+矢印キー</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>カスタム %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

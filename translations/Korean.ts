@@ -1934,6 +1934,18 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <source>Custom Light Item</source>
         <translation>사용자 지정 구성</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>알파벳</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+방향키</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>사용자 지정 %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -1940,6 +1940,18 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
         <source>Custom Light Item</source>
         <translation>Własny schemat</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Litery</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+strzałki</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Własny %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

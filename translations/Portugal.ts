@@ -1937,6 +1937,18 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
         <source>Custom Light Item</source>
         <translation>Esquema personalizado</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+setas</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personalizado %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -1937,6 +1937,18 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <source>Custom Light Item</source>
         <translation>Esquema personalizado</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+flechas</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personalizado %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

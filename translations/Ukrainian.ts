@@ -1940,6 +1940,18 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <source>Custom Light Item</source>
         <translation>Власна схема</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Літери</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+стрілки</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Власна %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -1934,6 +1934,18 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <source>Custom Light Item</source>
         <translation>自訂方案</translation>
     </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+方向鍵</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>自訂 %1</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

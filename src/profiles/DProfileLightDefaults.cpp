@@ -3,6 +3,7 @@
 #include "app/logCategories.h"
 #include "sdk/include/StoreWriteBatch.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QHash>
@@ -53,16 +54,27 @@ constexpr ModelFile kModelFiles[] = {
 
 struct SchemeDefault
 {
-    const char* name; // nullptr: "Custom %1" with the scheme's number
+    const char* name; // the English name the file keeps, with %1 for the scheme's number when numbered
+    bool numbered;
     const char* state;
     int slot;
     bool filled;
 };
 
+constexpr char kSchemeNameContext[] = "DCustomLightListItem";
+
 constexpr SchemeDefault kSchemes[DProfileLightDefaults::kSchemeCount] = {
-    {"Alphabets", "Using", 0, true}, {"WASD+Arrows", "Using", 1, true}, {nullptr, "UnUsing", -1, false},
-    {nullptr, "UnUsing", -1, false}, {nullptr, "UnUsing", -1, false},
+    {QT_TRANSLATE_NOOP("DCustomLightListItem", "Alphabets"), false, "Using", 0, true},
+    {QT_TRANSLATE_NOOP("DCustomLightListItem", "WASD+Arrows"), false, "Using", 1, true},
+    {QT_TRANSLATE_NOOP("DCustomLightListItem", "Custom %1"), true, "UnUsing", -1, false},
+    {QT_TRANSLATE_NOOP("DCustomLightListItem", "Custom %1"), true, "UnUsing", -1, false},
+    {QT_TRANSLATE_NOOP("DCustomLightListItem", "Custom %1"), true, "UnUsing", -1, false},
 };
+
+QString nameOf(const SchemeDefault& row, const QString& name, int scheme)
+{
+    return row.numbered ? name.arg(scheme + 1) : name;
+}
 
 constexpr int kDefaultLightParts = 3;
 constexpr int kStoredFromPicture = 128;
@@ -142,6 +154,26 @@ QString DProfileLightDefaults::defaultSchemeFileName(int layoutNumber, const QSt
     return QString::fromLatin1(layoutRow ? layoutRow->file : kGeneralFile);
 }
 
+QString DProfileLightDefaults::storedSchemeName(int schemeIndex)
+{
+    if (schemeIndex < 0 || schemeIndex >= kSchemeCount)
+        return QString();
+    const SchemeDefault& row = kSchemes[schemeIndex];
+    return nameOf(row, QString::fromUtf8(row.name), schemeIndex);
+}
+
+QString DProfileLightDefaults::shownSchemeName(const QString& schemeIndex, const QString& storedName)
+{
+    bool isNumber = false;
+    const int scheme = schemeIndex.toInt(&isNumber);
+    // Only the name the scheme was given at its creation is ours to
+    // translate; any name the user typed is shown as typed.
+    if (!isNumber || storedName.isEmpty() || storedName != storedSchemeName(scheme))
+        return storedName;
+    const SchemeDefault& row = kSchemes[scheme];
+    return nameOf(row, QCoreApplication::translate(kSchemeNameContext, row.name), scheme);
+}
+
 void DProfileLightDefaults::addDefaultLightInfo(const char* profilePath, int profileIndex) const
 {
     const QByteArray index = indexText(profileIndex);
@@ -160,7 +192,7 @@ void DProfileLightDefaults::addDefaultCustomLights(const char* profilePath, int 
     StoreWriteBatch batch;
     for (int scheme = 0; scheme < kSchemeCount; ++scheme) {
         const SchemeDefault& row = kSchemes[scheme];
-        const QByteArray name = row.name ? QByteArray(row.name) : QStringLiteral("Custom %1").arg(scheme + 1).toUtf8();
+        const QByteArray name = storedSchemeName(scheme).toUtf8();
         COrvaneXML_AddProFileCustomLightNode(profilePath, index.constData(), indexText(scheme).constData(),
                                              name.constData(), row.state, row.slot);
         if (row.filled)

@@ -31,6 +31,12 @@ public:
     // grid; a model file of the layout's model table wins over the layout's.
     static QString defaultSchemeFileName(int layoutNumber, const QString& modelCode);
 
+    // The name a new scheme of that index is stored under, in English.
+    static QString storedSchemeName(int schemeIndex);
+    // What the list shows for a stored scheme: its built-in name in the
+    // language now chosen, any other name as it is stored.
+    static QString shownSchemeName(const QString& schemeIndex, const QString& storedName);
+
     void addDefaultLightInfo(const char* profilePath, int profileIndex) const;
     void addDefaultCustomLights(const char* profilePath, int profileIndex) const;
     // False when the scheme file gave no key colours or one could not be stored.

@@ -18,6 +18,7 @@
 #include "core/DLightEffects.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/MainHidInterFace.h"
+#include "profiles/DCustomLightSchemeList.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "support/SimulatorHarness.h"
 #include "support/SliderPicture.h"
@@ -46,6 +47,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolButton>
 
 #include <algorithm>
@@ -1044,6 +1046,76 @@ private slots:
         QVERIFY(usingBox(row)->isChecked());
         QCOMPARE(using_.count(), 0);
         QCOMPARE(clicked.count(), 0);
+    }
+
+    void builtInNamesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("shown");
+        // Schemes 3 and 4 carry names the user gave them, each the built-in
+        // name of another scheme.
+        QTest::newRow("German") << "German"
+                                << QStringList{"Buchstaben", "WASD+Pfeiltasten", "Benutzerdefiniert 3", "Alphabets",
+                                               "Custom 4"};
+        QTest::newRow("Russian") << "Russian"
+                                 << QStringList{"Буквы", "WASD+стрелки", "Пользовательская 3", "Alphabets", "Custom 4"};
+    }
+
+    // The names the schemes were made with read in the chosen language and
+    // stay stored in English, so they follow a change of language; a name
+    // the user gave reads as given. Saving a shown name unchanged stores
+    // nothing.
+    void builtInNamesFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, shown);
+        Rig rig;
+        QVERIFY(rig.page);
+        DLightsConfigPage* lights = chooseCustom(*rig.page);
+        const auto rowNames = [lights] {
+            QStringList names;
+            for (const DCustomLightListItem* row : CustomSchemeRows::rows(*lights))
+                names << CustomSchemeRows::name(*row);
+            return names;
+        };
+        const auto storedNames = [&rig] {
+            std::list<customLightNodeInfo> nodes;
+            COrvaneXML_SelectProFileCustomLightAllNodes(rig.page->profilePath(), indexText(*rig.page), &nodes);
+            QStringList names;
+            for (const customLightNodeInfo& node : nodes)
+                names << QString::fromUtf8(node.name);
+            return names;
+        };
+        const int profile = rig.page->profileIndex();
+        QVERIFY(DCustomLightSchemeList::rename(rig.page->profilePath(), profile, QStringLiteral("3"),
+                                               QStringLiteral("Alphabets")));
+        QVERIFY(DCustomLightSchemeList::rename(rig.page->profilePath(), profile, QStringLiteral("4"),
+                                               QStringLiteral("Custom 4")));
+        const QStringList stored{"Alphabets", "WASD+Arrows", "Custom 3", "Alphabets", "Custom 4"};
+        QCOMPARE(storedNames(), stored);
+
+        QTranslator translator;
+        QVERIFY(installTranslation(translator, language));
+        auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        lights->loadCustomLightList();
+        QCOMPARE(rowNames(), shown);
+
+        DCustomLightListItem* row = rowOf(*lights, "0");
+        auto* edit = row->findChild<QLineEdit*>(QStringLiteral("lineEdit_CustomItemName"));
+        QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
+        QTRY_VERIFY(edit->isVisible());
+        QCOMPARE(edit->text(), shown.first());
+        QSignalSpy tips(lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+        QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("pushButton_Save")), Qt::LeftButton);
+        QCOMPARE(tips.count(), 1);
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(storedNames(), stored);
+        QCOMPARE(rowNames(), shown);
+
+        // Back in English, as the settings' language change retranslates.
+        QCoreApplication::removeTranslator(&translator);
+        lights->retranslate();
+        QCOMPARE(rowNames(), stored);
     }
 
     void failuresAreTold_data()

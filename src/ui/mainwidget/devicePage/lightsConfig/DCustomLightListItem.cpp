@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "profiles/DCustomLightSchemeList.h"
+#include "profiles/DProfileLightDefaults.h"
 #include "ui/widgets/DAppStyle.h"
 #include "ui_DCustomLightListItem.h"
 
@@ -23,8 +24,15 @@ DCustomLightListItem::DCustomLightListItem(QWidget* parent)
 
 void DCustomLightListItem::retranslate()
 {
-    // The form's own texts are the name, which the row keeps.
+    // The form's own texts are the name, which the row keeps; a built-in
+    // name follows the language.
     m_ui->checkBox->setToolTip(QObject::tr("Use this scheme on the keyboard"));
+    m_ui->label_CustomItemName->setText(shownName());
+}
+
+QString DCustomLightListItem::shownName() const
+{
+    return DProfileLightDefaults::shownSchemeName(m_customLightIndex, m_customLightName);
 }
 
 DCustomLightListItem::~DCustomLightListItem()
@@ -41,7 +49,7 @@ void DCustomLightListItem::setItemInfo(QString index, QString name, QString stat
     m_customLightIndex = index;
     m_customLightName = name;
     m_ui->checkBox->setChecked(status == QLatin1String(DCustomLightSchemeList::kUsingStatus));
-    m_ui->label_CustomItemName->setText(name);
+    m_ui->label_CustomItemName->setText(shownName());
 }
 
 void DCustomLightListItem::setSelectedLook(bool selected)
@@ -64,7 +72,7 @@ void DCustomLightListItem::mousePressEvent(QMouseEvent* event)
 void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The press of the double click already reported a click.
-    m_ui->lineEdit_CustomItemName->setText(DCustomLightSchemeList::fitName(m_customLightName));
+    m_ui->lineEdit_CustomItemName->setText(DCustomLightSchemeList::fitName(shownName()));
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_ModifyName);
     m_ui->lineEdit_CustomItemName->setFocus();
     event->accept();
@@ -86,6 +94,13 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
     const QString name = m_ui->lineEdit_CustomItemName->text();
     if (name.isEmpty()) {
         emit sigModifyCustomLightItemNameIsEmpty();
+        return;
+    }
+    // A built-in name saved as shown stays stored in English, so it keeps
+    // following the language.
+    if (name == DCustomLightSchemeList::fitName(shownName())) {
+        m_ui->stackedWidget->setCurrentWidget(m_ui->page_Default);
+        emit sigModifyCustomLightItemNameSuccess();
         return;
     }
     char path[DDataManager::kPathBufferSize] = {};

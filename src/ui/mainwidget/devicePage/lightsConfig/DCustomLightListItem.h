@@ -22,7 +22,8 @@ public:
     void setItemInfo(QString index, QString name, QString status);
     void setSelectedLook(bool selected);
     void setUsingChecked(bool checked);
-    // The hover text of the "Using" box in the language now chosen.
+    // The hover text of the "Using" box and a built-in name in the language
+    // now chosen.
     void retranslate();
 
 signals:
@@ -44,6 +45,8 @@ private slots:
     void onNameEdited(const QString& text);
 
 private:
+    QString shownName() const;
+
     Ui::DCustomLightListItem* m_ui;
     QString m_customLightIndex = QStringLiteral("-1");
     QString m_customLightName;
