@@ -2048,6 +2048,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <source>Other</source>
         <translation>أخرى</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>حقوق النشر © %1 %2. جميع الحقوق محفوظة.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -2039,6 +2039,11 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
         <source>Other</source>
         <translation>Jiný</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>Copyright © %1 %2. Všechna práva vyhrazena.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

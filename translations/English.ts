@@ -2036,6 +2036,11 @@ Import the profile with these keys? If not, nothing is imported.</translation>
         <source>Other</source>
         <translation>Other</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>Copyright © %1 %2. All rights reserved.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -2036,6 +2036,11 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
         <source>Other</source>
         <translation>Autre</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>Copyright © %1 %2. Tous droits réservés.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

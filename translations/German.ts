@@ -2036,6 +2036,11 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
         <source>Other</source>
         <translation>Andere</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>Copyright © %1 %2. Alle Rechte vorbehalten.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -2036,6 +2036,11 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
         <source>Other</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>Copyright © %1 %2. Tutti i diritti riservati.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

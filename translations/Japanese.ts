@@ -2033,6 +2033,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <source>Other</source>
         <translation>その他</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>Copyright © %1 %2. 無断複写・転載を禁じます。</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -2039,6 +2039,11 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
         <source>Other</source>
         <translation>Inny</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>Copyright © %1 %2. Wszelkie prawa zastrzeżone.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -2036,6 +2036,11 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
         <source>Other</source>
         <translation>Outro</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>Copyright © %1 %2. Todos os direitos reservados.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -2039,6 +2039,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <source>Other</source>
         <translation>Другая</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>© %1 %2. Все права защищены.</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -2033,6 +2033,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <source>Other</source>
         <translation>其他</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The About page&apos;s copyright line: %1 is the years, %2 the holder&apos;s name.</extracomment>
+        <translation>版权所有 © %1 %2。保留所有权利。</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>

@@ -30,7 +30,11 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -579,6 +583,44 @@ private slots:
         QCOMPARE(child<QLabel>(dialog, "label_Copyright")->text(), QStringLiteral("Copyright"));
         QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), QStringLiteral("CompanyName"));
         QVERIFY(link->isHidden());
+    }
+
+    void copyrightInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QString builtIn = QStringLiteral("Copyright © 2026 Orvane. All rights reserved.");
+        QTest::newRow("English") << "English" << QString() << builtIn;
+        QTest::newRow("German") << "German" << QString() << "Copyright © 2026 Orvane. Alle Rechte vorbehalten.";
+        QTest::newRow("Russian") << "Russian" << QString() << "© 2026 Orvane. Все права защищены.";
+        // Years and holder are the file's, however written.
+        QTest::newRow("German, other years and holder")
+            << "German" << "Copyright © 2024*2026 Orvane Ltd. All rights reserved."
+            << "Copyright © 2024,2026 Orvane Ltd. Alle Rechte vorbehalten.";
+        // A wording of the maker's own stays as the file has it.
+        QTest::newRow("German, own wording") << "German" << "Made by us*in 2026" << "Made by us,in 2026";
+    }
+
+    // The About page's copyright line reads in the chosen language when it
+    // has the usual form; the years and the holder stay as the file gives them.
+    void copyrightInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QTranslator translator;
+        QVERIFY(installTranslation(translator, language));
+        auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        DSettingsDia dialog;
+        std::unique_ptr<BundleFileInPlace> file;
+        if (!stored.isEmpty()) {
+            file = std::make_unique<BundleFileInPlace>(QStringLiteral("images/configDir/OrvaneDefaultConfig.ini"),
+                                                       "[Copyright]\nCopyrightStr=" + stored.toUtf8() + "\n");
+            QVERIFY(file->ready());
+        }
+        child<QPushButton>(dialog, "pushButton_About")->click();
+        QCOMPARE(child<QLabel>(dialog, "label_Copyright")->text(), shown);
     }
 
     void firmwareCheckButtonAsksTheWindow()

@@ -1,6 +1,7 @@
 #include "ui/settings/DSettingsDia.h"
 
 #include "app/DAppllication.h"
+#include "app/DCopyrightNotice.h"
 #include "app/DDataManager.h"
 #include "app/DStartupSettings.h"
 #include "app/DUserSettings.h"
@@ -267,9 +268,8 @@ void DSettingsDia::loadAboutInfo()
     ui->label_AppVersion->setText(defaults.value(DUserSettingsKeys::kAppVersion, kDefaultVersion).toString());
     const QString companyName = defaults.value(DUserSettingsKeys::kCompanyName, kDefaultCompanyName).toString();
     ui->label_AppName->setText(companyName);
-    QString copyright = defaults.value(DUserSettingsKeys::kCopyright, kDefaultCopyright).toString();
-    copyright.replace(QLatin1Char('*'), QLatin1Char(','));
-    ui->label_Copyright->setText(copyright);
+    ui->label_Copyright->setText(
+        DCopyrightNotice::shown(defaults.value(DUserSettingsKeys::kCopyright, kDefaultCopyright).toString()));
     m_companyLink = defaults.value(DUserSettingsKeys::kCompanyLink, kDefaultLink).toString();
     ui->label_Link->setVisible(defaults.value(DUserSettingsKeys::kAboutLinkShown, false).toBool());
     m_companyName = companyName;
