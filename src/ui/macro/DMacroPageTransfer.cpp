@@ -4,14 +4,13 @@
 // file is replaced, and shows the outcome.
 #include "profiles/DMacroTransfer.h"
 #include "ui/macro/DMacroPage.h"
+#include "ui/widgets/DFileDialog.h"
 #include "ui/widgets/DMessageDialog.h"
 
-#include <QFileDialog>
 
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
 {
-    const QString directory = QFileDialog::getExistingDirectory(
-        this, QObject::tr("Save directory"), m_lastDir, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString directory = DFileDialog::existingDirectory(this, QObject::tr("Save directory"), m_lastDir);
     DMacroTransfer transfer(&m_macroFile);
     DMacroTransfer::Result result = transfer.exportTo(strMacroIndex, strMacroName, directory, false);
     if (result == DMacroTransfer::Result::TargetExists) {
@@ -30,8 +29,8 @@ void DMacroPage::on_pushButton_Import_clicked()
     // The list is rebuilt after an import, which a recording cannot survive.
     if (m_recorder.isRecording())
         return;
-    const QString chosen = QFileDialog::getOpenFileName(this, QObject::tr("Open macro file"), m_lastDir,
-                                                        QObject::tr("Macro files(*.xml)"));
+    const QString chosen = DFileDialog::openFileName(this, QObject::tr("Open macro file"), m_lastDir,
+                                                     QObject::tr("Macro files(*.xml)"));
     DMacroTransfer transfer(&m_macroFile);
     const DMacroTransfer::Result result = transfer.importFrom(chosen);
     switch (result) {

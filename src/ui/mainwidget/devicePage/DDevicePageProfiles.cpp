@@ -24,6 +24,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DElidedComboItems.h"
+#include "ui/widgets/DFileDialog.h"
 #include "ui/widgets/DHoverTipWatch.h"
 #include "ui/widgets/DMessageDialog.h"
 #include "ui/widgets/DStoreMessage.h"
@@ -31,7 +32,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QTimer>
 
 namespace {
@@ -296,9 +296,7 @@ void DDevicePage::onProfileExport()
     // for.
     DProfileOperations operations = profileOperations();
     const int profileIndex = m_profileIndex;
-    const QString directory
-        = QFileDialog::getExistingDirectory(this, QObject::tr("Save directory"), m_desktopPath,
-                                            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString directory = DFileDialog::existingDirectory(this, QObject::tr("Save directory"), m_desktopPath);
     QString target;
     DProfileOperations::Result result = operations.exportTo(profileIndex, directory, false, &target);
     if (result == DProfileOperations::Result::TargetExists) {
@@ -315,8 +313,8 @@ void DDevicePage::onProfileImport()
     // As for an export: the profile goes to the keyboard it was chosen for,
     // even when another has taken its place while the dialog was open.
     DProfileOperations operations = profileOperations();
-    const QString chosen = QFileDialog::getOpenFileName(this, QObject::tr("Open profile file"), m_desktopPath,
-                                                        QObject::tr("Profile files(*.xml)"));
+    const QString chosen = DFileDialog::openFileName(this, QObject::tr("Open profile file"), m_desktopPath,
+                                                     QObject::tr("Profile files(*.xml)"));
     int imported = -1;
     // A key of the file could start any program when the keyboard presses
     // it: the user sees what each would run before anything is stored.

@@ -6,9 +6,9 @@
 #include "core/DKeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DFieldHintColour.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
+#include "ui/widgets/DFileDialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget* parent)
@@ -50,8 +50,8 @@ void DKeyWithAppPage::loadCurrentKeyInfo()
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
     // Linux programs have no common extension: any file may be chosen.
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Select App"), DStartFolder::desktopOrHome(),
-                                                        QObject::tr("All files (*)"));
+    const QString chosen = DFileDialog::openFileName(this, tr("Select App"), DStartFolder::desktopOrHome(),
+                                                     QObject::tr("All files (*)"));
     const QFileInfo file(chosen);
     if (chosen.isEmpty() || !file.exists())
         return;
