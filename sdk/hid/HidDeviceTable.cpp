@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -118,6 +119,21 @@ int HidDeviceTable::waitForInput(int handle, int timeoutMs)
         while (::read(device.wakeFd, &wakes, sizeof wakes) < 0 && errno == EINTR) {
         }
         return ready;
+    });
+}
+
+int HidDeviceTable::waitForWake(int handle, int timeoutMs)
+{
+    return withConnection(handle, [timeoutMs](Device& device) {
+        if (device.wakeFd < 0)
+            return 0;
+        pollfd fd{device.wakeFd, POLLIN, 0};
+        while (::poll(&fd, 1, timeoutMs) < 0 && errno == EINTR) {
+        }
+        uint64_t wakes = 0;
+        while (::read(device.wakeFd, &wakes, sizeof wakes) < 0 && errno == EINTR) {
+        }
+        return 0;
     });
 }
 

@@ -35,6 +35,9 @@ public:
     // comes while nobody waits ends the next wait at once; a look with a
     // timeout of 0 is no wait and leaves it.
     int waitForInput(int handle, int timeoutMs);
+    // Sleeps until wake() is called or `timeoutMs` pass, whether or not
+    // input waits. 0, or -1 for a closed handle.
+    int waitForWake(int handle, int timeoutMs);
     void wake(int handle);
     // 1 when the device behind the handle is gone, 0 while it is there, -1
     // for a closed handle.

@@ -79,6 +79,11 @@ int COrvaneHid_WaitForInput(int handle, int timeoutMs)
     return HidDeviceTable::instance().waitForInput(handle, timeoutMs);
 }
 
+int COrvaneHid_WaitForWake(int handle, int timeoutMs)
+{
+    return HidDeviceTable::instance().waitForWake(handle, timeoutMs);
+}
+
 void COrvaneHid_Wake(int handle)
 {
     HidDeviceTable::instance().wake(handle);

@@ -51,6 +51,12 @@ int COrvaneHid_HidWriteBuff(int handle, const unsigned char* report, const char*
 // only looks and leaves the wake for that wait.
 int COrvaneHid_WaitForInput(int handle, int timeoutMs);
 void COrvaneHid_Wake(int handle);
+// Sleeps until COrvaneHid_Wake is called for the handle or timeoutMs pass,
+// whatever input waits: how the caller holds off from a device whose reads
+// fail (it looks ready at once) without missing a report it must write.
+// Returns 0, or -1 for a closed handle. Takes a wake like
+// COrvaneHid_WaitForInput does.
+int COrvaneHid_WaitForWake(int handle, int timeoutMs);
 // 1 once a failed read or write found the device gone from the system
 // (unplugged without the handle being closed): nothing on the handle can
 // succeed again, only a new open of the path once it is back. 0 while the

@@ -12,6 +12,7 @@
 #include <QMetaMethod>
 #include <QTimer>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <utility>
@@ -19,6 +20,10 @@
 namespace {
 
 constexpr int kTimerInterval = 100;
+// The hold-off after a keyboard's first failed read, doubling with each
+// failure after it up to the last: 4 reads a second at most.
+constexpr int kFirstReadHoldOffMs = 1;
+constexpr int kLongestReadHoldOffMs = 250;
 constexpr int kSerialNumberEnd = DReportFrame::kPayloadOffset + DLinkReports::kSerialNumberLength;
 
 // A stream batch is one whole light frame of the model: the limit is the
@@ -287,7 +292,22 @@ void MainHidInterFace::run()
 
 bool MainHidInterFace::inputWaiting()
 {
-    return m_isOpen && COrvaneHid_WaitForInput(m_hidHandle, 0) > 0;
+    return m_isOpen && !readsHeldOff() && COrvaneHid_WaitForInput(m_hidHandle, 0) > 0;
+}
+
+bool MainHidInterFace::readsHeldOff() const
+{
+    return m_failedReads > 0 && !m_nextRead.hasExpired();
+}
+
+void MainHidInterFace::holdOffReads()
+{
+    if (m_failedReads == 0)
+        qCDebug(lcLink) << "Reading the keyboard failed; it is read again less and less often until it works:"
+                        << m_strHidPath;
+    const int doublings = std::min(m_failedReads, 16);
+    ++m_failedReads;
+    m_nextRead.setRemainingTime(std::min(kFirstReadHoldOffMs << doublings, kLongestReadHoldOffMs));
 }
 
 bool MainHidInterFace::hasReportToWrite()
@@ -303,6 +323,14 @@ bool MainHidInterFace::hasReportToWrite()
 
 void MainHidInterFace::sleepUntilWork()
 {
+    if (readsHeldOff()) {
+        // A keyboard whose reads fail looks ready at once: only a report to
+        // write or the close ends this wait before the hold-off does.
+        COrvaneHid_WaitForWake(m_hidHandle, int(m_nextRead.remainingTime()));
+        if (!m_writeSlotOwed)
+            COrvaneHid_highPrecisionTimerStart(m_timerState[0], m_timerState[1]);
+        return;
+    }
     // Nothing to write: rather than wake every pacing interval for an empty
     // write and an empty read, sleep until the keyboard sends a report or a
     // report is queued (both pushes and the close wake the wait).
@@ -397,8 +425,13 @@ void MainHidInterFace::readStep()
 {
     uchar buffer[kReportSize] = {};
     const int n = m_isOpen ? COrvaneHid_HidReadBuff(m_hidHandle, buffer) : 0;
-    if (n < 0)
+    if (n < 0) {
         checkGone();
+        if (!m_lost)
+            holdOffReads();
+    } else {
+        m_failedReads = 0;
+    }
     if (n > 0) {
         // The receiving slot frees the copy; with nobody listening there
         // would be no one to free it. Closing waits for a copy on its way,

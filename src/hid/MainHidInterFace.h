@@ -4,6 +4,7 @@
 #include "hid/reports/DReportFrame.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -95,6 +96,12 @@ private:
     void readStep();
     // After a failed read or write: a keyboard that is gone ends the loop.
     void checkGone();
+    // A keyboard that stays but fails its reads looks ready at once: each
+    // failure puts the next read off twice as long as the last, up to a
+    // bound, so it costs a few reads a second instead of one per pacing
+    // interval. Writes go on meanwhile; the first read that works ends it.
+    void holdOffReads();
+    bool readsHeldOff() const;
 
     uint32_t m_timerState[2] = {0, 0};
     int m_threadIndex;
@@ -107,6 +114,8 @@ private:
     QTimer* m_shakeHandsTimer;
     std::atomic<bool> m_streamEnabled{false};
     bool m_readTurn = false;
+    int m_failedReads = 0;
+    QDeadlineTimer m_nextRead;
     bool m_writeSlotOwed = false;
     QMutex m_streamMutex;
     QMutex m_cmdMutex;

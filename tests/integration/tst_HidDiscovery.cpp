@@ -7,11 +7,14 @@
 #include "sdk/models/ModelCatalogue.h"
 #include "support/SimulatorHarness.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QThread>
 #include <atomic>
 #include <cstring>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 class tst_HidDiscovery : public QObject
 {
@@ -201,6 +204,49 @@ private slots:
         QCOMPARE(COrvaneHid_HidReadBuff(second, in), -1);
         COrvaneHid_Close(second);
         QCOMPARE(HidDeviceTable::instance().openCount(), before);
+    }
+
+    // The wait an I/O thread holds off from a keyboard whose reads fail in:
+    // that keyboard looks ready at once, and still only a wake (also one
+    // that came before) or the time ends this wait.
+    void waitForWakeSleepsWhateverInputWaits()
+    {
+        SimulatorHarness sim;
+        const auto keyboard = sim.plug("OV82");
+        const int handle = COrvaneHid_OpenPath(sim.pathOf(keyboard).c_str());
+        QVERIFY(handle != 0);
+        keyboard->failReads(-1);
+        keyboard->injectInput(SimulatedKeyboard::Report{});
+        QCOMPARE(COrvaneHid_WaitForInput(handle, -1), 1);
+        COrvaneHid_Wake(handle);
+        QCOMPARE(COrvaneHid_WaitForWake(handle, -1), 0);
+        {
+            std::atomic<int> result{-2};
+            std::atomic<pid_t> waiter{0};
+            std::thread wait([&] {
+                waiter = pid_t(::syscall(SYS_gettid));
+                result = COrvaneHid_WaitForWake(handle, -1);
+            });
+            const auto joined = qScopeGuard([&] {
+                COrvaneHid_Wake(handle);
+                wait.join();
+            });
+            // Asleep until woken: the input waiting and the failing reads do
+            // not end it.
+            const auto sleeping = [&] {
+                QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(waiter.load()));
+                if (waiter.load() == 0 || !stat.open(QIODevice::ReadOnly))
+                    return false;
+                const QByteArray text = stat.readAll();
+                return text.mid(text.lastIndexOf(')') + 2, 1) == "S";
+            };
+            QTRY_VERIFY(sleeping());
+            QCOMPARE(result.load(), -2);
+            COrvaneHid_Wake(handle);
+            QTRY_COMPARE(result.load(), 0);
+        }
+        COrvaneHid_Close(handle);
+        QCOMPARE(COrvaneHid_WaitForWake(handle, 0), -1);
     }
 
     // The wait an idle I/O thread sleeps in: it ends for a report, a late

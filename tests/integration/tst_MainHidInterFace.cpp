@@ -500,6 +500,40 @@ private slots:
         close(o);
     }
 
+    // A keyboard that stays but fails every read looks ready at once. Its
+    // reads are held off more and more, so between two handshakes it is
+    // read a few times, where a loop that read every pacing interval would
+    // read it some 500 times; its handshakes still go out. The first read
+    // that works again ends the hold-off: what waits is read at the pacing
+    // rate, well before the next handshake, not one report per hold-off.
+    void failingReadsAreHeldOff()
+    {
+        OpenedKeyboard o = open("OV61M");
+        settle(o);
+        o.keyboard()->failReads(-1);
+        QTRY_VERIFY_WITH_TIMEOUT(countCommand(*o.keyboard(), 0x00) >= 4, 20000);
+        std::vector<int64_t> handshakes;
+        for (const auto& e : o.keyboard()->receivedReports()) {
+            if (e.bytes[1] == 0x00)
+                handshakes.push_back(e.timeNs);
+        }
+        const auto polls = o.keyboard()->readPolls();
+        for (size_t i = 2; i < handshakes.size(); ++i) {
+            const auto between = std::count_if(polls.begin(), polls.end(), [&](int64_t t) {
+                return t > handshakes[i - 1] && t < handshakes[i];
+            });
+            QVERIFY2(between >= 1 && between <= 8, qPrintable(QString::number(between)));
+        }
+
+        o.keyboard()->failReads(0);
+        o.keyboard()->clearLog();
+        const int before = o.sink()->data.size();
+        o.keyboard()->flood(0x01, 100);
+        QTRY_COMPARE_WITH_TIMEOUT(o.sink()->data.size(), before + 100, 20000);
+        QVERIFY2(countCommand(*o.keyboard(), 0x00) <= 1, "the reports waited for handshakes to pass");
+        close(o);
+    }
+
     void unplugMidTransfer()
     {
         OpenedKeyboard o = open("OV61M");
