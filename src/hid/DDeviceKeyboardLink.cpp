@@ -10,6 +10,7 @@
 #include "hid/DStoreWriteThrottle.h"
 #include "hid/DXmlLinkProfileStore.h"
 #include "hid/MainHidInterFace.h"
+#include "hid/reports/DMagneticReports.h"
 #include "hid/reports/DReportNumbers.h"
 #include "platform/include/ProgramOpener.h"
 #include "platform/include/TextPaster.h"
@@ -36,6 +37,12 @@ constexpr int kKeyboardSaveIntervalMs = 300;
 // step or a read is over long before; only a write to a keyboard that
 // stopped taking reports lasts longer, and that thread ends by itself.
 constexpr int kThreadEndWaitMs = 50;
+
+template<typename List>
+bool contains(const List& list, int value)
+{
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
 
 template<size_t N>
 void presetUnknown(char (&field)[N])
@@ -150,6 +157,9 @@ void DDeviceKeyboardLink::saveLightInfoToProfile(int part)
 {
     if (!(part == 0 && m_keyboardConfigValid) && !(part == 1 && m_sideConfigValid))
         return;
+    // Told before its effect list came, a setting is checked once it has.
+    if (!isOfferedLight(part == 0 ? m_keyboardConfig : m_sideConfig))
+        return;
     storeLight(part, part == 0 ? m_keyboardConfig : m_sideConfig, QByteArray(m_linkProfilePath), m_linkProfileIndex);
 }
 
@@ -194,9 +204,10 @@ void DDeviceKeyboardLink::onHidSNDataArrived(unsigned char* data, QString strHid
 
 void DDeviceKeyboardLink::onHidDataArrived(unsigned char* data, int length, int threadIndex)
 {
-    Q_UNUSED(length)
     Q_UNUSED(threadIndex)
-    if (!m_closing)
+    if (length < DInputReportReader::lengthNeeded(data[1]))
+        qCDebug(lcLink) << "A report" << data[1] << "cut short at" << length << "bytes is not taken";
+    else if (!m_closing)
         dispatch(data);
     delete[] data;
 }
@@ -308,10 +319,23 @@ void DDeviceKeyboardLink::handleEffectList(const uchar* report)
         emit sigLinkReady();
 }
 
+bool DDeviceKeyboardLink::isOfferedLight(const colorInfoData& info) const
+{
+    if (DInputReportReader::isOffered(info, info.lightPart == 0 ? m_keyboardModes : m_sideModes))
+        return true;
+    qCDebug(lcLink) << "A light setting the keyboard does not offer is ignored: part" << info.lightPart << "effect"
+                    << info.ledType << "brightness" << info.ledBrightness << "speed" << info.ledSpeed;
+    return false;
+}
+
 void DDeviceKeyboardLink::handleLightConfig(const uchar* report)
 {
     const int part = report[1] == kKeyboardLightConfig ? 0 : 1;
     const colorInfoData info = DInputReportReader::readLightConfig(report, part);
+    // A garbled answer would go into the profile and from there, at the
+    // user's next change, back to the keyboard.
+    if (!isOfferedLight(info))
+        return;
     if (part == 0) {
         m_keyboardConfig = info;
         m_keyboardConfigValid = true;
@@ -338,6 +362,12 @@ void DDeviceKeyboardLink::handleLightConfig(const uchar* report)
 void DDeviceKeyboardLink::handleCustomLightSlot(const uchar* report)
 {
     const int slot = report[2];
+    // The keyboard has two custom slots; another one would mark its custom
+    // scheme in use in the profile for a slot that does not exist.
+    if (slot != 0 && slot != 1) {
+        qCDebug(lcLink) << "The keyboard reported custom light slot" << slot << "which it does not have; ignored";
+        return;
+    }
     const QByteArray path(m_linkProfilePath);
     const int profileIndex = m_linkProfileIndex;
     m_saveThrottles[kCustomSlotSave]->submit([this, slot, path, profileIndex] {
@@ -358,6 +388,11 @@ void DDeviceKeyboardLink::handleCustomizableKeys(const uchar* report)
 void DDeviceKeyboardLink::handleSleepTimes(const uchar* report)
 {
     const DInputReportReader::SleepTimes times = DInputReportReader::readSleepTimes(report);
+    if (!DInputReportReader::isSettable(times)) {
+        qCDebug(lcLink) << "Sleep times no keyboard can have are ignored:" << times.lightSeconds
+                        << times.keyboardSeconds;
+        return;
+    }
     // The data manager holds the shown keyboard's state: the page passes it
     // on when this keyboard is the one shown.
     m_prohibitSleep = times.prohibit;
@@ -399,10 +434,18 @@ void DDeviceKeyboardLink::handleMagneticAnswer(const uchar* report)
             data->relaySensitivityInfo(report[7], report[8], report[9], report[10], report[11]);
         break;
     case kRateOfReturn:
+        if (!contains(DMagneticReports::kRatesOfReturn, report[7])) {
+            qCDebug(lcLink) << "A rate of return no keyboard has is ignored:" << report[7];
+            break;
+        }
         m_magneticSettings.rateOfReturn = report[7];
         emit sigKeyboardSettingsChanged();
         break;
     case kAntiShake:
+        if (report[7] > DMagneticReports::kAntiShakeMaximum) {
+            qCDebug(lcLink) << "An anti-shake value no keyboard has is ignored:" << report[7];
+            break;
+        }
         m_magneticSettings.antiShake = report[7];
         emit sigKeyboardSettingsChanged();
         break;

@@ -118,6 +118,7 @@ private:
     void handleState(const uchar* report);
     void handleEffectList(const uchar* report);
     void handleLightConfig(const uchar* report);
+    bool isOfferedLight(const colorInfoData& info) const;
     void storeLight(int part, const colorInfoData& info, const QByteArray& path, int profileIndex);
     void handleCustomLightSlot(const uchar* report);
     void handleCustomizableKeys(const uchar* report);

@@ -1,6 +1,8 @@
 #include "hid/DInputReportReader.h"
 
 #include "core/DFixedText.h"
+#include "core/DLightEffects.h"
+#include "hid/reports/DReportNumbers.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -10,6 +12,32 @@ namespace {
 constexpr int kPayloadStart = DReportFrame::kPayloadOffset;
 constexpr uint8_t kMarkers[] = {0xA5, 0x5A};
 constexpr int kCalibrationColumnsStart = 8;
+
+struct NeededLength
+{
+    uint8_t type;
+    int bytes; // up to the last byte read, or the whole report
+};
+
+constexpr NeededLength kNeededLengths[] = {
+    {DReportNumbers::kStateReport, 15},
+    {DReportNumbers::kSideEffectList, DReportFrame::kSize},
+    {DReportNumbers::kKeyReport, 14},
+    {DReportNumbers::kFullKeyReport, 19},
+    {DReportNumbers::kKeyboardLightConfig, 18},
+    {DReportNumbers::kSideLightConfig, 18},
+    {DReportNumbers::kCustomLightSlot, 3},
+    {DReportNumbers::kKeyboardEffectList, DReportFrame::kSize},
+    {DReportNumbers::kAnswerNumber, 3},
+    {DReportNumbers::kTextReport, DReportFrame::kSize},
+    {DReportNumbers::kCustomizableKeys, kPayloadStart + DKeyGrid::kColumns},
+    {DReportNumbers::kSleepAnswer, 14},
+    {DReportNumbers::kSerialNumberAnswer, kPayloadStart + DLinkReports::kSerialNumberLength},
+    {DReportNumbers::kPcKeyAction, 11},
+    {DReportNumbers::kMagneticAnswer, kCalibrationColumnsStart + DKeyGrid::kColumns},
+};
+// Byte 1, the type, is read of every report.
+constexpr int kTypeLength = 2;
 
 bool isMarker(uint8_t byte)
 {
@@ -25,6 +53,15 @@ QByteArray textAt(const uchar* report, int start, int width)
 }
 
 } // namespace
+
+int DInputReportReader::lengthNeeded(uchar type)
+{
+    for (const NeededLength& entry : kNeededLengths) {
+        if (entry.type == type)
+            return entry.bytes;
+    }
+    return kTypeLength;
+}
 
 DInputReportReader::StateReport DInputReportReader::readState(const uchar* report)
 {
@@ -99,6 +136,23 @@ DInputReportReader::SleepTimes DInputReportReader::readSleepTimes(const uchar* r
     times.keyboardSeconds = report[11] * 256 + report[12];
     times.prohibit = report[13];
     return times;
+}
+
+bool DInputReportReader::isSettable(const SleepTimes& times)
+{
+    return times.lightSeconds <= kLongestSleepSeconds && times.keyboardSeconds <= kLongestSleepSeconds;
+}
+
+bool DInputReportReader::isOffered(const colorInfoData& info, const lightModeListInfo& offered)
+{
+    if (offered.lightTypeList.isEmpty())
+        return true;
+    if (!offered.lightTypeList.contains(info.ledType) && info.ledType != DLightEffects::kMusicalRhythm)
+        return false;
+    // A list without maxima says nothing about them. A setting is a step
+    // of 0 to the maximum, and travels as one more.
+    const auto withinMaximum = [](int value, int maximum) { return maximum <= 0 || value <= maximum + 1; };
+    return withinMaximum(info.ledBrightness, offered.brightnessMax) && withinMaximum(info.ledSpeed, offered.speedMax);
 }
 
 QString DInputReportReader::readTextField(const uchar* report, int field)

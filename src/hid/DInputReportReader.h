@@ -41,6 +41,11 @@ public:
         int prohibit = 0;
     };
 
+    // How many bytes a report of the type (byte 1) must have for what is
+    // read of it: one cut short before them would read the zeros behind it
+    // as the keyboard's values. Effect lists and the text run to the end.
+    static int lengthNeeded(uchar type);
+
     static StateReport readState(const uchar* report);
     static lightModeListInfo readEffectList(const uchar* report);
     // part: 0 keys (report 0x07), 1 side (report 0x08).
@@ -50,6 +55,15 @@ public:
     // (row, column) of every key the columns allow, column by column.
     static QList<QPair<int, int>> customizableKeys(const QMap<int, int>& columns);
     static SleepTimes readSleepTimes(const uchar* report);
+    // The longest sleep time, of the light or the keyboard, that can be set:
+    // a longer one in an answer is a garbled report.
+    static constexpr int kLongestSleepSeconds = 60000;
+    static bool isSettable(const SleepTimes& times);
+    // Whether a light setting the keyboard reported is one it offers: an
+    // effect of its list (or the music effect the program runs on it) with
+    // a brightness and speed within its maxima. Anything goes while the list
+    // is not known yet.
+    static bool isOffered(const colorInfoData& info, const lightModeListInfo& offered);
     // Field `field` (from 0) of the comma-separated text of report 0x0D.
     static QString readTextField(const uchar* report, int field);
     // Column to result byte of an all-keys calibration answer; empty unless

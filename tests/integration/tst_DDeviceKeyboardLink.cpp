@@ -646,8 +646,11 @@ private slots:
         QTest::addColumn<QString>("relayed");
 
         QTest::newRow("travel levels") << Bytes{0x21, 6, 0x04, 7, 33} << "levels 33";
-        QTest::newRow("rate of return") << Bytes{0x21, 6, 0x09, 7, 3} << "return 3";
+        QTest::newRow("rate of return") << Bytes{0x21, 6, 0x09, 7, 8} << "return 8";
         QTest::newRow("anti-shake") << Bytes{0x21, 6, 0x0A, 7, 4} << "shake 4";
+        // Garbled bytes no control could show are not kept.
+        QTest::newRow("rate of return no keyboard has") << Bytes{0x21, 6, 0x09, 7, 3} << "";
+        QTest::newRow("anti-shake beyond its steps") << Bytes{0x21, 6, 0x0A, 7, 8} << "";
         QTest::newRow("live travel") << Bytes{0x21, 6, 0x01, 7, 2, 8, 5, 9, 77} << "live 2 5 77";
         QTest::newRow("key travel info") << Bytes{0x21, 6, 0x05, 7, 1, 8, 2, 9, 3, 10, 4, 11, 5} << "info 1 2 3 4 5";
         QTest::newRow("key calibration") << Bytes{0x21, 6, 0x07, 7, 1} << "calibration 1";

@@ -473,11 +473,13 @@ private slots:
         }
 
         {
-            // A slot the keyboard does not have is not followed.
-            QSignalSpy switched(DevicePageProbe(*page).selectedLink(),
-                                &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+            // A slot the keyboard does not have is not followed; the state
+            // report after it is handled after it.
+            QSignalSpy passed(DevicePageProbe(*page).selectedLink(),
+                              &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
             selected->showCustomSlot(7);
-            QVERIFY(switched.wait(kLoadTimeoutMs));
+            selected->sendStateReport();
+            QVERIFY(passed.wait(kLoadTimeoutMs));
             QCoreApplication::processEvents();
             QCOMPARE(lights->usingCustomIndex(), -1);
             QVERIFY(!DevicePageProbe(*page).overlayFollowsTheMouse());

@@ -109,13 +109,6 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
     // Another keyboard's scheme means nothing for the profile shown here.
     if (!senderIsCurrentLink())
         return;
-    // The keyboard has two custom slots; anything else would send the
-    // scheme's colours to a slot that does not exist.
-    if (usingCustomIndex != 0 && usingCustomIndex != 1) {
-        qCDebug(lcLighting) << "The keyboard reported custom light slot" << usingCustomIndex
-                            << "which it does not have; ignored";
-        return;
-    }
     restartCustomPainting(true);
     lightsConfigPage()->applyDeviceCustomLightChange(hidType, ledType, usingCustomIndex);
 }

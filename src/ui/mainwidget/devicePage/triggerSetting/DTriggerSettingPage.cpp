@@ -3,6 +3,7 @@
 #include "ui_DTriggerSettingPage.h"
 
 #include "app/DDataManager.h"
+#include "hid/reports/DMagneticReports.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DKeyCalibrationExplainDia.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DSensitivityShowWidget.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DTravelScale.h"
@@ -24,13 +25,13 @@ constexpr int kIndicatorBarWidth = 38;
 constexpr int kStepperWidth = 220;
 constexpr int kStepperHeight = 35;
 constexpr int kStepperMargin = 6;
-constexpr int kAntiShakeSteps = 7;
+constexpr int kAntiShakeSteps = DMagneticReports::kAntiShakeMaximum;
 // Quick-trigger travel in tenths of a millimetre, and where it starts again
 // whenever the mode changes.
 constexpr int kQuickTriggerMinimum = 1;
 constexpr int kQuickTriggerMaximum = 20;
 constexpr int kQuickTriggerDefault = 10;
-constexpr std::array<int, 4> kRatesOfReturn{1, 2, 4, 8};
+constexpr std::array<int, 4> kRatesOfReturn = DMagneticReports::kRatesOfReturn;
 
 // Size of each explanation bubble, by explanation type; it stands 2 px above
 // its button with the arrow's tip at the button's centre.
