@@ -347,6 +347,44 @@ private slots:
         QCOMPARE(int(rig.keyboardReports().last()[7]), 0);
     }
 
+    // A profile brought from elsewhere or edited by hand may hold values no
+    // keyboard has: the keyboard gets the nearest it offers (brightness and
+    // speed steps 0 to 5 here), never a byte wrapped round.
+    void storedValuesBeyondTheKeyboardsMaxima_data()
+    {
+        QTest::addColumn<int>("brightness");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<QList<int>>("sent"); // bytes 7, 8 and 9
+
+        QTest::newRow("within") << 3 << 2 << 17 << QList<int>{2, 1, 17};
+        QTest::newRow("past the top") << 999 << 7 << 300 << QList<int>{5, 5, 255};
+        QTest::newRow("below the bottom") << -7 << 0 << -1 << QList<int>{0, 0, 0};
+    }
+    void storedValuesBeyondTheKeyboardsMaxima()
+    {
+        QFETCH(int, brightness);
+        QFETCH(int, speed);
+        QFETCH(int, red);
+        QFETCH(QList<int>, sent);
+        Rig rig;
+        QVERIFY(rig.page);
+        QVERIFY(rig.open(0));
+        colorInfoData record = DDefaultLightRecord::make(0, 2);
+        record.ledBrightness = brightness;
+        record.ledSpeed = speed;
+        record.topRed = red;
+        if (COrvaneXML_IsProFileAlreadyHaveLightInfo(rig.page->profilePath(), rig.index(), 0, 2))
+            QVERIFY(COrvaneXML_ModifyProFileLightInfoItem(rig.page->profilePath(), rig.index(), 0, 2, record));
+        else
+            QVERIFY(COrvaneXML_AddProFileLightInfoItem(rig.page->profilePath(), rig.index(), record));
+        rig.child<QToolButton>("toolButton_Wave")->click();
+        QVERIFY(rig.waitForReports(0x06, 1));
+        const Report report = rig.keyboardReports().last();
+        QCOMPARE(int(report[6]), 2);
+        QCOMPARE((QList<int>{report[7], report[8], report[9]}), sent);
+    }
+
     // Turning the knob shows the darker colour on every repaint and commits
     // it once, when the mouse is let go.
     void knobCommitsAtRelease()

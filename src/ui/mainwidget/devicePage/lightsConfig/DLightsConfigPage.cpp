@@ -8,6 +8,7 @@
 #include "hid/reports/DCustomLightReport.h"
 #include "hid/reports/DLightReportBuilder.h"
 #include "profiles/DDefaultLightRecord.h"
+#include "profiles/DLightRecordRange.h"
 #include "profiles/DStoreRecoveryNotice.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DCustomLightListItem.h"
@@ -628,6 +629,7 @@ bool DLightsConfigPage::readLightSettings(int part, int effect)
         record = DDefaultLightRecord::make(part, effect);
         COrvaneXML_AddProFileLightInfoItem(path, index.constData(), record);
     }
+    record = DLightRecordRange::clamped(record, part == kKeyboardPart ? m_keyboardModes : m_sideModes);
     m_colorInfo = record;
     m_pendingColors
         = {record.topRed, record.topGreen, record.topBlue, record.bottomRed, record.bottomGreen, record.bottomBlue};
