@@ -90,29 +90,51 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("subAt");
         QTest::addColumn<int>("sub");
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<bool>("viaReceiver");
 
-        QTest::newRow("state") << 0x01 << 5 << 1;
-        QTest::newRow("side effect list") << 0x02 << 0 << 0;
-        QTest::newRow("key report") << 0x04 << 0 << 0;
-        QTest::newRow("full key report") << 0x05 << 0 << 0;
-        QTest::newRow("ignored") << 0x06 << 0 << 0;
-        QTest::newRow("keyboard light") << 0x07 << 0 << 0;
-        QTest::newRow("side light") << 0x08 << 0 << 0;
-        // Slots 0 and 1 are the keyboard's: a report of either is no garbage.
-        QTest::newRow("custom light slot 2") << 0x09 << 2 << 2;
-        QTest::newRow("custom light slot 255") << 0x09 << 2 << 255;
-        QTest::newRow("keyboard effect list") << 0x0A << 0 << 0;
-        QTest::newRow("answer number") << 0x0B << 0 << 0;
-        QTest::newRow("text") << 0x0D << 0 << 0;
-        QTest::newRow("customisable keys") << 0x0E << 0 << 0;
-        QTest::newRow("sleep time set") << 0x14 << 2 << 0;
-        QTest::newRow("sleep times") << 0x14 << 2 << 2;
-        QTest::newRow("serial number") << 0x15 << 0 << 0;
-        QTest::newRow("download marker") << 0x18 << 0 << 0;
-        QTest::newRow("macro acknowledgement") << 0x19 << 0 << 0;
-        QTest::newRow("computer action") << 0x20 << 0 << 0;
-        for (int sub : {0x01, 0x04, 0x05, 0x07, 0x08, 0x09, 0x0A})
-            QTest::addRow("magnetic answer %d", sub) << 0x21 << 6 << sub;
+        struct Family
+        {
+            const char* name;
+            int type, subAt, sub;
+        };
+        const Family families[] = {
+            {"state", 0x01, 5, 1},
+            {"side effect list", 0x02, 0, 0},
+            {"key report", 0x04, 0, 0},
+            {"full key report", 0x05, 0, 0},
+            {"ignored", 0x06, 0, 0},
+            {"keyboard light", 0x07, 0, 0},
+            {"side light", 0x08, 0, 0},
+            // Slots 0 and 1 are the keyboard's: a report of either is no
+            // garbage.
+            {"custom light slot 2", 0x09, 2, 2},
+            {"custom light slot 255", 0x09, 2, 255},
+            {"keyboard effect list", 0x0A, 0, 0},
+            {"answer number", 0x0B, 0, 0},
+            {"text", 0x0D, 0, 0},
+            {"customisable keys", 0x0E, 0, 0},
+            {"sleep time set", 0x14, 2, 0},
+            {"sleep times", 0x14, 2, 2},
+            {"serial number", 0x15, 0, 0},
+            {"download marker", 0x18, 0, 0},
+            {"macro acknowledgement", 0x19, 0, 0},
+            {"computer action", 0x20, 0, 0},
+            {"magnetic answer 1", 0x21, 6, 0x01},
+            {"magnetic answer 4", 0x21, 6, 0x04},
+            {"magnetic answer 5", 0x21, 6, 0x05},
+            {"magnetic answer 7", 0x21, 6, 0x07},
+            {"magnetic answer 8", 0x21, 6, 0x08},
+            {"magnetic answer 9", 0x21, 6, 0x09},
+            {"magnetic answer 10", 0x21, 6, 0x0A},
+        };
+        // Magnetic switches and a side light on both; keyboard modes on the
+        // cable one, the receiver's own state reports on the other.
+        for (bool viaReceiver : {false, true}) {
+            for (const Family& f : families)
+                QTest::addRow("%s, %s", f.name, viaReceiver ? "receiver" : "cable")
+                    << f.type << f.subAt << f.sub << QByteArray(viaReceiver ? "OV68M" : "OV98M") << viaReceiver;
+        }
     }
 
     void garbageChangesNothingItShouldNot()
@@ -120,11 +142,11 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, subAt);
         QFETCH(int, sub);
+        QFETCH(QByteArray, model);
+        QFETCH(bool, viaReceiver);
 
         SimulatorHarness sim;
-        // Magnetic switches, keyboard modes and a side light: every handler
-        // has work.
-        auto keyboard = sim.plug("OV98M");
+        auto keyboard = sim.plug(model.constData(), viaReceiver);
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
         DDeviceKeyboardLink* link = page->deviceLinkMap().value(pathOf(sim, keyboard));
@@ -133,6 +155,11 @@ private slots:
         // The start-up answers are all in.
         QTRY_COMPARE_WITH_TIMEOUT(keyboard->pendingInput(), 0, kLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(link->magneticSettings().rateOfReturn != 0, kLoadTimeoutMs);
+        // A keyboard behind the receiver has its profile loaded once its
+        // state says it is in reach.
+        keyboard->sendStateReport();
+        QTRY_VERIFY_WITH_TIMEOUT(page->profilePath()[0] != '\0', kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard->pendingInput(), 0, kLoadTimeoutMs);
         const QByteArray memory = SimulatedKeyboardMemory::encode(keyboard->memory());
         const QByteArray path = page->profilePath();
         const QByteArray index = QByteArray::number(page->profileIndex());
@@ -158,7 +185,7 @@ private slots:
         QVERIFY2(data->keyAntiShake() >= 0 && data->keyAntiShake() <= kAntiShakeMaximum,
                  qPrintable(QString::number(data->keyAntiShake())));
 
-        QVERIFY(page->profilePath() == path);
+        QCOMPARE(QByteArray(page->profilePath()), path);
         QVERIFY(page->profileIndex() >= 1 && page->profileIndex() <= kProfiles);
         QCOMPARE(QByteArray::number(page->profileIndex()), index);
         const lightModeListInfo offeredParts[] = {link->keyboardModes(), link->sideModes()};
