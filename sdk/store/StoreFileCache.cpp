@@ -358,13 +358,14 @@ void StoreFileCache::takeUpWrites()
             continue;
         }
         qCWarning(sdkLcStore) << "profile store: a change could not be saved, the file keeps its earlier version:"
-                              << done.path;
+                              << done.path << done.reason;
         if (cached)
             m_entries.erase(it);
         storeRecoveryInfo note;
         note.path = QFile::encodeName(done.path).toStdString();
         note.outcome = storeRecoveryInfo::NotSaved;
-        note.reason = "the change could not be written";
+        note.reason
+            = done.reason.isEmpty() ? std::string("the change could not be written") : done.reason.toStdString();
         m_notes.push_back(note);
     }
 }

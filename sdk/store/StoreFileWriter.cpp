@@ -8,9 +8,35 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// QSaveFile commits whatever reached the file when the disk filled up while
+// its buffer went out, and a write cut short leaves no reason. Unbuffered,
+// the bytes are written here until all are out or the system refuses the
+// rest, so a refusal cancels the commit and errorString() says why.
+bool openUnbuffered(QSaveFile& file)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool writeWhole(QSaveFile& file, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return file.flush();
+}
+
+} // namespace
 
 StoreFileWriter::StoreFileWriter()
 {
@@ -41,15 +67,20 @@ bool StoreFileWriter::fits(const QByteArray& bytes, const QString& path)
     return false;
 }
 
-StoreFileWriter::Outcome StoreFileWriter::write(const Job& job)
+StoreFileWriter::Outcome StoreFileWriter::write(const Job& job, QString* why)
 {
     const QString& path = job.path;
-    if (!fits(job.bytes, path))
+    if (!fits(job.bytes, path)) {
+        if (why)
+            *why = QStringLiteral("the file would be too large");
         return Outcome::TooLarge;
+    }
     // A link would carry the write out of the folder, and anything else
     // that is not a regular file is not ours to replace.
     if (StoreFileStamp::irregularAt(path)) {
         qCWarning(sdkLcStore) << "profile store: not written, not a regular file:" << path;
+        if (why)
+            *why = QStringLiteral("not a regular file");
         return Outcome::Failed;
     }
     if (job.keepBackup && StoreFileStamp::of(path)) {
@@ -61,34 +92,51 @@ StoreFileWriter::Outcome StoreFileWriter::write(const Job& job)
         ::unlink(staging.constData());
         bool kept = ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, staging.constData(), AT_SYMLINK_FOLLOW) == 0
                     && ::rename(staging.constData(), backup.constData()) == 0;
+        const QString linkFailure = kept ? QString() : QString::fromLocal8Bit(std::strerror(errno));
         // rename() leaves both names when the backup already is that same file.
         ::unlink(staging.constData());
+        QString copyFailure;
         if (!kept) {
             QByteArray previous;
             QSaveFile copy(QFile::decodeName(backup));
-            kept = StoreFileBytes::read(path, &previous) && copy.open(QIODevice::WriteOnly)
-                   && copy.write(previous) == previous.size() && copy.commit();
+            if (!StoreFileBytes::read(path, &previous))
+                copyFailure = QStringLiteral("the file cannot be read");
+            else if (!openUnbuffered(copy) || !writeWhole(copy, previous) || !copy.commit())
+                copyFailure = copy.errorString();
+            else
+                kept = true;
         }
         if (!kept) {
-            qCWarning(sdkLcStore) << "profile store: cannot keep a backup of" << path;
+            qCWarning(sdkLcStore) << "profile store: cannot keep a backup of" << path << "- link:" << linkFailure
+                                  << "- copy:" << copyFailure;
+            if (why)
+                *why = copyFailure;
             return Outcome::Failed;
         }
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(sdkLcStore) << "profile store: cannot write" << path << file.errorString();
+    const auto fail = [&path, &file, why] {
+        const QString reason = file.errorString();
+        qCWarning(sdkLcStore) << "profile store: cannot write" << path << reason;
+        if (why)
+            *why = reason;
+        return Outcome::Failed;
+    };
+    if (!openUnbuffered(file))
+        return fail();
+    // Not committed, the file stays as it was.
+    if (!writeWhole(file, job.bytes))
+        return fail();
+    if (job.failCommit) {
+        file.cancelWriting();
+        file.commit();
+        qCWarning(sdkLcStore) << "profile store: cannot write" << path << "cut short before its rename";
+        if (why)
+            *why = QStringLiteral("cut short before its rename");
         return Outcome::Failed;
     }
-    if (file.write(job.bytes) != job.bytes.size()) {
-        qCWarning(sdkLcStore) << "profile store: cannot write" << path << file.errorString();
-        file.cancelWriting();
-    }
-    if (job.failCommit)
-        file.cancelWriting();
-    if (!file.commit()) {
-        qCWarning(sdkLcStore) << "profile store: cannot write" << path << file.errorString();
-        return Outcome::Failed;
-    }
+    if (!file.commit())
+        return fail();
     return Outcome::Written;
 }
 
@@ -150,7 +198,7 @@ void StoreFileWriter::run()
         Done done;
         done.path = next.job.path;
         done.ticket = next.ticket;
-        done.outcome = write(next.job);
+        done.outcome = write(next.job, &done.reason);
         if (done.outcome == Outcome::Written)
             done.stamp = StoreFileStamp::of(next.job.path);
         const bool failed = done.outcome != Outcome::Written;

@@ -4,6 +4,7 @@
 // files as they were. Changes written in the background reach the files as
 // the same bytes too, the last of quick changes wins, and a write that fails
 // there is noted and leaves the store reading the disk.
+#include "support/FileSizeLimit.h"
 #include "support/LockedFolder.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
@@ -22,8 +23,10 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -420,6 +423,45 @@ private slots:
         QCOMPARE(DStoreRecoveryNotice::takeMessages(), QStringList());
         XmlStore::instance().cache.clear();
         QCOMPARE(profileNames(path), (QStringList{"1:Kept", "3:Profile3"}));
+    }
+
+    // A disk that fills up while a change is written: the change is refused,
+    // the file keeps every byte of its earlier version (never the part of
+    // the new one that fitted), and what is noted says why.
+    void fullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("written at once") << false;
+        QTest::newRow("written in the background") << true;
+    }
+
+    void fullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(bool, background);
+        const QString folder = usedFolder();
+        const QByteArray path = fileIn(folder, kLayer);
+        const QString layer = QFile::decodeName(path);
+        COrvaneXML_FlushWrites();
+        const QByteArray before = readFile(layer);
+        const QStringList view = storeView(folder);
+        COrvaneXML_TakeRecoveryNotes(nullptr);
+        COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
+        COrvaneXML_WriteInBackground(background);
+        {
+            // The longer name makes the file outgrow what it may take.
+            FileSizeLimit limit(rlim_t(before.size()));
+            if (!limit.set())
+                QSKIP("this system cannot limit the size of a file");
+            QCOMPARE(COrvaneXML_ModifyProfileNodeInfo(path, "1", QByteArray(200, 'n')), background);
+            COrvaneXML_FlushWrites();
+        }
+        QCOMPARE(readFile(layer), before);
+        QCOMPARE(storeView(folder), view);
+        std::list<storeRecoveryInfo> notes;
+        COrvaneXML_TakeRecoveryNotes(&notes);
+        QCOMPARE(int(notes.size()), background ? 1 : 0);
+        if (background)
+            QCOMPARE(QString::fromStdString(notes.front().reason), QString::fromLocal8Bit(std::strerror(EFBIG)));
     }
 
     // The store tells of a failed background write as soon as it happens,
