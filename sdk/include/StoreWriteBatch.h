@@ -35,12 +35,19 @@ public:
     // An inner batch writes nothing and is true: the outermost one reports.
     // Later calls return the first result.
     bool commit();
+    // commit(), except that the outermost batch returns only once its files
+    // are on disk, also when the store writes in the background: true only
+    // when every one of them was written. For a change the user is told
+    // was made; a failed file is noted (NotSaved) as in the background.
+    bool commitAndWait();
     // Ends the batch without writing anything of it; the files and the store
     // read as before the outermost batch began. Inside an outer batch it gives
     // the outer one up too: its commit() writes nothing and is false.
     void abandon();
 
 private:
+    bool end(bool waitForDisk);
+
     bool m_open = true;
     bool m_written = true;
 };

@@ -265,7 +265,7 @@ void StoreFileCache::beginBatch()
     ++m_batchDepth;
 }
 
-bool StoreFileCache::endBatch()
+bool StoreFileCache::endBatch(bool waitForDisk)
 {
     takeUpWrites();
     Q_ASSERT_X(m_batchDepth > 0, "profile store", "a write batch ended that was never begun");
@@ -280,6 +280,7 @@ bool StoreFileCache::endBatch()
     bool written = true;
     std::vector<QString> pending;
     pending.swap(m_pending);
+    std::vector<QString> onTheirWay;
     for (const QString& path : pending) {
         auto it = m_entries.find(keyOf(path));
         if (it == m_entries.end() || !it->second.pending)
@@ -294,7 +295,21 @@ bool StoreFileCache::endBatch()
             forget(path);
             qCWarning(sdkLcStore) << "profile store: the changes held back for" << path << "could not be written";
             written = false;
+        } else {
+            auto queued = m_entries.find(keyOf(path));
+            if (queued != m_entries.end() && queued->second.writeTicket != 0)
+                onTheirWay.push_back(path);
         }
+    }
+    if (!waitForDisk || onTheirWay.empty())
+        return written;
+    flush();
+    // A write that failed has dropped its file's entry; one that was
+    // written has no ticket left.
+    for (const QString& path : onTheirWay) {
+        auto it = m_entries.find(keyOf(path));
+        if (it == m_entries.end() || it->second.writeTicket != 0)
+            written = false;
     }
     return written;
 }

@@ -85,8 +85,10 @@ public:
     // when all were written; a file that could not be written (or was
     // removed meanwhile: changing a file never creates it) is left on disk as
     // it was and its pending changes are dropped from memory. An inner level
-    // writes nothing and is true.
-    bool endBatch();
+    // writes nothing and is true. waitForDisk: the outermost level returns
+    // once the files it queued for the writer's thread are written too, and
+    // is false when one of them was not.
+    bool endBatch(bool waitForDisk = false);
     // Ends one level and gives the whole batch up: the outermost level then
     // writes nothing and drops every held-back change from memory, so the
     // files and the store read as they did before the batch. The outermost

@@ -15,10 +15,20 @@ StoreWriteBatch::~StoreWriteBatch()
 
 bool StoreWriteBatch::commit()
 {
+    return end(false);
+}
+
+bool StoreWriteBatch::commitAndWait()
+{
+    return end(true);
+}
+
+bool StoreWriteBatch::end(bool waitForDisk)
+{
     if (m_open) {
         XmlStore::checkThread();
         m_open = false;
-        m_written = XmlStore::instance().cache.endBatch();
+        m_written = XmlStore::instance().cache.endBatch(waitForDisk);
     }
     return m_written;
 }

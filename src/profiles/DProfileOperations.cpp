@@ -189,7 +189,7 @@ DProfileOperations::Result DProfileOperations::create(int* newIndex)
     }
     m_defaults.addDefaultLightInfo(path(), index);
     m_defaults.addDefaultCustomLights(path(), index);
-    if (!batch.commit())
+    if (!batch.commitAndWait())
         return Result::CreateFailed;
     if (newIndex)
         *newIndex = index;
@@ -202,13 +202,21 @@ DProfileOperations::Result DProfileOperations::remove(int profileIndex, int* new
         return Result::KeepOne;
     if (!isListed(profileIndex))
         return Result::NodeMissing;
-    if (!COrvaneXML_DeleteProFileSelectedNode(path(), indexText(profileIndex).constData()))
+    // The profile and the current one it leaves go together.
+    StoreWriteBatch batch;
+    if (!COrvaneXML_DeleteProFileSelectedNode(path(), indexText(profileIndex).constData())) {
+        batch.abandon();
         return Result::DeleteFailed;
+    }
     const std::vector<profileNodeInfo> left = profiles();
-    if (left.empty())
+    if (left.empty()) {
+        batch.abandon();
         return Result::DeleteFailed;
+    }
     const int first = indexOf(left.front());
     COrvaneXML_ModifyXMLFileProfileIndex(path(), first);
+    if (!batch.commitAndWait())
+        return Result::DeleteFailed;
     if (newCurrent)
         *newCurrent = first;
     return Result::Deleted;
@@ -225,9 +233,13 @@ DProfileOperations::Result DProfileOperations::rename(int profileIndex, const QS
     // not be the name the user gave.
     if (text.size() > kMaxNameBytes)
         return Result::RenameFailed;
-    return COrvaneXML_ModifyProfileNodeInfo(path(), indexText(profileIndex).constData(), text.constData())
-               ? Result::Renamed
-               : Result::RenameFailed;
+    // Told as done once it is on disk.
+    StoreWriteBatch batch;
+    if (!COrvaneXML_ModifyProfileNodeInfo(path(), indexText(profileIndex).constData(), text.constData())) {
+        batch.abandon();
+        return Result::RenameFailed;
+    }
+    return batch.commitAndWait() ? Result::Renamed : Result::RenameFailed;
 }
 
 DProfileOperations::Result DProfileOperations::switchTo(int profileIndex)
@@ -267,7 +279,7 @@ DProfileOperations::Result DProfileOperations::reset(int profileIndex)
     }
     m_defaults.addDefaultLightInfo(path(), profileIndex);
     m_defaults.addDefaultCustomLights(path(), profileIndex);
-    return batch.commit() ? Result::ResetDone : Result::ResetFailed;
+    return batch.commitAndWait() ? Result::ResetDone : Result::ResetFailed;
 }
 
 QString DProfileOperations::exportFileName(const QString& profileName, int profileIndex)
@@ -364,7 +376,7 @@ DProfileOperations::Result DProfileOperations::importFrom(const QString& chosenF
         batch.abandon();
         return Result::ImportFailed;
     }
-    if (!batch.commit())
+    if (!batch.commitAndWait())
         return Result::ImportFailed;
     if (newIndex)
         *newIndex = imported;

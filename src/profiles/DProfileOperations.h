@@ -12,7 +12,9 @@
 
 // The profile operations of the device page on one layer file: create,
 // delete, rename, switch, reset, export and import. Each call reports what
-// happened; message() turns that into the text the user sees.
+// happened; message() turns that into the text the user sees. A change is
+// reported done only once it is on disk, also when the store writes in the
+// background: the user is never told of a profile that is not there.
 class DProfileOperations
 {
 public:

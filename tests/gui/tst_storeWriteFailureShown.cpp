@@ -1,7 +1,7 @@
 // A change the profile store could not write in the background is told on
 // the program's main window as soon as the write fails, with no further
 // change needed to bring it up; failures close together share one message.
-// The device page then lists the keyboard's profiles as its files hold them.
+// A profile that could not be saved is told as not made.
 #include "support/ApplicationTestMain.h"
 #include "support/DevicePageProbe.h"
 #include "support/LockedFolder.h"
@@ -11,12 +11,13 @@
 
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
+#include "profiles/DProfileOperations.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DMessageDialog.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QtTest>
 
@@ -107,18 +108,12 @@ private slots:
             box->close();
     }
 
-    // A profile made (and chosen) in the list, whose file then could not be
-    // written: it leaves the list, and the profile the file names is current.
-    void profileThatWasNotSavedLeavesTheList_data()
+    // A profile whose file cannot be written is told as not made, never
+    // first as made: the list keeps the profiles the file holds, and the
+    // store's note says which file was not saved. Writes of other files
+    // queued ahead make the store's thread answer late.
+    void profileThatCannotBeSavedIsToldAsNotMade()
     {
-        QTest::addColumn<bool>("chosen");
-        QTest::newRow("made") << false;
-        QTest::newRow("made and chosen") << true;
-    }
-
-    void profileThatWasNotSavedLeavesTheList()
-    {
-        QFETCH(bool, chosen);
         QTRY_VERIFY(programMainWindow());
         DMainWidget* window = programMainWindow();
         DDevicePage* page = window->devicePage();
@@ -126,10 +121,8 @@ private slots:
         QTRY_COMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
         QVERIFY(storeMessages(window).isEmpty());
 
-        // Other files' writes queued ahead, so the failure comes once the
-        // page has shown the new profile.
         const QString config = DDataManager::getInstance()->userConfigDir();
-        const QString ahead = config + QStringLiteral("/ahead-%1-kb%2").arg(chosen);
+        const QString ahead = config + QStringLiteral("/ahead-kb%1");
         for (int file = 0; file < 100; ++file) {
             const QString keyboard = ahead.arg(file);
             QVERIFY(QDir().mkpath(keyboard));
@@ -147,19 +140,15 @@ private slots:
             if (!lock.locked())
                 QSKIP("this file system cannot lock a folder");
             page->onProfileCreate();
-            QCOMPARE(comboNames(*page), (QStringList{"1:Profile1", "2:Profile2", "current Profile1"}));
-            // Choosing it reads its file, which on a busy machine may already
-            // have found the save failed; what follows holds either way.
-            if (chosen)
-                page->findChild<QComboBox*>(QStringLiteral("comboBox_profileList"))->setCurrentIndex(1);
-
-            // What the page stores on the keyboard's answer to the switch
-            // cannot be written either.
-            QTRY_VERIFY(!shownStoreMessage(window).isEmpty());
-            QTRY_COMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
-            QTRY_COMPARE(page->profileIndex(), 1);
+            QCOMPARE(DevicePageProbe(*page).toast()->text(),
+                     DProfileOperations::message(DProfileOperations::Result::CreateFailed));
+            QCOMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
+            QCOMPARE(page->profileIndex(), 1);
+            QTRY_COMPARE(shownStoreMessage(window),
+                         QStringLiteral("The latest change to appProfile_Default.xml could not be saved; the file "
+                                        "keeps its earlier settings"));
             COrvaneXML_FlushWrites();
-            QTRY_COMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
+            QCOMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
         }
         for (DMessageDialog* box : storeMessages(window))
             box->close();

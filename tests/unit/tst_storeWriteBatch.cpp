@@ -464,6 +464,77 @@ private slots:
             QCOMPARE(QString::fromStdString(notes.front().reason), QString::fromLocal8Bit(std::strerror(EFBIG)));
     }
 
+    // A profile operation is told done only once its file holds it, also
+    // while the store writes in the background; one whose write fails is
+    // told failed, and the file and the store read as before it.
+    void profileOperationIsToldOnceOnDisk_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("expected");
+        using R = DProfileOperations::Result;
+        const QList<QPair<QString, QPair<R, R>>> operations{
+            {"create", {R::Created, R::CreateFailed}},  {"delete", {R::Deleted, R::DeleteFailed}},
+            {"rename", {R::Renamed, R::RenameFailed}},  {"reset", {R::ResetDone, R::ResetFailed}},
+            {"import", {R::Imported, R::ImportFailed}},
+        };
+        for (const auto& operation : operations) {
+            QTest::addRow("%s, written", qPrintable(operation.first))
+                << operation.first << false << int(operation.second.first);
+            QTest::addRow("%s, folder refuses the write", qPrintable(operation.first))
+                << operation.first << true << int(operation.second.second);
+        }
+    }
+
+    void profileOperationIsToldOnceOnDisk()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, locked);
+        QFETCH(int, expected);
+        const QString folder = usedFolder();
+        const QByteArray path = fileIn(folder, kLayer);
+        const QString layer = QFile::decodeName(path);
+        const QString chosen = QFile::decodeName(fileIn(usedFolder(), kLayer));
+        COrvaneXML_FlushWrites();
+        const QByteArray before = readFile(layer);
+        const QStringList view = storeView(folder);
+        COrvaneXML_TakeRecoveryNotes(nullptr);
+        COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
+        COrvaneXML_WriteInBackground(true);
+        DProfileOperations operations(path, lightDefaults());
+        DProfileOperations::Result result;
+        {
+            std::unique_ptr<LockedFolder> lock;
+            if (locked) {
+                lock = std::make_unique<LockedFolder>(folder);
+                if (!lock->locked())
+                    QSKIP("this file system cannot lock a folder");
+            }
+            if (operation == QLatin1String("create"))
+                result = operations.create();
+            else if (operation == QLatin1String("delete"))
+                result = operations.remove(3);
+            else if (operation == QLatin1String("rename"))
+                result = operations.rename(1, QStringLiteral("Renamed"));
+            else if (operation == QLatin1String("reset"))
+                result = operations.reset(1);
+            else
+                result = operations.importFrom(chosen);
+            // What the file holds when the call has returned, before
+            // anything else waits for the disk.
+            QCOMPARE(int(result), expected);
+            QCOMPARE(readFile(layer) == before, locked);
+        }
+        COrvaneXML_FlushWrites();
+        if (locked) {
+            QCOMPARE(DStoreRecoveryNotice::takeMessages(), notSavedNote(kLayer));
+            QCOMPARE(readFile(layer), before);
+            QCOMPARE(storeView(folder), view);
+        } else {
+            QCOMPARE(DStoreRecoveryNotice::takeMessages(), QStringList());
+        }
+    }
+
     // The store tells of a failed background write as soon as it happens,
     // from its own thread: once per write that failed, never for one that
     // was written.
@@ -556,17 +627,10 @@ private slots:
     // A file that is not one of the program's own is never written in the
     // background, so importing it waits for none of the writes still on
     // their way: here one held on the writer's thread until the import is
-    // back. Through the profile operations and through the store alike.
-    void importOfOtherFileDoesNotWait_data()
-    {
-        QTest::addColumn<bool>("throughOperations");
-        QTest::newRow("profile operations") << true;
-        QTest::newRow("store") << false;
-    }
-
+    // back. (The profile operations' import waits all the same: it is told
+    // done only once its own file is written, after the held write.)
     void importOfOtherFileDoesNotWait()
     {
-        QFETCH(bool, throughOperations);
         const QByteArray layer = fileIn(usedFolder(), kLayer);
         QTemporaryDir elsewhere;
         const QString exported = elsewhere.filePath(QStringLiteral("exported.xml"));
@@ -601,14 +665,7 @@ private slots:
         }
         XmlStore::instance().cache.setFailCommits(false);
 
-        bool imported = false;
-        if (throughOperations) {
-            int index = -1;
-            imported = DProfileOperations(layer, lightDefaults()).importFrom(exported, &index, {})
-                       == DProfileOperations::Result::Imported;
-        } else {
-            imported = COrvaneXML_ProFileImport(layer, QFile::encodeName(exported), "3");
-        }
+        const bool imported = COrvaneXML_ProFileImport(layer, QFile::encodeName(exported), "3");
         bool writerWasHeld = false;
         {
             std::lock_guard<std::mutex> lock(hold.mutex);
