@@ -17,10 +17,11 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/DSleepTimeCheck.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
-#include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/widgets/BatteryItem.h"
 #include "ui/widgets/CbNotice.h"
 
@@ -170,20 +171,40 @@ private slots:
     {
         QTest::addColumn<QString>("light");
         QTest::addColumn<QString>("minutes");
-        QTest::addColumn<bool>("dropAck");
+        QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("tip");
         QTest::addColumn<bool>("stored");
+        // What the fields show once the page has told the outcome.
+        QTest::addColumn<QStringList>("shown");
         QTest::newRow("600 s with 5 min") << "300"
-                                          << "5" << false << "Sleep time has been set" << true;
-        QTest::newRow("600 s with 4 min") << "600"
-                                          << "4" << false << "Keyboard enters sleep time is too short" << false;
+                                          << "5"
+                                          << "none"
+                                          << "Sleep time has been set" << true << QStringList{"300", "5"};
+        QTest::newRow("600 s with 4 min")
+            << "600"
+            << "4"
+            << "none"
+            << "Keyboard enters sleep time is too short" << false << QStringList{"600", "4"};
         QTest::newRow("1200 s with 10 min") << "1200"
-                                            << "10" << false
+                                            << "10"
+                                            << "none"
                                             << "The time when the light enters sleep cannot be longer than the "
                                                "keyboard enters sleep"
-                                            << false;
-        QTest::newRow("acknowledgement dropped") << "120"
-                                                 << "20" << true << "Sleep time set failed" << false;
+                                            << false << QStringList{"1200", "10"};
+        // The keyboard never said it took them, nor answers when asked
+        // again: the profile's times, as loaded, are all the page knows.
+        QTest::newRow("acknowledgement dropped")
+            << "120"
+            << "20"
+            << "dropped"
+            << "Sleep time set failed" << false
+            << QStringList{QString::number(DSleepTimeCheck::kDefaultLightSeconds),
+                           QString::number(DSleepTimeCheck::kDefaultKeyboardMinutes)};
+        // The keyboard did not get them: asked again, it tells what it holds.
+        QTest::newRow("write failed") << "120"
+                                      << "20"
+                                      << "write"
+                                      << "Sleep time set failed" << false << QStringList{"900", "40"};
     }
     // The picture shows the shown keyboard in its own mode: another
     // keyboard's mode leaves it alone, and that keyboard, chosen later, shows
@@ -199,12 +220,14 @@ private slots:
         QCOMPARE(DevicePageProbe(*page).selectedLink(), page->deviceLinkMap().value(pathOf(sim, shown)));
         const auto picture = [&] { return page->findChild<keyboardImageFrameItem*>(); };
         const auto shows = [&](const char* name) {
-            const QImage expected
-                = QImage(DDataManager::applicationDirPath() + QStringLiteral("/images/hidImages/") + QLatin1String(name))
-                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage expected = QImage(DDataManager::applicationDirPath() + QStringLiteral("/images/hidImages/")
+                                           + QLatin1String(name))
+                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             return !expected.isNull() && picture()
-                   && picture()->shownPicture(expected.size()).toImage().convertToFormat(
-                          QImage::Format_ARGB32_Premultiplied)
+                   && picture()
+                              ->shownPicture(expected.size())
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                           == expected;
         };
         QVERIFY(shows("Keyboard_OV68M.png"));
@@ -214,8 +237,8 @@ private slots:
         QVERIFY(shows("Keyboard_OV68M.png"));
 
         QTest::mouseClick(DevicePageProbe(*page).rowOf(pathOf(sim, other)), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink(), page->deviceLinkMap().value(pathOf(sim, other)),
-                                  kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(DevicePageProbe(*page).selectedLink(),
+                                  page->deviceLinkMap().value(pathOf(sim, other)), kLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(shows("Keyboard_OV98M_1.png"), kLoadTimeoutMs);
 
         sendState(*page, sim, other, 0, 80, 2);
@@ -226,17 +249,28 @@ private slots:
     {
         QFETCH(QString, light);
         QFETCH(QString, minutes);
-        QFETCH(bool, dropAck);
+        QFETCH(QString, failure);
         QFETCH(QString, tip);
         QFETCH(bool, stored);
+        QFETCH(QStringList, shown);
+        const bool dropAck = failure == QLatin1String("dropped");
         SimulatorHarness sim;
         auto keyboard = sim.plug("OV82");
+        // Times of its own, apart from the ones a profile without any shows.
+        SimulatedKeyboard::Memory memory = keyboard->memory();
+        memory.lightSleep = 900;
+        memory.keyboardSleep = 40 * 60;
+        keyboard->restoreMemory(memory);
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
         useProfile(*page);
         if (dropAck)
             keyboard->setSilentCommand(0x13, true);
+        if (failure == QLatin1String("write"))
+            keyboard->failCommandWrites(0x13, 1);
         const int sentBefore = keyboard->receivedCount(0x13);
+        // Shown, as when the user clicks Apply on it.
+        page->findChild<QToolButton*>(QStringLiteral("toolButton_Performance"))->click();
         DPerformancePage* performance = DevicePageProbe(*page).performancePage();
         child<QLineEdit>(*performance, "lineEdit_LightSleep")->setText(light);
         child<QLineEdit>(*performance, "lineEdit_KeyboardSleep")->setText(minutes);
@@ -251,6 +285,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!toast->text().isEmpty(), kLoadTimeoutMs);
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(toast->text(), tip);
+        const auto fields = [performance] {
+            return QStringList{child<QLineEdit>(*performance, "lineEdit_LightSleep")->text(),
+                               child<QLineEdit>(*performance, "lineEdit_KeyboardSleep")->text()};
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(fields(), shown, kLoadTimeoutMs);
 
         sleepTimeInfo times{-1, -1};
         COrvaneXML_GetProFileIntoSleepTimeInfo(m_layer.constData(), "1", &times);
@@ -262,10 +301,17 @@ private slots:
             QVERIFY2(elapsed < DDevicePage::kSleepTimeAckWaitMs, qPrintable(QString::number(elapsed)));
             return;
         }
+        if (failure == QLatin1String("write")) {
+            // The keyboard's answer to the second question is in the profile.
+            QCOMPARE(times.lightSleepSeconds, 900);
+            QCOMPARE(times.keyboardSleepMinutes, 40);
+            return;
+        }
         QCOMPARE(times.lightSleepSeconds, -1);
         if (dropAck) {
-            // The report went out and the page waited the whole time for it.
-            QCOMPARE(keyboard->receivedCount(0x13), sentBefore + 1);
+            // The report went out and the page waited the whole time for it;
+            // then it asked for the times the keyboard holds.
+            QCOMPARE(keyboard->receivedCount(0x13), sentBefore + 2);
             QVERIFY2(elapsed >= DDevicePage::kSleepTimeAckWaitMs, qPrintable(QString::number(elapsed)));
             QVERIFY2(elapsed < DDevicePage::kSleepTimeAckWaitMs + 3000, qPrintable(QString::number(elapsed)));
         } else {

@@ -1197,14 +1197,9 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleep, int keyboardSleep,
         showTip(QObject::tr("Sleep time set failed"));
         return;
     }
-    const SleepTimes times{link,
-                           lightSleep,
-                           keyboardSleep,
-                           prohibitSleep,
-                           QByteArray(m_profilePath),
-                           m_profileIndex,
-                           shownKeyboardPath(),
-                           shownKeyboardName()};
+    const SleepTimes times{
+        link,           lightSleep,          keyboardSleep,      prohibitSleep, QByteArray(m_profilePath),
+        m_profileIndex, shownKeyboardPath(), shownKeyboardName()};
     // One sleep-time report at a time, so an acknowledgement always belongs
     // to the report it is counted for; a newer choice made meanwhile goes
     // once the keyboard has answered (or not) the one sent.
@@ -1241,6 +1236,14 @@ void DDevicePage::finishSleepTimes(const SleepTimes& times, bool acked)
     };
     if (!acked || !times.link) {
         tell(QObject::tr("Sleep time set failed"));
+        // The fields, typed for the times refused, go back to what the
+        // keyboard holds as far as the page knows, and the keyboard is
+        // asked again: it may have taken them without a word, and then its
+        // answer is what shows. A newer choice on its way settles them itself.
+        if (times.link && times.link == m_currentLink && !m_queuedSleepTimes) {
+            showKeyboardSettings();
+            times.link->checkSleepTime();
+        }
         return;
     }
     // The data manager holds the shown keyboard's settings only.
