@@ -239,6 +239,26 @@ private slots:
         QCOMPARE(session().probe().checkedMainPage(), 1);
     }
 
+    // While a single-key run measures its key, picking another key changes
+    // nothing: the keyboard is not told of it, the picture keeps the run's
+    // key picked, and the page says why. The run goes on.
+    void anotherKeyPickedDuringARunIsRefused()
+    {
+        QVERIFY(session().start());
+        session().keyboard().editMagnetic([](SimulatedMagnetic& m) { m.setCalibrationOutcome(Outcome::StuckRunning); });
+        startRun(false);
+        QCOMPARE(session().toast(), QStringLiteral("The key calibration runing"));
+        QCOMPARE(markedCaps(), QStringList{"1/1"});
+
+        QTest::mouseClick(cap(3, 10), Qt::LeftButton);
+        QCOMPARE(session().toast(), QStringLiteral("Key calibration in progress, please wait a moment"));
+        QCOMPARE(settle(), QStringList());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(cap(3, 10), &leave);
+        QCOMPARE(markedCaps(), QStringList{"1/1"});
+        QVERIFY(calibrating());
+    }
+
     // The start of a run is told done only once the keyboard took it; one
     // the keyboard never got is told as a failure and has no outcome to
     // wait for.

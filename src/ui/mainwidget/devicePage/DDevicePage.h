@@ -349,6 +349,9 @@ private:
     // selected.
     void enterCalibrationState(bool allKeys);
     void setCalibrationDisplay(bool on);
+    // A single-key run starts or ends: while it runs, the key it measures
+    // stays the picked one on the picture.
+    void setKeyCalibrationRunning(bool running);
     void setAllKeysCalibratedCapsMarked(bool marked);
     // Calibration belongs to the selected keyboard: when it goes, nothing
     // of it may stay behind (the page would refuse to be left).

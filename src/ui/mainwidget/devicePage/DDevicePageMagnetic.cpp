@@ -204,6 +204,13 @@ void DDevicePage::setCalibrationDisplay(bool on)
         frame->setKeysCalibrationShowMode(on);
 }
 
+void DDevicePage::setKeyCalibrationRunning(bool running)
+{
+    m_keyCalibrationRunning = running;
+    if (keySelectFrame* frame = DDataManager::getInstance()->keySelectFrame())
+        frame->setClickedKeyHeld(running);
+}
+
 void DDevicePage::setAllKeysCalibratedCapsMarked(bool marked)
 {
     for (keyboardButCustom* cap : qAsConst(m_allKeysCalibratedCaps)) {
@@ -219,7 +226,7 @@ void DDevicePage::resetCalibration(CalibrationEnd end)
     if (m_allKeysCalibrationRunning)
         queueMagneticReport(DMagneticReports::allKeysCalibration(false));
     DDataManager::getInstance()->setCalibrating(false);
-    m_keyCalibrationRunning = false;
+    setKeyCalibrationRunning(false);
     m_keyCalibrationWait->stop();
     m_allKeysCalibrationRunning = false;
     m_calibrationKeyRow = -1;
@@ -248,7 +255,7 @@ void DDevicePage::onCalibrationMode(int selMode)
         triggerSettingPage()->clearAllKeysCalibrationFlag();
     }
     DDataManager::getInstance()->setCalibrating(on);
-    m_keyCalibrationRunning = false;
+    setKeyCalibrationRunning(false);
     m_keyCalibrationWait->stop();
     setCalibrationDisplay(on);
     m_calibrationKeyRow = -1;
@@ -265,6 +272,12 @@ void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPo
 {
     if (!inKeyGrid(keyPointX, keyPointY))
         return;
+    // The keyboard measures the key the run started with and its outcome is
+    // told for that key: another key is not named to it meanwhile.
+    if (m_keyCalibrationRunning) {
+        onEveryPageBackTip(QObject::tr("Key calibration in progress, please wait a moment"));
+        return;
+    }
     m_calibrationKeyRow = keyPointX;
     m_calibrationKeyColumn = keyPointY;
     DKeyBitmap key;
@@ -287,13 +300,13 @@ void DDevicePage::onKeyCalibrationStartRuning()
         return;
     // Its outcome is awaited from now on: the keyboard may answer before the
     // write is told.
-    m_keyCalibrationRunning = true;
+    setKeyCalibrationRunning(true);
     m_keyCalibrationWait->stop();
     sendMagneticSetting(DMagneticReports::keyCalibration(m_calibrationKeyRow, m_calibrationKeyColumn),
                         [this](bool taken) {
                             // A run the keyboard never got has no outcome to wait for.
                             if (!taken) {
-                                m_keyCalibrationRunning = false;
+                                setKeyCalibrationRunning(false);
                                 m_keyCalibrationWait->stop();
                             } else if (m_keyCalibrationRunning && !m_keyCalibrationWait->isActive()) {
                                 // Unless the keyboard spoke already.
@@ -307,7 +320,7 @@ void DDevicePage::onKeyCalibrationSilent()
     if (!m_keyCalibrationRunning)
         return;
     qCDebug(lcLink) << "Key calibration: no answer from the keyboard";
-    m_keyCalibrationRunning = false;
+    setKeyCalibrationRunning(false);
     DDataManager::getInstance()->setCalibrating(false);
     onEveryPageBackTip(QObject::tr("The key calibration failed"));
 }
@@ -334,7 +347,7 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
     }
     // The caps stay in calibration display and the mode stays checked;
     // another run needs the mode switched off and on again.
-    m_keyCalibrationRunning = false;
+    setKeyCalibrationRunning(false);
     m_keyCalibrationWait->stop();
     DDataManager::getInstance()->setCalibrating(false);
 }
@@ -369,7 +382,7 @@ void DDevicePage::onAllKeysCalibrationMode(int selMode)
     if (start)
         onEveryPageBackTip(QObject::tr("The key calibration runing"));
     m_allKeysCalibrationRunning = start;
-    m_keyCalibrationRunning = false;
+    setKeyCalibrationRunning(false);
     m_keyCalibrationWait->stop();
     DDataManager::getInstance()->setCalibrating(start);
     if (!start) {

@@ -293,6 +293,10 @@ void keySelectFrame::onKeyButtonClicked()
     const bool calibrating = data->isCalibrating();
     if (!calibrating && (isFnLabel(label) || !cap->isRemapEnabled()))
         return;
+    if (calibrating && m_clickedKeyHeld) {
+        data->relayCalibrationPoint(cap->getRowIndex(), cap->getColumnIndex());
+        return;
+    }
 
     releaseClickedKey();
     cap->setClickedStatus(true, true);

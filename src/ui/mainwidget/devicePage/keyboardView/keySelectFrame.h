@@ -67,6 +67,9 @@ public:
     // No key is the current one any more; the next click on any key makes
     // it current.
     void releaseClickedKey();
+    // While held during calibration, the key clicked last stays the clicked
+    // one: a click on another cap is still told, but moves no mark.
+    void setClickedKeyHeld(bool held) { m_clickedKeyHeld = held; }
 
     // The inner corner of the notched Enter cap at zoom 1.0: models with the
     // deeper notch in the catalogue get (10, 35), all others (10, 30).
@@ -107,6 +110,7 @@ private:
     DKeyGrid::Of<keyboardButCustom*> m_capGrid{};
     QList<keyPositionInfo> m_keyPositionList;
     keyboardButCustom* m_clickedKey = nullptr;
+    bool m_clickedKeyHeld = false;
     QImage m_backdrop;
     QPoint m_backdropOrigin;
 };
