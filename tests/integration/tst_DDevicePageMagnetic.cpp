@@ -249,9 +249,18 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, fault);
         QFETCH(QString, told);
+        auto* quickTrigger = m_session->triggerChild<QCheckBox>("checkBox_QuickTrigger");
         if (setting == QLatin1String("apply")) {
+            QSignalSpy keyShown(DDataManager::getInstance(),
+                                &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
             session().clickKey(2, 4);
-            m_session->expectSent({"select 2/4", "query 2/4"});
+            QCOMPARE(m_session->requestsSent(), (QStringList{"select 2/4", "query 2/4"}));
+            // The key has one travel without quick trigger, as the key of the
+            // closing query; the page is to apply it with quick trigger once
+            // both answers are shown.
+            QTRY_VERIFY_WITH_TIMEOUT(keyShown.size() >= 2, TriggerPageSession::kAnswerTimeoutMs);
+            QVERIFY(!quickTrigger->isChecked());
+            quickTrigger->click();
         }
         if (fault == QLatin1String("write fails"))
             session().keyboard().failCommandWrites(0x29, 1);
@@ -284,6 +293,9 @@ private slots:
         DDataManager* data = DDataManager::getInstance();
         if (setting == QLatin1String("apply")) {
             QCOMPARE(session().keyboard().magnetic().key(2, 4) != SimulatedMagnetic::KeySetting{}, taken);
+            // The page shows what the keyboard holds for the key.
+            if (!gone)
+                QTRY_COMPARE_WITH_TIMEOUT(quickTrigger->isChecked(), taken, TriggerPageSession::kAnswerTimeoutMs);
         } else if (setting == QLatin1String("rate of return")) {
             QCOMPARE(int(session().keyboard().magneticValue(0x09)), taken ? 8 : 1);
             QCOMPARE(data->rateOfReturn(), gone ? 0 : taken ? 8 : 1);

@@ -121,8 +121,18 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selectMode, int strengthLeft, int
         onEveryPageBackTip(QObject::tr("Please select one Key first"));
         return;
     }
+    // The page shows the travel chosen for the keys; when the keyboard did
+    // not take it, it shows again what the keyboard holds for the first of
+    // them, as a click on it does. A keyboard on its way out (the write is
+    // then told failed as it goes) is asked nothing.
+    const QPointer<MainHidInterFace> keyboard(m_currentHidInterface);
+    const QPair<int, int> first = keys.keys().first();
     sendMagneticSetting(
-        DMagneticReports::apply(selectMode, keys, strengthLeft, strengthRight, quickTriggerLeft, quickTriggerRight));
+        DMagneticReports::apply(selectMode, keys, strengthLeft, strengthRight, quickTriggerLeft, quickTriggerRight),
+        [this, keyboard, first](bool taken) {
+            if (!taken && keyboard && keyboard == m_currentHidInterface && m_currentPageIndex == TriggerPage)
+                DDataManager::getInstance()->querySensitivity(1, first.first, first.second);
+        });
 }
 
 void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
