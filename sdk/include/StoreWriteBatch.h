@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Holds back the profile store's file writes while it lives. Every
 // COrvaneXML_ change made meanwhile updates the store's copy of the file and
 // returns as usual; reads see it at once. When the outermost batch ends, each
@@ -40,6 +42,12 @@ public:
     // when every one of them was written. For a change the user is told
     // was made; a failed file is noted (NotSaved) as in the background.
     bool commitAndWait();
+
+    // Makes change, one or more COrvaneXML_ calls that say whether they
+    // went through, in a batch of its own ended by commitAndWait(): true
+    // only when change went through and is on disk; nothing of a change
+    // that did not go through is written.
+    static bool onDisk(const std::function<bool()>& change);
     // Ends the batch without writing anything of it; the files and the store
     // read as before the outermost batch began. Inside an outer batch it gives
     // the outer one up too: its commit() writes nothing and is false.

@@ -23,6 +23,16 @@ bool StoreWriteBatch::commitAndWait()
     return end(true);
 }
 
+bool StoreWriteBatch::onDisk(const std::function<bool()>& change)
+{
+    StoreWriteBatch batch;
+    if (!change()) {
+        batch.abandon();
+        return false;
+    }
+    return batch.commitAndWait();
+}
+
 bool StoreWriteBatch::end(bool waitForDisk)
 {
     if (m_open) {

@@ -115,7 +115,7 @@ bool DMacroBindings::removeMacro(DMacroFile& macroFile, const QString& userConfi
                                                                    macro.constData(), tag.constData());
             }
         }
-        unbound = batch.commit() && unbound;
+        unbound = batch.commitAndWait() && unbound;
     }
     return unbound && macroFile.remove(macro);
 }

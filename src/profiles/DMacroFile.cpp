@@ -78,8 +78,10 @@ bool DMacroFile::add(Macro* created)
         return false;
     const int index = smallestFreeIndex(listed);
     const Macro macro{QString::number(index), defaultName(index)};
-    if (!COrvaneXML_CreateMacroXmlParentNode(m_path.constData(), indexText(macro.index).constData(),
-                                             macro.name.toUtf8().constData()))
+    if (!StoreWriteBatch::onDisk([&] {
+            return COrvaneXML_CreateMacroXmlParentNode(m_path.constData(), indexText(macro.index).constData(),
+                                                       macro.name.toUtf8().constData());
+        }))
         return false;
     if (created)
         *created = macro;
@@ -88,9 +90,10 @@ bool DMacroFile::add(Macro* created)
 
 bool DMacroFile::rename(const QString& index, const QString& name)
 {
-    return isUsable()
-           && COrvaneXML_ModifyMacroNodeName(m_path.constData(), indexText(index).constData(),
-                                             name.toUtf8().constData());
+    return isUsable() && StoreWriteBatch::onDisk([&] {
+               return COrvaneXML_ModifyMacroNodeName(m_path.constData(), indexText(index).constData(),
+                                                     name.toUtf8().constData());
+           });
 }
 
 bool DMacroFile::clear(const QString& index, const QString& name)
@@ -109,10 +112,12 @@ bool DMacroFile::clear(const QString& index, const QString& name)
     const bool changed
         = COrvaneXML_DeleteMacroNode(m_path.constData(), macro.constData())
           && COrvaneXML_CreateMacroXmlParentNode(m_path.constData(), macro.constData(), name.toUtf8().constData());
-    return batch.commit() && changed;
+    return batch.commitAndWait() && changed;
 }
 
 bool DMacroFile::remove(const QString& index)
 {
-    return isUsable() && COrvaneXML_DeleteMacroNode(m_path.constData(), indexText(index).constData());
+    return isUsable() && StoreWriteBatch::onDisk([&] {
+               return COrvaneXML_DeleteMacroNode(m_path.constData(), indexText(index).constData());
+           });
 }

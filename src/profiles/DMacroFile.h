@@ -11,7 +11,8 @@
 // means the file does not hold the change (a damaged file the store set
 // aside is reported through its recovery notes, not here). Operations that
 // take several store calls make them one write, so a failure between them
-// never loses a macro.
+// never loses a macro. A change is reported made only once it is on disk,
+// also when the store writes in the background.
 class DMacroFile
 {
 public:

@@ -233,13 +233,10 @@ DProfileOperations::Result DProfileOperations::rename(int profileIndex, const QS
     // not be the name the user gave.
     if (text.size() > kMaxNameBytes)
         return Result::RenameFailed;
-    // Told as done once it is on disk.
-    StoreWriteBatch batch;
-    if (!COrvaneXML_ModifyProfileNodeInfo(path(), indexText(profileIndex).constData(), text.constData())) {
-        batch.abandon();
-        return Result::RenameFailed;
-    }
-    return batch.commitAndWait() ? Result::Renamed : Result::RenameFailed;
+    const bool renamed = StoreWriteBatch::onDisk([&] {
+        return COrvaneXML_ModifyProfileNodeInfo(path(), indexText(profileIndex).constData(), text.constData());
+    });
+    return renamed ? Result::Renamed : Result::RenameFailed;
 }
 
 DProfileOperations::Result DProfileOperations::switchTo(int profileIndex)

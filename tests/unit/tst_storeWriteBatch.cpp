@@ -11,6 +11,7 @@
 
 #include "hid/DXmlLinkProfileStore.h"
 #include "profiles/DBoundMacroRefresh.h"
+#include "profiles/DMacroFile.h"
 #include "profiles/DProfileFileSet.h"
 #include "profiles/DProfileLightDefaults.h"
 #include "profiles/DProfileOperations.h"
@@ -464,45 +465,51 @@ private slots:
             QCOMPARE(QString::fromStdString(notes.front().reason), QString::fromLocal8Bit(std::strerror(EFBIG)));
     }
 
-    // A profile operation is told done only once its file holds it, also
-    // while the store writes in the background; one whose write fails is
-    // told failed, and the file and the store read as before it.
-    void profileOperationIsToldOnceOnDisk_data()
+    // A profile or macro operation the user is told of is told done only
+    // once its file holds it, also while the store writes in the
+    // background; one whose write fails is told failed, and the file and
+    // the store read as before it.
+    void operationIsToldOnceOnDisk_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<bool>("locked");
-        QTest::addColumn<int>("expected");
-        using R = DProfileOperations::Result;
-        const QList<QPair<QString, QPair<R, R>>> operations{
-            {"create", {R::Created, R::CreateFailed}},  {"delete", {R::Deleted, R::DeleteFailed}},
-            {"rename", {R::Renamed, R::RenameFailed}},  {"reset", {R::ResetDone, R::ResetFailed}},
-            {"import", {R::Imported, R::ImportFailed}},
-        };
-        for (const auto& operation : operations) {
-            QTest::addRow("%s, written", qPrintable(operation.first))
-                << operation.first << false << int(operation.second.first);
-            QTest::addRow("%s, folder refuses the write", qPrintable(operation.first))
-                << operation.first << true << int(operation.second.second);
+        for (const char* operation : {"profile create", "profile delete", "profile rename", "profile reset",
+                                      "profile import", "macro add", "macro rename", "macro clear", "macro delete"}) {
+            QTest::addRow("%s, written", operation) << operation << false;
+            QTest::addRow("%s, folder refuses the write", operation) << operation << true;
         }
     }
 
-    void profileOperationIsToldOnceOnDisk()
+    void operationIsToldOnceOnDisk()
     {
         QFETCH(QString, operation);
         QFETCH(bool, locked);
-        QFETCH(int, expected);
+        using R = DProfileOperations::Result;
         const QString folder = usedFolder();
-        const QByteArray path = fileIn(folder, kLayer);
-        const QString layer = QFile::decodeName(path);
+        const bool onMacros = operation.startsWith(QLatin1String("macro"));
+        const char* name = onMacros ? kMacros : kLayer;
+        const QByteArray path = fileIn(folder, name);
+        const QString file = QFile::decodeName(path);
         const QString chosen = QFile::decodeName(fileIn(usedFolder(), kLayer));
         COrvaneXML_FlushWrites();
-        const QByteArray before = readFile(layer);
+        const QByteArray before = readFile(file);
         const QStringList view = storeView(folder);
         COrvaneXML_TakeRecoveryNotes(nullptr);
         COrvaneXML_SetOwnFolder(QFile::encodeName(m_dir.path()));
         COrvaneXML_WriteInBackground(true);
-        DProfileOperations operations(path, lightDefaults());
-        DProfileOperations::Result result;
+        DProfileOperations profiles(path, lightDefaults());
+        DMacroFile macros(path);
+        const QMap<QString, std::function<bool()>> operations{
+            {"profile create", [&] { return profiles.create() == R::Created; }},
+            {"profile delete", [&] { return profiles.remove(3) == R::Deleted; }},
+            {"profile rename", [&] { return profiles.rename(1, QStringLiteral("Renamed")) == R::Renamed; }},
+            {"profile reset", [&] { return profiles.reset(1) == R::ResetDone; }},
+            {"profile import", [&] { return profiles.importFrom(chosen) == R::Imported; }},
+            {"macro add", [&] { return macros.add(nullptr); }},
+            {"macro rename", [&] { return macros.rename(QStringLiteral("1"), QStringLiteral("Renamed")); }},
+            {"macro clear", [&] { return macros.clear(QStringLiteral("1"), QStringLiteral("Macro1")); }},
+            {"macro delete", [&] { return macros.remove(QStringLiteral("1")); }},
+        };
         {
             std::unique_ptr<LockedFolder> lock;
             if (locked) {
@@ -510,25 +517,15 @@ private slots:
                 if (!lock->locked())
                     QSKIP("this file system cannot lock a folder");
             }
-            if (operation == QLatin1String("create"))
-                result = operations.create();
-            else if (operation == QLatin1String("delete"))
-                result = operations.remove(3);
-            else if (operation == QLatin1String("rename"))
-                result = operations.rename(1, QStringLiteral("Renamed"));
-            else if (operation == QLatin1String("reset"))
-                result = operations.reset(1);
-            else
-                result = operations.importFrom(chosen);
+            QCOMPARE(operations.value(operation)(), !locked);
             // What the file holds when the call has returned, before
             // anything else waits for the disk.
-            QCOMPARE(int(result), expected);
-            QCOMPARE(readFile(layer) == before, locked);
+            QCOMPARE(readFile(file) == before, locked);
         }
         COrvaneXML_FlushWrites();
         if (locked) {
-            QCOMPARE(DStoreRecoveryNotice::takeMessages(), notSavedNote(kLayer));
-            QCOMPARE(readFile(layer), before);
+            QCOMPARE(DStoreRecoveryNotice::takeMessages(), notSavedNote(name));
+            QCOMPARE(readFile(file), before);
             QCOMPARE(storeView(folder), view);
         } else {
             QCOMPARE(DStoreRecoveryNotice::takeMessages(), QStringList());
