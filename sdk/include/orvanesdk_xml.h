@@ -153,7 +153,7 @@ struct storeRecoveryInfo
     std::string path; // the file, 8-bit
     std::string movedAsidePath; // "<file>.corrupt-<yyyyMMdd-hhmmss>", empty for LeftInPlace and NotSaved
     int outcome;
-    std::string reason; // why the file was refused (parser message)
+    std::string reason; // why the file was refused (parser message); for NotSaved, the system's reason, if any
 };
 
 static_assert(sizeof(keyOperateInfo) == 5224, "keyOperateInfo layout");

@@ -379,8 +379,7 @@ void StoreFileCache::takeUpWrites()
         storeRecoveryInfo note;
         note.path = QFile::encodeName(done.path).toStdString();
         note.outcome = storeRecoveryInfo::NotSaved;
-        note.reason
-            = done.reason.isEmpty() ? std::string("the change could not be written") : done.reason.toStdString();
+        note.reason = done.reason.toStdString();
         m_notes.push_back(note);
     }
 }

@@ -70,17 +70,12 @@ bool StoreFileWriter::fits(const QByteArray& bytes, const QString& path)
 StoreFileWriter::Outcome StoreFileWriter::write(const Job& job, QString* why)
 {
     const QString& path = job.path;
-    if (!fits(job.bytes, path)) {
-        if (why)
-            *why = QStringLiteral("the file would be too large");
+    if (!fits(job.bytes, path))
         return Outcome::TooLarge;
-    }
     // A link would carry the write out of the folder, and anything else
     // that is not a regular file is not ours to replace.
     if (StoreFileStamp::irregularAt(path)) {
         qCWarning(sdkLcStore) << "profile store: not written, not a regular file:" << path;
-        if (why)
-            *why = QStringLiteral("not a regular file");
         return Outcome::Failed;
     }
     if (job.keepBackup && StoreFileStamp::of(path)) {
@@ -100,7 +95,7 @@ StoreFileWriter::Outcome StoreFileWriter::write(const Job& job, QString* why)
             QByteArray previous;
             QSaveFile copy(QFile::decodeName(backup));
             if (!StoreFileBytes::read(path, &previous))
-                copyFailure = QStringLiteral("the file cannot be read");
+                qCWarning(sdkLcStore) << "profile store: cannot read" << path << "to keep a backup";
             else if (!openUnbuffered(copy) || !writeWhole(copy, previous) || !copy.commit())
                 copyFailure = copy.errorString();
             else
@@ -131,8 +126,6 @@ StoreFileWriter::Outcome StoreFileWriter::write(const Job& job, QString* why)
         file.cancelWriting();
         file.commit();
         qCWarning(sdkLcStore) << "profile store: cannot write" << path << "cut short before its rename";
-        if (why)
-            *why = QStringLiteral("cut short before its rename");
         return Outcome::Failed;
     }
     if (!file.commit())

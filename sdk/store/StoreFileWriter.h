@@ -48,7 +48,8 @@ public:
         unsigned long long ticket = 0;
         Outcome outcome = Outcome::Failed;
         std::optional<StoreFileStamp> stamp;
-        // Why it was not written, as the system put it.
+        // Why it was not written, as the system put it; empty when the
+        // store itself refused.
         QString reason;
     };
 
@@ -60,8 +61,8 @@ public:
     // Whether bytes are small enough to be written (and read back) as
     // path; says why not when they are not.
     static bool fits(const QByteArray& bytes, const QString& path);
-    // Writes now, on the calling thread; *why says why not, as the system
-    // put it (no space left, permission denied, ...).
+    // Writes now, on the calling thread; *why says why not as the system
+    // put it (no space left, permission denied, ...), when it did.
     static Outcome write(const Job& job, QString* why = nullptr);
 
     // Queues job; its ticket comes back in its Done. A ticket is larger than

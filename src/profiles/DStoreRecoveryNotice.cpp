@@ -27,10 +27,17 @@ QStringList DStoreRecoveryNotice::takeMessages()
             messages << QObject::tr("%1 was damaged and has been started again empty; the damaged file was moved to %2")
                             .arg(file, aside);
             break;
-        case storeRecoveryInfo::NotSaved:
-            messages << QObject::tr("The latest change to %1 could not be saved; the file keeps its earlier settings")
-                            .arg(file);
+        case storeRecoveryInfo::NotSaved: {
+            QString message
+                = QObject::tr("The latest change to %1 could not be saved; the file keeps its earlier settings")
+                      .arg(file);
+            // The system's own words (a full disk, a read-only folder) say
+            // what to do about it.
+            if (!note.reason.empty())
+                message += QStringLiteral(" (%1)").arg(QString::fromStdString(note.reason));
+            messages << message;
             break;
+        }
         default:
             messages << QObject::tr("%1 is damaged and could not be moved aside; its settings cannot be used")
                             .arg(QFile::decodeName(QByteArray::fromStdString(note.path)));

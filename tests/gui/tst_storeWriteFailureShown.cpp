@@ -99,8 +99,9 @@ private slots:
 
         QStringList expected;
         for (int file = 0; file < keyboards; ++file)
-            expected << QStringLiteral(
-                "The latest change to appProfile_Default.xml could not be saved; the file keeps its earlier settings");
+            expected << QStringLiteral("The latest change to appProfile_Default.xml could not be saved; the file "
+                                       "keeps its earlier settings (%1)")
+                            .arg(LockedFolder::refusal());
         QTRY_COMPARE(shownStoreMessage(window), expected.join(QStringLiteral("\n\n")));
 
         locks.clear();
@@ -146,7 +147,8 @@ private slots:
             QCOMPARE(page->profileIndex(), 1);
             QTRY_COMPARE(shownStoreMessage(window),
                          QStringLiteral("The latest change to appProfile_Default.xml could not be saved; the file "
-                                        "keeps its earlier settings"));
+                                        "keeps its earlier settings (%1)")
+                             .arg(LockedFolder::refusal()));
             COrvaneXML_FlushWrites();
             QCOMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
         }

@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -44,4 +47,9 @@ LockedFolder::~LockedFolder()
         ::chmod(m_path.constData(), 0755);
     else
         setImmutable(m_path, false);
+}
+
+QString LockedFolder::refusal()
+{
+    return QString::fromLocal8Bit(std::strerror(::geteuid() != 0 ? EACCES : EPERM));
 }

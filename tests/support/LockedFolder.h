@@ -16,6 +16,8 @@ public:
     LockedFolder& operator=(const LockedFolder&) = delete;
 
     bool locked() const { return m_locked; }
+    // What the system says when a file cannot be made in the folder.
+    static QString refusal();
 
 private:
     QByteArray m_path;

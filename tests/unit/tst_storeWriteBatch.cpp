@@ -153,11 +153,15 @@ void macroFile(const QString& folder)
     COrvaneXML_ModifyMacroNodeName(macros, "1", "First");
 }
 
-// What the program is told of a change to `name` its write lost.
-QStringList notSavedNote(const char* name)
+// What the program is told of a change to `name` its write lost, with the
+// system's reason when it gave one.
+QStringList notSavedNote(const char* name, const QString& reason = QString())
 {
-    return {QStringLiteral("The latest change to %1 could not be saved; the file keeps its earlier settings")
-                .arg(QLatin1String(name))};
+    QString note = QStringLiteral("The latest change to %1 could not be saved; the file keeps its earlier settings")
+                       .arg(QLatin1String(name));
+    if (!reason.isEmpty())
+        note += QStringLiteral(" (%1)").arg(reason);
+    return {note};
 }
 
 } // namespace
@@ -415,7 +419,8 @@ private slots:
             COrvaneXML_FlushWrites();
             XmlStore::instance().cache.setFailCommits(false);
         }
-        QCOMPARE(DStoreRecoveryNotice::takeMessages(), notSavedNote(kLayer));
+        QCOMPARE(DStoreRecoveryNotice::takeMessages(),
+                 notSavedNote(kLayer, failure == QLatin1String("locked") ? LockedFolder::refusal() : QString()));
         QCOMPARE(readFile(layer), before);
         QCOMPARE(storeView(folder), view);
 
@@ -458,11 +463,8 @@ private slots:
         }
         QCOMPARE(readFile(layer), before);
         QCOMPARE(storeView(folder), view);
-        std::list<storeRecoveryInfo> notes;
-        COrvaneXML_TakeRecoveryNotes(&notes);
-        QCOMPARE(int(notes.size()), background ? 1 : 0);
-        if (background)
-            QCOMPARE(QString::fromStdString(notes.front().reason), QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(DStoreRecoveryNotice::takeMessages(),
+                 background ? notSavedNote(kLayer, QString::fromLocal8Bit(std::strerror(EFBIG))) : QStringList());
     }
 
     // A profile or macro operation the user is told of is told done only
@@ -524,7 +526,7 @@ private slots:
         }
         COrvaneXML_FlushWrites();
         if (locked) {
-            QCOMPARE(DStoreRecoveryNotice::takeMessages(), notSavedNote(name));
+            QCOMPARE(DStoreRecoveryNotice::takeMessages(), notSavedNote(name, LockedFolder::refusal()));
             QCOMPARE(readFile(file), before);
             QCOMPARE(storeView(folder), view);
         } else {
