@@ -1,6 +1,7 @@
 #include "sdk/store/StoreFileWriter.h"
 
 #include "sdk/SdkLogCategories.h"
+#include "sdk/include/WholeFileWrite.h"
 #include "sdk/store/StoreFileBytes.h"
 
 #include <QDebug>
@@ -13,30 +14,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-
-namespace {
-
-// QSaveFile commits whatever reached the file when the disk filled up while
-// its buffer went out, and a write cut short leaves no reason. Unbuffered,
-// the bytes are written here until all are out or the system refuses the
-// rest, so a refusal cancels the commit and errorString() says why.
-bool openUnbuffered(QSaveFile& file)
-{
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-}
-
-bool writeWhole(QSaveFile& file, const QByteArray& bytes)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return file.flush();
-}
-
-} // namespace
 
 StoreFileWriter::StoreFileWriter()
 {
@@ -96,7 +73,7 @@ StoreFileWriter::Outcome StoreFileWriter::write(const Job& job, QString* why)
             QSaveFile copy(QFile::decodeName(backup));
             if (!StoreFileBytes::read(path, &previous))
                 qCWarning(sdkLcStore) << "profile store: cannot read" << path << "to keep a backup";
-            else if (!openUnbuffered(copy) || !writeWhole(copy, previous) || !copy.commit())
+            else if (!WholeFileWrite::open(copy) || !WholeFileWrite::write(copy, previous) || !copy.commit())
                 copyFailure = copy.errorString();
             else
                 kept = true;
@@ -117,10 +94,10 @@ StoreFileWriter::Outcome StoreFileWriter::write(const Job& job, QString* why)
             *why = reason;
         return Outcome::Failed;
     };
-    if (!openUnbuffered(file))
+    if (!WholeFileWrite::open(file))
         return fail();
     // Not committed, the file stays as it was.
-    if (!writeWhole(file, job.bytes))
+    if (!WholeFileWrite::write(file, job.bytes))
         return fail();
     if (job.failCommit) {
         file.cancelWriting();

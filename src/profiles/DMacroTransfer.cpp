@@ -3,13 +3,13 @@
 #include "app/logCategories.h"
 #include "profiles/DExportFileName.h"
 #include "sdk/include/StoreWriteBatch.h"
+#include "sdk/include/WholeFileWrite.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 
 #include <climits>
 #include <list>
@@ -39,9 +39,9 @@ DMacroTransfer::Result DMacroTransfer::exportTo(const QString& index, const QStr
         return Result::ExportWriteFailed;
     const QByteArray bytes = DMacroExportFile::write(index, name, events);
     // Written whole or not at all: a failed export leaves whatever was there.
-    QSaveFile out(m_target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        qCDebug(lcStore) << "The exported macro could not be written to" << m_target << out.errorString();
+    QString why;
+    if (!WholeFileWrite::replace(m_target, bytes, &why)) {
+        qCDebug(lcStore) << "The exported macro could not be written to" << m_target << why;
         return Result::ExportWriteFailed;
     }
     return Result::Exported;

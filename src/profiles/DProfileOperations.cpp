@@ -7,12 +7,12 @@
 #include "profiles/DLaunchTargetText.h"
 #include "sdk/include/StoreFileChecks.h"
 #include "sdk/include/StoreWriteBatch.h"
+#include "sdk/include/WholeFileWrite.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -313,9 +313,9 @@ DProfileOperations::Result DProfileOperations::exportTo(int profileIndex, const 
     if (!built.open(QIODevice::ReadOnly))
         return Result::ExportFailed;
     const QByteArray bytes = built.readAll();
-    QSaveFile out(targetFile);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        qCDebug(lcStore) << "The exported profile could not be written to" << targetFile << out.errorString();
+    QString why;
+    if (!WholeFileWrite::replace(targetFile, bytes, &why)) {
+        qCDebug(lcStore) << "The exported profile could not be written to" << targetFile << why;
         return Result::ExportFailed;
     }
     return Result::Exported;

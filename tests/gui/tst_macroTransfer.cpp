@@ -4,6 +4,7 @@
 // that a refused file stores nothing.
 #include "support/ApplicationSetUp.h"
 #include "support/DialogAnswers.h"
+#include "support/FileSizeLimit.h"
 #include "support/LockedFolder.h"
 #include "support/MacroEditorProbe.h"
 #include "support/StoreTestSupport.h"
@@ -480,6 +481,23 @@ private slots:
         if (!lock.locked())
             QSKIP("this file system cannot lock a folder");
         exportMacro(page, QStringLiteral("2"), folder);
+        QCOMPARE(toast(page), QStringLiteral("Export macro failed: %1 could not be written")
+                                  .arg(QDir::toNativeSeparators(folder + QStringLiteral("/Macro2.xml"))));
+        QCOMPARE(entries(folder), QStringList());
+    }
+
+    // A disk that fills up during the export: it is told failed, and no
+    // part of the file is left where the whole was to be.
+    void exportOntoAFullDisk()
+    {
+        DMacroPage* page = openEditor(macroFile({1, 2}));
+        const QString folder = newFolder();
+        {
+            FileSizeLimit limit(16);
+            if (!limit.set())
+                QSKIP("this system cannot limit the size of a file");
+            exportMacro(page, QStringLiteral("2"), folder);
+        }
         QCOMPARE(toast(page), QStringLiteral("Export macro failed: %1 could not be written")
                                   .arg(QDir::toNativeSeparators(folder + QStringLiteral("/Macro2.xml"))));
         QCOMPARE(entries(folder), QStringList());
