@@ -81,16 +81,20 @@ bool DCustomLightSchemeList::rename(const char* profilePath, int profileIndex, c
     if (name.isEmpty() || fitName(name) != name)
         return false;
     const QByteArray profile = QByteArray::number(profileIndex);
-    COrvaneXML_ModifyProFileCustomLightNodeName(profilePath, profile.constData(), schemeIndex.toLatin1().constData(),
-                                                name.toUtf8().constData());
-    // The store's answer alone does not say the name survived its field.
-    std::list<customLightNodeInfo> nodes;
-    COrvaneXML_SelectProFileCustomLightAllNodes(profilePath, profile.constData(), &nodes);
-    for (const customLightNodeInfo& node : nodes) {
-        if (DFixedText::utf8(node.index) == schemeIndex)
-            return DFixedText::utf8(node.name) == name;
-    }
-    return false;
+    // Told as done once it is on disk; a name the store did not take as
+    // given is not written at all.
+    return StoreWriteBatch::onDisk([&] {
+        COrvaneXML_ModifyProFileCustomLightNodeName(profilePath, profile.constData(),
+                                                    schemeIndex.toLatin1().constData(), name.toUtf8().constData());
+        // The store's answer alone does not say the name survived its field.
+        std::list<customLightNodeInfo> nodes;
+        COrvaneXML_SelectProFileCustomLightAllNodes(profilePath, profile.constData(), &nodes);
+        for (const customLightNodeInfo& node : nodes) {
+            if (DFixedText::utf8(node.index) == schemeIndex)
+                return DFixedText::utf8(node.name) == name;
+        }
+        return false;
+    });
 }
 
 bool DCustomLightSchemeList::store(const char* profilePath, int profileIndex, const SlotHandOver& handOver) const

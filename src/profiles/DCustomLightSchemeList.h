@@ -51,7 +51,7 @@ public:
     // UTF-8, cut between characters.
     static QString fitName(const QString& name);
     // Renames a scheme in the profile file and reads it back: true only when
-    // the file holds exactly that name now.
+    // the file holds exactly that name now, on disk.
     static bool rename(const char* profilePath, int profileIndex, const QString& schemeIndex, const QString& name);
 
     // Lists the store's schemes anew and selects the first "Using" one in

@@ -124,7 +124,8 @@ bool DMacroEventEditor::writeWhole(const QList<DMacroEvent>& events)
         batch.abandon();
         return false;
     }
-    return batch.commit();
+    // An insertion is told done at once: only once it is on disk.
+    return batch.commitAndWait();
 }
 
 DMacroEventEditor::Result DMacroEventEditor::changeToKey(const QString& label, int capturedUsage, int delay)
@@ -184,7 +185,7 @@ DMacroEventEditor::Result DMacroEventEditor::change(const DMacroEvent& kindOfDow
         batch.abandon();
         return Result::WriteFailed;
     }
-    if (!batch.commit())
+    if (!batch.commitAndWait())
         return Result::WriteFailed;
     m_totalDelay += events.at(m_selected).delay - m_events.at(m_selected).delay;
     m_events = events;

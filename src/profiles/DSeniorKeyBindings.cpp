@@ -21,7 +21,7 @@ bool DSeniorKeyBindings::removeRecord(DSeniorKeyRecords& records, const QString&
             batch.abandon();
             return false;
         }
-        if (!batch.commit())
+        if (!batch.commitAndWait())
             return false;
     }
     return records.remove(type, index) == DSeniorKeyRecords::Result::Done;

@@ -3,6 +3,7 @@
 #include "app/DKeyCombinationText.h"
 #include "app/logCategories.h"
 #include "core/DFixedText.h"
+#include "sdk/include/StoreWriteBatch.h"
 
 #include <QDebug>
 
@@ -80,7 +81,8 @@ DSeniorKeyRecords::Result DSeniorKeyRecords::create(int type, seniorKeyInfoStu* 
     if (!isKnownType(type))
         return fail(Result::Malformed, QStringLiteral("type %1 is not 1 (DKS), 2 (MT) or 3 (TGL)").arg(type));
     const seniorKeyInfoStu record = newRecord(type, nextIndex());
-    if (!COrvaneXML_SeniorKey_AddInfoItem(m_filePath.constData(), type, record))
+    if (!StoreWriteBatch::onDisk(
+            [&] { return COrvaneXML_SeniorKey_AddInfoItem(m_filePath.constData(), type, record); }))
         return fail(Result::StoreFailed, QStringLiteral("the store did not add record %1").arg(record.index));
     m_records.insert(record.index, record);
     if (created)
@@ -104,7 +106,8 @@ DSeniorKeyRecords::Result DSeniorKeyRecords::modify(const seniorKeyInfoStu& reco
 
 DSeniorKeyRecords::Result DSeniorKeyRecords::remove(int type, int index)
 {
-    if (!COrvaneXML_SeniorKey_DeleteInfoItem(m_filePath.constData(), type, index))
+    if (!StoreWriteBatch::onDisk(
+            [&] { return COrvaneXML_SeniorKey_DeleteInfoItem(m_filePath.constData(), type, index); }))
         return fail(Result::StoreFailed,
                     QStringLiteral("the store did not delete record %1 of type %2").arg(index).arg(type));
     m_records.remove(index);

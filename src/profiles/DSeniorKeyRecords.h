@@ -51,10 +51,12 @@ public:
     // filled, so a binding to a deleted record cannot point at a new one.
     int nextIndex() const;
 
-    // Adds a record of the kind with the defaults; *created gets it.
+    // Adds a record of the kind with the defaults; *created gets it. Done
+    // only once the file on disk holds it, as the user is told at once.
     Result create(int type, seniorKeyInfoStu* created = nullptr);
     // Replaces the stored record with the same index.
     Result modify(const seniorKeyInfoStu& record);
+    // Done only once the file on disk no longer holds the record.
     Result remove(int type, int index);
     // Why the last call did not give Done, in words for the debug output.
     QString lastError() const { return m_lastError; }

@@ -11,10 +11,13 @@
 
 #include "hid/DXmlLinkProfileStore.h"
 #include "profiles/DBoundMacroRefresh.h"
+#include "profiles/DCustomLightSchemeList.h"
+#include "profiles/DMacroEventEditor.h"
 #include "profiles/DMacroFile.h"
 #include "profiles/DProfileFileSet.h"
 #include "profiles/DProfileLightDefaults.h"
 #include "profiles/DProfileOperations.h"
+#include "profiles/DSeniorKeyRecords.h"
 #include "profiles/DStoreRecoveryNotice.h"
 #include "sdk/include/StoreWriteBatch.h"
 #include "sdk/store/XmlStore.h"
@@ -39,6 +42,7 @@ namespace {
 
 const char kLayer[] = "appProfile_Default.xml";
 const char kMacros[] = "appMacro.xml";
+const char kAdvancedKeys[] = "SeniorKeyConfig.xml";
 const QString kSerial = QStringLiteral("0123456789abcdef0123456789abcdef");
 
 // Changes made to the files of a folder holding kLayer and kMacros.
@@ -467,16 +471,18 @@ private slots:
                  background ? notSavedNote(kLayer, QString::fromLocal8Bit(std::strerror(EFBIG))) : QStringList());
     }
 
-    // A profile or macro operation the user is told of is told done only
-    // once its file holds it, also while the store writes in the
-    // background; one whose write fails is told failed, and the file and
-    // the store read as before it.
+    // An operation the user is told of (on the profile, macro, advanced-key
+    // and lighting pages) is told done only once its file holds it, also
+    // while the store writes in the background; one whose write fails is
+    // told failed, and the file and the store read as before it.
     void operationIsToldOnceOnDisk_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<bool>("locked");
-        for (const char* operation : {"profile create", "profile delete", "profile rename", "profile reset",
-                                      "profile import", "macro add", "macro rename", "macro clear", "macro delete"}) {
+        for (const char* operation :
+             {"profile create", "profile delete", "profile rename", "profile reset", "profile import", "macro add",
+              "macro rename", "macro clear", "macro delete", "macro event insert", "macro event change",
+              "advanced key create", "advanced key delete", "custom light rename"}) {
             QTest::addRow("%s, written", operation) << operation << false;
             QTest::addRow("%s, folder refuses the write", operation) << operation << true;
         }
@@ -489,10 +495,25 @@ private slots:
         using R = DProfileOperations::Result;
         const QString folder = usedFolder();
         const bool onMacros = operation.startsWith(QLatin1String("macro"));
-        const char* name = onMacros ? kMacros : kLayer;
+        const bool onAdvancedKeys = operation.startsWith(QLatin1String("advanced key"));
+        const char* name = onMacros ? kMacros : onAdvancedKeys ? kAdvancedKeys : kLayer;
         const QByteArray path = fileIn(folder, name);
         const QString file = QFile::decodeName(path);
         const QString chosen = QFile::decodeName(fileIn(usedFolder(), kLayer));
+        DSeniorKeyRecords advancedKeys(path);
+        if (onAdvancedKeys) {
+            QVERIFY(COrvaneXML_SeniorKey_CreateXMLFile(path));
+            QVERIFY(COrvaneXML_SeniorKey_CreateProFileXmlParentNode(path));
+            QVERIFY(COrvaneXML_SeniorKey_AddInfoItem(path, DSeniorKeyRecords::kMt,
+                                                     DSeniorKeyRecords::newRecord(DSeniorKeyRecords::kMt, 1)));
+            QVERIFY(advancedKeys.load());
+        }
+        QVERIFY(COrvaneXML_AddProFileCustomLightNode(fileIn(folder, kLayer), "1", "0", "Mine", "Using", 0));
+        DMacroEventEditor events{DMacroFile(fileIn(folder, kMacros))};
+        std::list<macroEventItem> items;
+        QVERIFY(COrvaneXML_SelectAllKeyOrMouseEvent(fileIn(folder, kMacros), "1", &items));
+        events.show(QStringLiteral("1"), QStringLiteral("Macro1"), DMacroEvent::fromItems(items));
+        events.select(0);
         COrvaneXML_FlushWrites();
         const QByteArray before = readFile(file);
         const QStringList view = storeView(folder);
@@ -511,6 +532,19 @@ private slots:
             {"macro rename", [&] { return macros.rename(QStringLiteral("1"), QStringLiteral("Renamed")); }},
             {"macro clear", [&] { return macros.clear(QStringLiteral("1"), QStringLiteral("Macro1")); }},
             {"macro delete", [&] { return macros.remove(QStringLiteral("1")); }},
+            {"macro event insert",
+             [&] {
+                 return events.insertMouse(DMacroEventEditor::Place::After, DMacroEvent::RightButton)
+                        == DMacroEventEditor::Result::Done;
+             }},
+            {"macro event change",
+             [&] { return events.changeToMouse(DMacroEvent::RightButton, 40) == DMacroEventEditor::Result::Done; }},
+            {"advanced key create",
+             [&] { return advancedKeys.create(DSeniorKeyRecords::kDks) == DSeniorKeyRecords::Result::Done; }},
+            {"advanced key delete",
+             [&] { return advancedKeys.remove(DSeniorKeyRecords::kMt, 1) == DSeniorKeyRecords::Result::Done; }},
+            {"custom light rename",
+             [&] { return DCustomLightSchemeList::rename(path, 1, QStringLiteral("0"), QStringLiteral("Renamed")); }},
         };
         {
             std::unique_ptr<LockedFolder> lock;
