@@ -164,6 +164,12 @@ bool DProfileOperations::isListed(int profileIndex) const
     return false;
 }
 
+bool DProfileOperations::currentDiffersFrom(int shownIndex) const
+{
+    const int current = COrvaneXML_GetCreateXMLFileProfileIndex(path());
+    return isListed(current) ? current != shownIndex : !isListed(shownIndex);
+}
+
 DProfileOperations::Result DProfileOperations::create(int* newIndex)
 {
     const std::vector<profileNodeInfo> nodes = profiles();

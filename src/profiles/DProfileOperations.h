@@ -62,6 +62,11 @@ public:
     // Empty, with *found false, when the file does not list the profile.
     QString profileName(int profileIndex, bool* found = nullptr) const;
     bool isListed(int profileIndex) const;
+    // Whether a page showing profile shownIndex no longer shows the file's
+    // current profile: the file holds another listed profile as current, or
+    // no longer lists the one shown. A current profile the file does not
+    // list alone does not count: the one shown stays.
+    bool currentDiffersFrom(int shownIndex) const;
 
     // A new profile after the last one listed; the current one stays.
     Result create(int* newIndex = nullptr);

@@ -11,6 +11,7 @@
 
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
+#include "hid/DDeviceKeyboardLink.h"
 #include "profiles/DProfileOperations.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -48,6 +49,26 @@ QString shownStoreMessage(QWidget* window)
     if (boxes.size() > 1)
         return QStringLiteral("%1 store messages").arg(boxes.size());
     return boxes.first()->text();
+}
+
+// Queues writes of 100 other keyboards' files (folders named after
+// prefix), so that the store's thread answers a write queued next late.
+bool queueWritesAhead(const QString& prefix)
+{
+    const QString config = DDataManager::getInstance()->userConfigDir();
+    QList<QByteArray> paths;
+    for (int file = 0; file < 100; ++file) {
+        const QString keyboard = config + QStringLiteral("/%1-kb%2").arg(prefix).arg(file);
+        paths << QFile::encodeName(keyboard + QStringLiteral("/appProfile_Default.xml"));
+        if (!QDir().mkpath(keyboard) || !StoreTestSupport::createLayerFile(paths.last(), 2, 1))
+            return false;
+    }
+    COrvaneXML_FlushWrites();
+    for (const QByteArray& path : qAsConst(paths)) {
+        if (!COrvaneXML_ModifyXMLFileProfileIndex(path, 2))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -122,20 +143,7 @@ private slots:
         QTRY_COMPARE(comboNames(*page), (QStringList{"1:Profile1", "current Profile1"}));
         QVERIFY(storeMessages(window).isEmpty());
 
-        const QString config = DDataManager::getInstance()->userConfigDir();
-        const QString ahead = config + QStringLiteral("/ahead-kb%1");
-        for (int file = 0; file < 100; ++file) {
-            const QString keyboard = ahead.arg(file);
-            QVERIFY(QDir().mkpath(keyboard));
-            const QByteArray path = QFile::encodeName(keyboard + QStringLiteral("/appProfile_Default.xml"));
-            QVERIFY(StoreTestSupport::createLayerFile(path, 2, 1));
-        }
-        COrvaneXML_FlushWrites();
-        for (int file = 0; file < 100; ++file) {
-            const QString keyboard = ahead.arg(file);
-            QVERIFY(COrvaneXML_ModifyXMLFileProfileIndex(
-                QFile::encodeName(keyboard + QStringLiteral("/appProfile_Default.xml")), 2));
-        }
+        QVERIFY(queueWritesAhead(QStringLiteral("ahead")));
         {
             LockedFolder lock(DevicePageProbe(*page).profileFolder());
             if (!lock.locked())
@@ -155,6 +163,46 @@ private slots:
         for (DMessageDialog* box : storeMessages(window))
             box->close();
         QTRY_VERIFY(storeMessages(window).isEmpty() || !storeMessages(window).first()->isVisible());
+    }
+
+    // A switch whose write fails does not leave the page, nor the keyboard's
+    // link, on a profile the file does not hold as current: both go back to
+    // the one the file holds once the failure is known.
+    void switchThatCannotBeSavedGoesBack()
+    {
+        QTRY_VERIFY(programMainWindow());
+        DMainWidget* window = programMainWindow();
+        DDevicePage* page = window->devicePage();
+        QTRY_VERIFY_WITH_TIMEOUT(!DevicePageProbe(*page).profileFolder().isEmpty(), kLoadTimeoutMs);
+        DDeviceKeyboardLink* link = DevicePageProbe(*page).selectedLink();
+        QVERIFY(link);
+        page->onProfileCreate();
+        QTRY_COMPARE(comboNames(*page), (QStringList{"1:Profile1", "2:Profile2", "current Profile1"}));
+        QCOMPARE(page->profileIndex(), 1);
+        QTRY_VERIFY(storeMessages(window).isEmpty() || !storeMessages(window).first()->isVisible());
+
+        QVERIFY(queueWritesAhead(QStringLiteral("switch-ahead")));
+        {
+            LockedFolder lock(DevicePageProbe(*page).profileFolder());
+            if (!lock.locked())
+                QSKIP("this file system cannot lock a folder");
+            page->onCustomEventChangProfile(2);
+            // Queued behind the others: the page has switched meanwhile.
+            QCOMPARE(page->profileIndex(), 2);
+            QTRY_COMPARE(shownStoreMessage(window),
+                         QStringLiteral("The latest change to appProfile_Default.xml could not be saved; the file "
+                                        "keeps its earlier settings (%1)")
+                             .arg(LockedFolder::refusal()));
+        }
+        QTRY_COMPARE(page->profileIndex(), 1);
+        QCOMPARE(comboNames(*page), (QStringList{"1:Profile1", "2:Profile2", "current Profile1"}));
+        QCOMPARE(DDataManager::getInstance()->currentProfileIndex(), 1);
+        QCOMPARE(link->profileIndex(), 1);
+        COrvaneXML_FlushWrites();
+        const QString layer = DevicePageProbe(*page).profileFolder() + QStringLiteral("/appProfile_Default.xml");
+        QCOMPARE(COrvaneXML_GetCreateXMLFileProfileIndex(QFile::encodeName(layer)), 1);
+        for (DMessageDialog* box : storeMessages(window))
+            box->close();
     }
 };
 

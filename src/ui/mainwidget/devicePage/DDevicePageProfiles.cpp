@@ -229,11 +229,14 @@ void DDevicePage::onStoreWriteFailed()
     if (m_profileFolder.isEmpty())
         return;
     // The store has dropped what it could not write, so this reads the disk.
-    const QByteArray path(m_profilePath);
-    if (!profileOperations().isListed(m_profileIndex)) {
-        const int current = DProfileFileSet::ensureListedCurrent(path.constData());
-        if (current > 0)
-            setCurrentProfile(current, path.constData());
+    // A switch whose write failed leaves the file on the profile before it
+    // (or a deleted profile gone from it): the page, its pages and the
+    // keyboard go to the profile the file holds as current, as a switch
+    // there would take them.
+    if (profileOperations().currentDiffersFrom(m_profileIndex)) {
+        // Takes the file's current profile, or its first listed one.
+        loadCurrentProfile();
+        return;
     }
     refreshProfileList();
 }
