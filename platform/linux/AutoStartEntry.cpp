@@ -1,12 +1,12 @@
 #include "platform/include/AutoStartEntry.h"
 
 #include "platform/linux/PlatformLogCategories.h"
+#include "sdk/include/WholeFileWrite.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -164,19 +164,18 @@ bool AutoStartEntry::install(const QString& programPath)
     const QString exec = execValue(programPath);
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         return false;
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    QStringList lines{kGroup, QStringLiteral("Type=Application")};
+    lines << descriptionLines() << kExecKey + exec << QStringLiteral("Terminal=false")
+          << QStringLiteral("X-GNOME-Autostart-enabled=true");
+    // Written whole or not at all: a disk that fills up must not leave a
+    // cut-off entry that starts nothing, or something else.
+    QString why;
+    if (!WholeFileWrite::replace(m_filePath, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &why)) {
+        qCWarning(platformLcUi, "The autostart entry %s could not be written: %s", qUtf8Printable(m_filePath),
+                  qUtf8Printable(why));
         return false;
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << kGroup << '\n' << "Type=Application\n";
-    for (const QString& line : descriptionLines())
-        out << line << '\n';
-    out << kExecKey << exec << '\n'
-        << "Terminal=false\n"
-        << "X-GNOME-Autostart-enabled=true\n";
-    out.flush();
-    return out.status() == QTextStream::Ok && file.commit();
+    }
+    return true;
 }
 
 bool AutoStartEntry::remove()

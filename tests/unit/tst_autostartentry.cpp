@@ -1,3 +1,4 @@
+#include "support/FileSizeLimit.h"
 #include "support/TestMain.h"
 
 #include "platform/include/AutoStartEntry.h"
@@ -278,6 +279,39 @@ private slots:
         QCOMPARE(execLine(after), AutoStartEntry::execValue(program));
         QCOMPARE(after.contains(QLatin1String("Comment=marker")), !rewritten && !before.isNull());
         QVERIFY(entry.isInstalledFor(program));
+    }
+
+    // A disk that fills up while the entry is written: it is told failed,
+    // and the entry there before (or none) stays whole.
+    void fullDiskKeepsTheEntryBefore_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("no entry before") << QString();
+        QTest::newRow("an entry for another path") << QStringLiteral(
+            "[Desktop Entry]\nType=Application\nName=orvane-keyboard\nExec=\"/old/orvane-keyboard\" --AutoUp\n");
+    }
+
+    void fullDiskKeepsTheEntryBefore()
+    {
+        QFETCH(QString, before);
+        QTemporaryDir config;
+        AutoStartEntry entry(QStringLiteral("orvane-keyboard"), config.path());
+        QVERIFY(QDir().mkpath(QFileInfo(entry.filePath()).absolutePath()));
+        if (!before.isNull())
+            writeFile(entry.filePath(), before);
+        const QString program = QStringLiteral("/opt/Orvane Keyboard/orvane-keyboard");
+        {
+            FileSizeLimit limit(48);
+            if (!limit.set())
+                QSKIP("this system cannot limit the size of a file");
+            QVERIFY(!entry.install(program));
+            QVERIFY(!entry.sync(true, program));
+        }
+        QCOMPARE(entry.exists(), !before.isNull());
+        QCOMPARE(readAll(entry.filePath()), before.isNull() ? QString() : before);
+        QCOMPARE(QDir(QFileInfo(entry.filePath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 before.isNull() ? QStringList() : QStringList{QStringLiteral("orvane-keyboard.desktop")});
+        QVERIFY(!entry.isInstalledFor(program));
     }
 
     void unwritableFolderIsReported()
