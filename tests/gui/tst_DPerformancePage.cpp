@@ -175,20 +175,29 @@ private slots:
         for (const QVariant& v : spy.first())
             args << v.toInt();
         QCOMPARE(args, emitted);
+        // Not stored before the keyboard took it: the device page stores it then.
+        const StoredLocks before = storedLocks(m_layer, "1");
+        QCOMPARE(before.altTab + before.altF4 + before.shiftTab + before.windowsKey, QByteArray("0000"));
+        QVERIFY(DPerformancePage::storeLockOptions(m_layer.constData(), 1, args[0], args[1], args[2], args[3]));
         const StoredLocks locks = storedLocks(m_layer, "1");
         QCOMPARE(locks.altTab + locks.altF4 + locks.shiftTab + locks.windowsKey, stored);
         QCOMPARE(storedLocks(m_layer, "2").altTab + storedLocks(m_layer, "2").windowsKey, QByteArray("00"));
 
-        // Unchecking stores and sends all-off.
+        // Unchecking sends all-off; the stored locks show again until stored.
         QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(6, check->height() / 2));
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.last(), (QList<QVariant>{0, 0, 0, 0}));
+        page.loadLockOptions();
+        QVERIFY(check->isChecked());
+        QVERIFY(DPerformancePage::storeLockOptions(m_layer.constData(), 1, 0, 0, 0, 0));
+        page.loadLockOptions();
+        QVERIFY(!check->isChecked());
         const StoredLocks cleared = storedLocks(m_layer, "1");
         QCOMPARE(cleared.altTab + cleared.altF4 + cleared.shiftTab + cleared.windowsKey, QByteArray("0000"));
     }
 
     // Loading sets every box both ways and says nothing to the keyboard; a
-    // check left from another profile is not stored by the next click.
+    // check left from another profile is not sent with the next click.
     void loadShowsStoredLocks()
     {
         QVERIFY(COrvaneXML_AddProFileFunctionInfo(m_layer, "1", "1", "1", "1", "1"));
@@ -209,6 +218,9 @@ private slots:
 
         auto* altF4 = child<QCheckBox>(page, "checkBox_disableALT_F4");
         QTest::mouseClick(altF4, Qt::LeftButton, Qt::NoModifier, QPoint(6, altF4->height() / 2));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.last(), (QList<QVariant>{0, 0, 0, 1}));
+        QVERIFY(DPerformancePage::storeLockOptions(m_layer.constData(), 2, 0, 0, 0, 1));
         const StoredLocks second = storedLocks(m_layer, "2");
         QCOMPARE(second.altTab + second.altF4 + second.shiftTab + second.windowsKey, QByteArray("0100"));
         const StoredLocks first = storedLocks(m_layer, "1");
@@ -335,10 +347,7 @@ private slots:
 
     // Every label, box and button of the page shows its whole text in each
     // of the fifteen languages, at the page's design width.
-    void everyTextFits_data()
-    {
-        addEveryLanguageRow();
-    }
+    void everyTextFits_data() { addEveryLanguageRow(); }
     void everyTextFits()
     {
         QFETCH(QString, language);

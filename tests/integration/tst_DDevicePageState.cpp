@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -336,19 +337,28 @@ private slots:
     }
 
     // On the wire: byte 13 Windows keys, 14 Shift+Tab, 15 Alt+F4, 16 Alt+Tab.
+    // A lock the keyboard did not take is neither shown nor stored.
     void lockOptions_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QByteArray>("wire");
-        QTest::newRow("windows key") << "checkBox_disableWindowsKey" << QByteArray("\x01\x00\x00\x00", 4);
-        QTest::newRow("shift+tab") << "checkBox_disableSHIFT_TAB" << QByteArray("\x00\x01\x00\x00", 4);
-        QTest::newRow("alt+tab") << "checkBox_disableALT_TAB" << QByteArray("\x00\x00\x00\x01", 4);
-        QTest::newRow("alt+f4") << "checkBox_disableALT_F4" << QByteArray("\x00\x00\x01\x00", 4);
+        QTest::addColumn<bool>("taken");
+        const QList<QPair<const char*, QByteArray>> boxes{
+            {"checkBox_disableWindowsKey", QByteArray("\x01\x00\x00\x00", 4)},
+            {"checkBox_disableSHIFT_TAB", QByteArray("\x00\x01\x00\x00", 4)},
+            {"checkBox_disableALT_TAB", QByteArray("\x00\x00\x00\x01", 4)},
+            {"checkBox_disableALT_F4", QByteArray("\x00\x00\x01\x00", 4)},
+        };
+        for (const auto& box : boxes) {
+            for (const bool taken : {true, false})
+                QTest::addRow("%s %s", box.first, taken ? "taken" : "refused") << box.first << box.second << taken;
+        }
     }
     void lockOptions()
     {
         QFETCH(QString, box);
         QFETCH(QByteArray, wire);
+        QFETCH(bool, taken);
         SimulatorHarness sim;
         auto keyboard = sim.plug("OV82");
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
@@ -358,15 +368,44 @@ private slots:
         page->show();
         DevicePageProbe(*page).performancePage()->show();
         auto* check = DevicePageProbe(*page).performancePage()->findChild<QCheckBox*>(box);
+        // The profile's locks in the order of the wire.
+        const auto stored = [this] {
+            functionLockInfo locks;
+            std::memset(&locks, 0, sizeof locks);
+            COrvaneXML_GetProFileFunctionInfo(m_layer.constData(), "1", &locks);
+            QByteArray flags;
+            for (const char* flag : {locks.windowsKey, locks.shiftTab, locks.altF4, locks.altTab})
+                flags.append(char(QByteArray(flag).trimmed().toInt()));
+            return flags;
+        };
+        const auto held = [&keyboard] {
+            const std::array<uint8_t, 4> flags = keyboard->lockFlags();
+            return QByteArray(reinterpret_cast<const char*>(flags.data()), 4);
+        };
+        CbNotice* toast = DevicePageProbe(*page).toast();
+        toast->showNoticeText(QString());
+        if (!taken)
+            keyboard->failCommandWrites(0x13, 1);
         check->click();
+        if (!taken) {
+            QTRY_COMPARE_WITH_TIMEOUT(toast->text(), QStringLiteral("Operate failed"), kLoadTimeoutMs);
+            QVERIFY(!check->isChecked());
+            QCOMPARE(stored(), QByteArray(4, '\0'));
+            QCOMPARE(held(), QByteArray(4, '\0'));
+            QCOMPARE(keyboard->receivedCount(0x13), sentBefore);
+            return;
+        }
         QTRY_COMPARE_WITH_TIMEOUT(keyboard->receivedCount(0x13), sentBefore + 1, kLoadTimeoutMs);
-        const std::array<uint8_t, 4> flags = keyboard->lockFlags();
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(flags.data()), 4), wire);
+        QCOMPARE(held(), wire);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), wire, kLoadTimeoutMs);
+        QVERIFY(check->isChecked());
 
         check->click();
         QTRY_COMPARE_WITH_TIMEOUT(keyboard->receivedCount(0x13), sentBefore + 2, kLoadTimeoutMs);
-        const std::array<uint8_t, 4> cleared = keyboard->lockFlags();
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(cleared.data()), 4), QByteArray(4, '\0'));
+        QCOMPARE(held(), QByteArray(4, '\0'));
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), QByteArray(4, '\0'), kLoadTimeoutMs);
+        QVERIFY(!check->isChecked());
+        QVERIFY(toast->text().isEmpty());
     }
 
     // Sleep times a keyboard tells after the performance page was filled

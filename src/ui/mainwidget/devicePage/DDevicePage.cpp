@@ -11,10 +11,12 @@
 #include "core/DLightEffects.h"
 #include "devices/DDeviceListLoader.h"
 #include "devices/DHotPlugPlanner.h"
+#include "hid/DCommandWriteWatch.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/DPendingAnswer.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/download/DOnboardDownload.h"
+#include "hid/reports/DLinkReports.h"
 #include "hid/reports/DMagneticReports.h"
 #include "profiles/DBoundMacroRefresh.h"
 #include "profiles/DProfileFileSet.h"
@@ -1258,8 +1260,28 @@ void DDevicePage::finishSleepTimes(const SleepTimes& times, bool acked)
 
 void DDevicePage::onLockWinKeyAbout(int winKey, int shiftTab, int altTab, int altF4)
 {
-    if (m_currentLink)
-        m_currentLink->setLockWinKeyFeatures(winKey, shiftTab, altTab, altF4);
+    // The profile takes the locks once the keyboard took them; the boxes,
+    // ticked at the click, then show what the profile holds. Each report
+    // carries every box, so they are shown again only when the last one
+    // sent is settled: an earlier one's outcome would clear a later click.
+    const QByteArray profilePath(m_profilePath);
+    const int profileIndex = m_profileIndex;
+    const QString keyboardPath = shownKeyboardPath();
+    const QString keyboardName = shownKeyboardName();
+    ++m_lockWritesPending;
+    const auto settle = [=](bool taken) {
+        --m_lockWritesPending;
+        if (taken)
+            DPerformancePage::storeLockOptions(profilePath.constData(), profileIndex, winKey, shiftTab, altTab, altF4);
+        else
+            showTip(DKeyboardResultText::of(QObject::tr("Operate failed"), keyboardPath, keyboardName,
+                                            shownKeyboardPath()));
+        if (m_lockWritesPending == 0)
+            performancePage()->loadLockOptions();
+    };
+    if (!DCommandWriteWatch::send(m_currentHidInterface, DLinkReports::keyLocks(winKey, shiftTab, altTab, altF4), this,
+                                  settle))
+        settle(false);
 }
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)

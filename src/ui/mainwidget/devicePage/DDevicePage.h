@@ -469,6 +469,8 @@ private:
     DPendingAnswer* m_loadWait = nullptr;
     QList<std::function<void()>> m_afterLoad;
     std::optional<SleepTimes> m_queuedSleepTimes;
+    // Key-lock reports sent whose outcome has not come yet.
+    int m_lockWritesPending = 0;
     QTimer* m_resetPause = nullptr;
     QPointer<DDeviceKeyboardLink> m_resetLink;
     DShownTimer* m_batteryTimer = nullptr;

@@ -69,23 +69,34 @@ void DPerformancePage::retranslate()
     loadPerformanceSettings();
 }
 
-void DPerformancePage::loadPerformanceSettings()
+void DPerformancePage::loadLockOptions()
 {
-    const QByteArray index = profileIndexText();
-    DDataManager* data = DDataManager::getInstance();
-
     functionLockInfo locks;
     fillFlag(locks.altTab);
     fillFlag(locks.altF4);
     fillFlag(locks.shiftTab);
     fillFlag(locks.windowsKey);
-    COrvaneXML_GetProFileFunctionInfo(m_profile.path(), index.constData(), &locks);
+    COrvaneXML_GetProFileFunctionInfo(m_profile.path(), profileIndexText().constData(), &locks);
     // Every box is set both ways: a check left over from the previous
-    // profile would otherwise be stored by the next click.
+    // profile would otherwise be sent with the next click.
     m_ui->checkBox_disableALT_TAB->setChecked(storedFlag(locks.altTab));
     m_ui->checkBox_disableALT_F4->setChecked(storedFlag(locks.altF4));
     m_ui->checkBox_disableSHIFT_TAB->setChecked(storedFlag(locks.shiftTab));
     m_ui->checkBox_disableWindowsKey->setChecked(storedFlag(locks.windowsKey));
+}
+
+bool DPerformancePage::storeLockOptions(const char* path, int index, int winKey, int shiftTab, int altTab, int altF4)
+{
+    return COrvaneXML_AddProFileFunctionInfo(path, QByteArray::number(index).constData(), flagText(altTab),
+                                             flagText(altF4), flagText(shiftTab), flagText(winKey));
+}
+
+void DPerformancePage::loadPerformanceSettings()
+{
+    const QByteArray index = profileIndexText();
+    DDataManager* data = DDataManager::getInstance();
+
+    loadLockOptions();
 
     sleepTimeInfo sleep{DSleepTimeCheck::kDefaultLightSeconds, DSleepTimeCheck::kDefaultKeyboardMinutes};
     COrvaneXML_GetProFileIntoSleepTimeInfo(m_profile.path(), index.constData(), &sleep);
@@ -108,13 +119,9 @@ void DPerformancePage::loadPerformanceSettings()
 
 void DPerformancePage::saveWinLockOptions()
 {
-    const bool altTab = m_ui->checkBox_disableALT_TAB->isChecked();
-    const bool altF4 = m_ui->checkBox_disableALT_F4->isChecked();
-    const bool shiftTab = m_ui->checkBox_disableSHIFT_TAB->isChecked();
-    const bool windowsKey = m_ui->checkBox_disableWindowsKey->isChecked();
-    COrvaneXML_AddProFileFunctionInfo(m_profile.path(), profileIndexText().constData(), flagText(altTab),
-                                      flagText(altF4), flagText(shiftTab), flagText(windowsKey));
-    emit sigLockWinKeyAbout(windowsKey, shiftTab, altTab, altF4);
+    // Stored by the device page once the keyboard took them.
+    emit sigLockWinKeyAbout(m_ui->checkBox_disableWindowsKey->isChecked(), m_ui->checkBox_disableSHIFT_TAB->isChecked(),
+                            m_ui->checkBox_disableALT_TAB->isChecked(), m_ui->checkBox_disableALT_F4->isChecked());
 }
 
 void DPerformancePage::on_checkBox_disableWindowsKey_clicked()

@@ -11,9 +11,8 @@ class DPerformancePage;
 
 // The performance page of the device page: which keys the keyboard's Win
 // Lock disables, the light and keyboard sleep times, and the desktop's
-// keyboard settings. Lock options are stored here in the current profile;
-// sleep times only go to the device page, which sends and stores them once
-// the keyboard took them.
+// keyboard settings. Lock options and sleep times only go to the device
+// page, which sends them and stores them once the keyboard took them.
 class DPerformancePage : public QWidget
 {
     Q_OBJECT
@@ -35,6 +34,10 @@ public:
 
     // Fills the page from the current profile and the keyboard's state.
     void loadPerformanceSettings();
+    // Only the lock boxes, from the current profile.
+    void loadLockOptions();
+    // Stores lock options (on or off each) in a profile as the boxes read them.
+    static bool storeLockOptions(const char* path, int index, int winKey, int shiftTab, int altTab, int altF4);
 
     // Whether the model (its catalogue code) offers the prohibit-sleep option.
     static bool offersProhibitSleep(const QString& modelCode);
