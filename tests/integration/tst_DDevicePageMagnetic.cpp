@@ -24,8 +24,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 
@@ -60,7 +60,10 @@ private:
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
-    QImage keysDrawnNow() { return session().page().grab(keysInPage()).toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage keysDrawnNow()
+    {
+        return session().page().grab(keysInPage()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     static QStringList litCaps()
     {
@@ -235,7 +238,7 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("told");
-        for (const char* setting : {"apply", "rate of return", "anti-shake"}) {
+        for (const char* setting : {"apply", "rate of return", "anti-shake", "restore defaults"}) {
             QTest::addRow("%s, taken", setting) << setting << ""
                                                 << "Operate successful";
             QTest::addRow("%s, write fails", setting) << setting << "write fails"
@@ -250,6 +253,13 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, told);
         auto* quickTrigger = m_session->triggerChild<QCheckBox>("checkBox_QuickTrigger");
+        const bool restore = setting == QLatin1String("restore defaults");
+        if (restore) {
+            // The key holds a travel of its own, with quick trigger, shown on the page.
+            session().keyboard().editMagnetic([](SimulatedMagnetic& m) { m.setKey(2, 4, {13, 15, 25, 3, 4}); });
+            session().clickKey(2, 4);
+            QTRY_VERIFY_WITH_TIMEOUT(quickTrigger->isChecked(), TriggerPageSession::kAnswerTimeoutMs);
+        }
         if (setting == QLatin1String("apply")) {
             QSignalSpy keyShown(DDataManager::getInstance(),
                                 &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
@@ -269,6 +279,8 @@ private slots:
 
         if (setting == QLatin1String("apply")) {
             m_session->triggerChild<QPushButton>("pushButton_TriggerApply")->click();
+        } else if (restore) {
+            m_session->triggerChild<QPushButton>("pushButton_ResetSensitivity")->click();
         } else if (setting == QLatin1String("rate of return")) {
             // The stepper's last position is 8K.
             auto* rate = m_session->triggerChild<QFrame>("frame_SliderRateNum")->findChild<sliderCustomWidget*>();
@@ -291,7 +303,13 @@ private slots:
         if (gone)
             QTRY_VERIFY(!session().probe().selectedLink());
         DDataManager* data = DDataManager::getInstance();
-        if (setting == QLatin1String("apply")) {
+        if (restore) {
+            QCOMPARE(session().keyboard().magnetic().key(2, 4) == SimulatedMagnetic::KeySetting{}, taken);
+            // The page shows the default travel, or the key's own one the
+            // keyboard kept.
+            if (!gone)
+                QTRY_COMPARE_WITH_TIMEOUT(quickTrigger->isChecked(), !taken, TriggerPageSession::kAnswerTimeoutMs);
+        } else if (setting == QLatin1String("apply")) {
             QCOMPARE(session().keyboard().magnetic().key(2, 4) != SimulatedMagnetic::KeySetting{}, taken);
             // The page shows what the keyboard holds for the key.
             if (!gone)
@@ -416,7 +434,9 @@ private slots:
         m_session->triggerChild<QPushButton>("pushButton_ResetSensitivity")->click();
         QCOMPARE(session().requestsSent(), QStringList{"defaults"});
         QCOMPARE(session().keyboard().magnetic().restores(), 1);
-        QCOMPARE(session().probe().triggerSettingPage()->loadCount(), loads + 1);
+        // Once the keyboard took it.
+        QTRY_COMPARE_WITH_TIMEOUT(session().probe().triggerSettingPage()->loadCount(), loads + 1,
+                                  TriggerPageSession::kAnswerTimeoutMs);
     }
 };
 

@@ -139,8 +139,22 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 {
     if (!m_currentHidInterface)
         return;
-    queueMagneticReport(DMagneticReports::request(DReportNumbers::kRestoreDefaultSensitivity));
-    triggerSettingPage()->loadSensitivityData();
+    // The page shows the default travel once the keyboard went back to it;
+    // when it did not, the selected key shows again what the keyboard holds
+    // for it, as after an apply it did not take.
+    const QPointer<MainHidInterFace> keyboard(m_currentHidInterface);
+    const DKeyBitmap keys = selectedKeyBitmap();
+    sendMagneticSetting(DMagneticReports::request(DReportNumbers::kRestoreDefaultSensitivity),
+                        [this, keyboard, keys](bool taken) {
+                            if (!keyboard || keyboard != m_currentHidInterface || m_currentPageIndex != TriggerPage)
+                                return;
+                            if (taken) {
+                                triggerSettingPage()->loadSensitivityData();
+                            } else if (!keys.isEmpty()) {
+                                const QPair<int, int> first = keys.keys().first();
+                                DDataManager::getInstance()->querySensitivity(1, first.first, first.second);
+                            }
+                        });
 }
 
 void DDevicePage::onKeyAntiShakeCurrentNum(int value)
