@@ -1,10 +1,10 @@
 #include "platform/include/CrashDumpHandler.h"
 
 #include "platform/include/InputHookSource.h"
+#include "sdk/include/WholeFileWrite.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <atomic>
 #include <cerrno>
@@ -434,11 +434,6 @@ bool CrashDumpHandler::nameFrames(const QString& dumpPath)
     if (!changed)
         return true;
 
-    QSaveFile out(dumpPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(text.left(start));
-    out.write(lines.join('\n'));
-    out.write(text.mid(end));
-    return out.commit();
+    // A dump cut short on a full disk would lose the frames it already had.
+    return WholeFileWrite::replace(dumpPath, text.left(start) + lines.join('\n') + text.mid(end));
 }
