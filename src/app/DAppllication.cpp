@@ -10,6 +10,7 @@
 #include "app/DUserSettingsKeys.h"
 #include "app/QtLinguist.h"
 #include "app/WindowsHookInterface.h"
+#include "app/graphicsIntegration.h"
 #include "app/logCategories.h"
 #include "platform/include/DeviceChangeSource.h"
 #include "platform/include/LocalSocketUser.h"
@@ -95,6 +96,8 @@ DAppllication::DAppllication(const QString& appId, int& argc, char** argv, bool 
 
     if (m_otherInstanceAnswered)
         return;
+    // The main window releases them with its first frame.
+    holdImageFormatPlugins();
     // What an earlier start killed while it kept a filled sheet, or an older
     // build, left in the cache: a look at one small folder, once the window
     // is up, since it is rarely there and a start is the window's time. Only

@@ -2,7 +2,12 @@
 
 #include "app/graphicsIntegration.h"
 
-// The program asks Qt for no OpenGL integration unless the user chose one.
+#include <QImage>
+#include <QImageReader>
+
+// The program asks Qt for no OpenGL integration unless the user chose one,
+// and reads the first window's pictures without loading Qt's image format
+// plugins, which are all there again once released.
 class tst_graphicsIntegration : public QObject
 {
     Q_OBJECT
@@ -46,6 +51,28 @@ private slots:
         skipUnusedOpenGl();
         QVERIFY(qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
         QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), expected);
+    }
+
+    // Only the first hold of a process counts: one function sees it through.
+    void imageFormatPluginsWaitForRelease()
+    {
+        const QString png = QStringLiteral(":/images/orvaneLogo.png");
+        const QString gif = QStringLiteral(":/images/Loading.gif");
+        const QStyle* style = QApplication::style();
+
+        holdImageFormatPlugins();
+        QCOMPARE(QApplication::style(), style);
+        QVERIFY(!QImage(png).isNull());
+        QVERIFY(!QImageReader::supportedImageFormats().contains("gif"));
+        QVERIFY(QImage(gif).isNull());
+        // A second hold does not hide them again after a release.
+        releaseImageFormatPlugins();
+        holdImageFormatPlugins();
+
+        for (const char* format : {"gif", "ico", "jpeg"})
+            QVERIFY2(QImageReader::supportedImageFormats().contains(format), format);
+        QVERIFY(!QImage(gif).isNull());
+        QVERIFY(!QImage(png).isNull());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "app/DStartupSettings.h"
 #include "app/DUserSettings.h"
 #include "app/DUserSettingsKeys.h"
+#include "app/graphicsIntegration.h"
 #include "devices/DBootloaderIdentity.h"
 #include "devices/DDeviceChangeMatcher.h"
 #include "devices/DDeviceDisplayName.h"
@@ -187,6 +188,7 @@ void DMainWidget::finishStart()
     if (m_startFinished)
         return;
     m_startFinished = true;
+    releaseImageFormatPlugins();
     // Files for later (the login entry and its icon, the filled style
     // sheets) are written once the window is on screen: on a first start
     // they made the user wait for folders to be created.
@@ -288,6 +290,8 @@ void DMainWidget::createTray()
 
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
+    // The tray's picture is an ICO, which only a plugin reads.
+    releaseImageFormatPlugins();
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
     m_trayIcon->setToolTip(m_titleText);

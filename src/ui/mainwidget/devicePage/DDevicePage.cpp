@@ -8,6 +8,7 @@
 #include "app/DKeyboardResultText.h"
 #include "app/DStartFolder.h"
 #include "app/DUserSettingsKeys.h"
+#include "app/graphicsIntegration.h"
 #include "core/DLightEffects.h"
 #include "devices/DDeviceListLoader.h"
 #include "devices/DHotPlugPlanner.h"
@@ -611,6 +612,9 @@ void DDevicePage::releaseSelectedKeyboard()
 
 void DDevicePage::onLoadDeviceList()
 {
+    // A keyboard's pages may show pictures of any format, also when this
+    // comes before the window's first frame.
+    releaseImageFormatPlugins();
     // The link waits below let notices in; they must not change the maps
     // this walks, so they wait for a refresh after it.
     m_refreshingDevices = true;
