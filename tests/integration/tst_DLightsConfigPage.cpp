@@ -17,6 +17,7 @@
 
 #include "app/DDataManager.h"
 #include "app/DThemeColor.h"
+#include "hid/DCommandWriteWatch.h"
 #include "profiles/DDefaultLightRecord.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "sdk/store/LightStore.h"
@@ -46,6 +47,7 @@
 #include <cstdlib>
 #include <list>
 #include <memory>
+#include <thread>
 
 Q_DECLARE_METATYPE(colorInfoData)
 
@@ -186,6 +188,83 @@ bool removeSetting(const char* path, int part, int effect)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(text.toUtf8()) > 0;
+}
+
+// The light changes the page follows to the keyboard's answer, each made as
+// the user makes it on a page opened with Wave (brightness 3, speed 3, red,
+// to the right, full colour), and what the page and the profile show of it.
+void makeChange(const Rig& rig, const QString& kind)
+{
+    if (kind == QLatin1String("brightness"))
+        clickStepper(rig.child<QFrame>("frame_SliderBrightness")->findChild<sliderCustomWidget*>(), 0);
+    else if (kind == QLatin1String("speed"))
+        clickStepper(rig.child<QFrame>("frame_SliderSpeed")->findChild<sliderCustomWidget*>(), 0);
+    else if (kind == QLatin1String("direction"))
+        rig.child<QPushButton>("pushButton_Up")->click();
+    else if (kind == QLatin1String("full colour"))
+        rig.child<QCheckBox>("checkBox_FullColorMode")->click();
+    else if (kind == QLatin1String("colour"))
+        QTest::mouseClick(rig.child<QLabel>("label_Color13"), Qt::LeftButton);
+    else if (kind == QLatin1String("effect"))
+        rig.child<QToolButton>("toolButton_Static")->click();
+    else
+        qWarning("no change %s", qPrintable(kind));
+}
+
+QString shownSetting(const Rig& rig, const QString& kind)
+{
+    if (kind == QLatin1String("brightness"))
+        return QString::number(
+            rig.child<QFrame>("frame_SliderBrightness")->findChild<sliderCustomWidget*>()->handleX());
+    if (kind == QLatin1String("speed"))
+        return QString::number(rig.child<QFrame>("frame_SliderSpeed")->findChild<sliderCustomWidget*>()->handleX());
+    if (kind == QLatin1String("direction")) {
+        QStringList checked;
+        for (const QString& name : kDirectionButtons) {
+            if (rig.child<QPushButton>(qPrintable(name))->isChecked())
+                checked << name;
+        }
+        return checked.join(QLatin1Char(' '));
+    }
+    if (kind == QLatin1String("full colour"))
+        return rig.child<QCheckBox>("checkBox_FullColorMode")->isChecked() ? QStringLiteral("on")
+                                                                           : QStringLiteral("off");
+    if (kind == QLatin1String("colour"))
+        return QStringList{rig.child<QLineEdit>("lineEdit_R")->text(), rig.child<QLineEdit>("lineEdit_G")->text(),
+                           rig.child<QLineEdit>("lineEdit_B")->text(),
+                           rig.child<QPushButton>("pushButton_TopColor")->styleSheet()}
+            .join(QLatin1Char(' '));
+    QStringList checked;
+    for (const char* name : {"toolButton_Wave", "toolButton_Static"}) {
+        if (rig.child<QToolButton>(name)->isChecked())
+            checked << QLatin1String(name);
+    }
+    return rig.child<QLabel>("label_LightMode")->text() + QLatin1Char(' ') + checked.join(QLatin1Char(' '));
+}
+
+QString storedSetting(const Rig& rig, const QString& kind)
+{
+    const colorInfoData wave = rig.stored(0, 2);
+    if (kind == QLatin1String("brightness"))
+        return QString::number(wave.ledBrightness);
+    if (kind == QLatin1String("speed"))
+        return QString::number(wave.ledSpeed);
+    if (kind == QLatin1String("direction"))
+        return QString::number(wave.ledDirection);
+    if (kind == QLatin1String("full colour"))
+        return QString::number(wave.fullColor);
+    if (kind == QLatin1String("colour"))
+        return QColor(wave.topRed, wave.topGreen, wave.topBlue).name();
+    return QString::number(COrvaneXML_SelectProFileMouseLightTypeUsingIndex(rig.page->profilePath(), rig.index(), 0));
+}
+
+// Waits for the keyboard to have got `count` effect reports without running
+// the window's event loop: the answers to the page's reports wait in it, so
+// all of them are on their way at once, as in a drag.
+void waitWithoutAnswers(const SimulatedKeyboard& keyboard, int count)
+{
+    while (effectReports(keyboard, 0x06).size() < count)
+        std::this_thread::yield();
 }
 
 void typeInto(QLineEdit* field, const QString& text)
@@ -691,6 +770,125 @@ private slots:
         rig.child<QPushButton>("pushButton_Down")->click();
         QCOMPARE(notes.count(), 1);
         QVERIFY(!notes.first().at(0).toString().isEmpty());
+    }
+
+    // A change the keyboard took stays on the page and in the profile; one
+    // it refused, or that was on its way when it was pulled, is said, and
+    // the page and the profile go back to the light the keyboard has.
+    void changeFollowsTheKeyboardsAnswer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("answer");
+        for (const char* kind : {"brightness", "speed", "direction", "full colour", "colour", "effect"}) {
+            for (const char* answer : {"taken", "refused", "pulled"})
+                QTest::addRow("%s %s", kind, answer) << QString::fromLatin1(kind) << QString::fromLatin1(answer);
+        }
+    }
+    void changeFollowsTheKeyboardsAnswer()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, answer);
+        Rig rig;
+        QVERIFY(rig.page);
+        QVERIFY(rig.open(2));
+        QVERIFY(waitUntilLightsPageWatches(*rig.lights));
+        const QString shownBefore = shownSetting(rig, kind);
+        const QString storedBefore = storedSetting(rig, kind);
+        const SimulatedLighting::Setting heldBefore = rig.keyboard->lighting().keyboardSetting();
+        QSignalSpy told(rig.lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+        if (answer == QLatin1String("refused"))
+            rig.keyboard->failCommandWrites(0x06, 1);
+        else if (answer == QLatin1String("pulled"))
+            rig.keyboard->stallWrites(true);
+
+        makeChange(rig, kind);
+        // Shown and kept at once, while the keyboard has not answered yet.
+        const QString shownChanged = shownSetting(rig, kind);
+        const QString storedChanged = storedSetting(rig, kind);
+        QVERIFY(shownChanged != shownBefore);
+        QVERIFY(storedChanged != storedBefore);
+        if (answer == QLatin1String("pulled")) {
+            QTRY_COMPARE(rig.keyboard->stalledWrites(), 1);
+            rig.sim.bus().vanish(rig.keyboard);
+        }
+        QTRY_VERIFY(rig.lights->findChildren<DCommandWriteWatch*>().isEmpty());
+
+        if (answer == QLatin1String("taken")) {
+            QCOMPARE(rig.keyboardReports().size(), 1);
+            QVERIFY(!(rig.keyboard->lighting().keyboardSetting() == heldBefore));
+            QCOMPARE(told.count(), 0);
+            QCOMPARE(shownSetting(rig, kind), shownChanged);
+            QCOMPARE(storedSetting(rig, kind), storedChanged);
+            return;
+        }
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().at(0).toString(),
+                 QStringLiteral("The light setting could not be saved or sent to the keyboard."));
+        QVERIFY(rig.keyboardReports().isEmpty());
+        QVERIFY(rig.keyboard->lighting().keyboardSetting() == heldBefore);
+        QCOMPARE(storedSetting(rig, kind), storedBefore);
+        // A pulled keyboard's page is left with its profile.
+        if (answer == QLatin1String("refused"))
+            QCOMPARE(shownSetting(rig, kind), shownBefore);
+    }
+
+    // A drag sends a report at every step and only where it ends counts:
+    // a refused step that a later one made good is neither put back nor
+    // said; a refused last step goes back to the last one the keyboard took.
+    void dragEndsOnWhatTheKeyboardTook_data()
+    {
+        QTest::addColumn<int>("refusedStep");
+        QTest::addColumn<int>("told");
+        QTest::newRow("last step refused") << 3 << 1;
+        QTest::newRow("a middle step refused") << 1 << 0;
+    }
+    void dragEndsOnWhatTheKeyboardTook()
+    {
+        QFETCH(int, refusedStep);
+        QFETCH(int, told);
+        Rig rig;
+        QVERIFY(rig.page);
+        QVERIFY(rig.open(2));
+        auto* stepper = rig.child<QFrame>("frame_SliderBrightness")->findChild<sliderCustomWidget*>();
+        const QList<int> ticks = SliderPicture(*stepper).ticks;
+        QVERIFY(ticks.size() >= 5);
+        QSignalSpy tips(rig.lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+        // Brightness levels 1, 2, 4 and 5; the step at `refusedStep` is refused.
+        const QList<int> steps{0, 1, 3, 4};
+        const int y = stepper->height() / 2;
+        int taken = 0;
+        int lastTakenStep = -1;
+        for (int step = 0; step < steps.size(); ++step) {
+            if (step == refusedStep) {
+                // The ones before are written: the refusal falls on this one.
+                waitWithoutAnswers(*rig.keyboard, taken);
+                rig.keyboard->failCommandWrites(0x06, 1);
+            } else {
+                ++taken;
+                lastTakenStep = steps[step];
+            }
+            const QPoint at(ticks[steps[step]], y);
+            QMouseEvent event(step == 0 ? QEvent::MouseButtonPress : QEvent::MouseMove, at,
+                              step == 0 ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(stepper, &event);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, QPoint(ticks[steps.last()], y), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(stepper, &release);
+        waitWithoutAnswers(*rig.keyboard, taken);
+
+        QTRY_VERIFY(rig.lights->findChildren<DCommandWriteWatch*>().isEmpty());
+        QCOMPARE(rig.keyboardReports().size(), taken);
+        QCOMPARE(int(rig.keyboard->lighting().keyboardSetting().brightness), lastTakenStep);
+        QCOMPARE(rig.stored(0, 2).ledBrightness, lastTakenStep + 1);
+        QCOMPARE(tips.count(), told);
+        // The handle rests on the mark of the level the keyboard has.
+        int nearest = 0;
+        for (int tick = 1; tick < ticks.size(); ++tick) {
+            if (std::abs(ticks[tick] - stepper->handleX()) < std::abs(ticks[nearest] - stepper->handleX()))
+                nearest = tick;
+        }
+        QCOMPARE(nearest, lastTakenStep);
     }
 
     // The texts follow the language; the fields keep the edited colour.

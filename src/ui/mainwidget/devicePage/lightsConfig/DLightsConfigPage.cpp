@@ -4,6 +4,8 @@
 #include "app/DDataManager.h"
 #include "app/logCategories.h"
 #include "core/DLightEffects.h"
+#include "hid/DCommandWriteWatch.h"
+#include "hid/DXmlLinkProfileStore.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/reports/DCustomLightReport.h"
 #include "hid/reports/DLightReportBuilder.h"
@@ -450,7 +452,7 @@ void DLightsConfigPage::loadProfileLightType()
     const int button = DLightEffectControls::keyboardButtonOfEffect(m_keyboardEffect);
     if (button < 0)
         return;
-    onCurIndexChanged_KB_LightMode(button);
+    takeKeyboardEffect(button, false);
     m_keyboardGroup->button(button)->setChecked(true);
 }
 
@@ -486,7 +488,7 @@ void DLightsConfigPage::applyDeviceCustomLightChange(int part, int effect, int c
     m_usingCustomIndex = customIndex;
     m_ui->frame_D->show();
     m_resetSlotOnCustom = false;
-    onCurIndexChanged_KB_LightMode(DLightEffectControls::kCustomButton);
+    takeKeyboardEffect(DLightEffectControls::kCustomButton, false);
     m_resetSlotOnCustom = true;
     emit sigLightConfigHaveChanged(FromKeyboard, m_colorInfo);
 }
@@ -529,6 +531,13 @@ bool DLightsConfigPage::switchPart(bool toKeyboard)
 
 void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 {
+    takeKeyboardEffect(indexSel, true);
+}
+
+void DLightsConfigPage::takeKeyboardEffect(int indexSel, bool followed)
+{
+    // Read before the choice is stored as the effect in use.
+    const std::optional<colorInfoData> held = followed ? heldBeforeChange(kKeyboardPart) : std::nullopt;
     // Set once: hiding the scheme list and showing it again lays out and
     // repaints the whole page, on every slot report of the keyboard.
     m_ui->frame_D->setVisible(indexSel == DLightEffectControls::kCustomButton);
@@ -555,12 +564,17 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
     if (indexSel == DLightEffectControls::kDpiButton)
         m_ui->label_LightMode->setText(QObject::tr("DPI"));
     showControls(kKeyboardPart, m_keyboardEffect);
-    if (m_colorInfo.lightPart == kKeyboardPart)
+    if (m_colorInfo.lightPart != kKeyboardPart)
+        return;
+    if (followed)
+        sendFollowedLight(m_colorInfo, held);
+    else
         sendKeyboardLightReport(m_colorInfo);
 }
 
 void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 {
+    const std::optional<colorInfoData> held = heldBeforeChange(kSidePart);
     m_sideEffect = DLightEffectControls::sideEffectOfButton(indexSel);
     const bool found = readLightSettings(kSidePart, m_sideEffect);
     emit sigSelectCurrentLightTypeIndex_Side(m_sideEffect, m_colorInfo);
@@ -568,7 +582,7 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
         showLightSettings(kSidePart, m_sideEffect);
     showControls(kSidePart, m_sideEffect);
     if (m_colorInfo.lightPart == kSidePart)
-        sendSideLightReport(m_colorInfo);
+        sendFollowedLight(m_colorInfo, held);
 }
 
 void DLightsConfigPage::showControls(int part, int effect)
@@ -671,6 +685,7 @@ void DLightsConfigPage::commitLightChange(int changeCode)
         m_colorInfo.bottomGreen = m_pendingColors[4];
         m_colorInfo.bottomBlue = m_pendingColors[5];
     }
+    const std::optional<colorInfoData> held = heldBeforeChange(m_colorInfo.lightPart);
     const char* path = m_profile.path();
     const QByteArray index = profileIndexText();
     // A setting the profile lost is written again, so the change survives
@@ -681,16 +696,113 @@ void DLightsConfigPage::commitLightChange(int changeCode)
                                                       m_colorInfo.ledType, m_colorInfo)
               : COrvaneXML_AddProFileLightInfoItem(path, index.constData(), m_colorInfo);
     emit sigLightConfigHaveChanged(changeCode, m_colorInfo);
-    const bool sent
-        = m_colorInfo.lightPart == kKeyboardPart
-              ? queueReport(DLightReportBuilder::keyboardEffect(m_colorInfo, DLightReportBuilder::currentStamp()),
-                            kLedFailure)
-              : queueReport(DLightReportBuilder::sideEffect(m_colorInfo, DLightReportBuilder::currentStamp()),
-                            kSideLedFailure);
+    // Kept and told when the queue refused it: without the keyboard's link
+    // the page shows the profile, which the keyboard gets when it is back.
+    // What the keyboard itself refuses is put back once it answered.
+    const bool sent = sendFollowedLight(m_colorInfo, held);
     if (m_colorInfo.ledType == kCustomEffect && changeCode == ColourChange)
         emit sigLightConfigHaveChanged_Custom(ColourChange, m_colorInfo);
     if (!stored || !sent)
         tellFailure();
+    passStoreNotes();
+}
+
+std::optional<colorInfoData> DLightsConfigPage::heldBeforeChange(int part) const
+{
+    // Within a trail the keyboard's answers tell; the profile already holds
+    // the changes sent since.
+    const auto trail = m_lightTrails.find(m_hidInterface);
+    if (trail != m_lightTrails.end() && !trail->second.startsPart(part, place()))
+        return std::nullopt;
+    colorInfoData record{};
+    if (!COrvaneXML_SelectProfileColorDataInfo(m_profile.path(), profileIndexText().constData(), part,
+                                               effectInUse(part), &record))
+        return std::nullopt;
+    return record;
+}
+
+DLightWriteTrail::Place DLightsConfigPage::place() const
+{
+    return {QByteArray(m_profile.path()), m_profile.index()};
+}
+
+bool DLightsConfigPage::sendFollowedLight(const colorInfoData& record, const std::optional<colorInfoData>& held)
+{
+    const bool keys = record.lightPart == kKeyboardPart;
+    const DReportFrame report = keys ? DLightReportBuilder::keyboardEffect(record, DLightReportBuilder::currentStamp())
+                                     : DLightReportBuilder::sideEffect(record, DLightReportBuilder::currentStamp());
+    MainHidInterFace* hid = m_hidInterface;
+    const quint64 write = ++m_lastLightWrite;
+    // Told false also while the I/O thread is being deleted with its link:
+    // nothing but the profile may be touched then.
+    const QPointer<MainHidInterFace> keyboard(hid);
+    const bool queued = DCommandWriteWatch::send(hid, report, this, [this, hid, keyboard, write](bool taken) {
+        settleLightWrite(hid, write, taken, !keyboard.isNull());
+    });
+    if (!queued) {
+        qCDebug(lcLighting, "%s", keys ? kLedFailure : kSideLedFailure);
+        return false;
+    }
+    m_lightTrails[hid].sent(write, record, held, place());
+    return true;
+}
+
+void DLightsConfigPage::settleLightWrite(MainHidInterFace* hid, quint64 write, bool taken, bool keyboardThere)
+{
+    // The pointer only names the keyboard: it may be gone by now.
+    const auto trail = m_lightTrails.find(hid);
+    if (trail == m_lightTrails.end())
+        return;
+    const std::optional<QVector<DLightWriteTrail::PutBack>> putBacks = trail->second.answered(write, taken);
+    if (!putBacks)
+        return;
+    m_lightTrails.erase(trail);
+    if (putBacks->isEmpty())
+        return;
+    for (const DLightWriteTrail::PutBack& putBack : *putBacks) {
+        if (putBack.held)
+            DXmlLinkProfileStore::saveLight(putBack.place.path.constData(), putBack.place.index, *putBack.held);
+        if (keyboardThere && hid == m_hidInterface && putBack.place == place())
+            showPutBack(putBack.part);
+    }
+    // A keyboard whose link is closing is left by the device page, which
+    // is told of that by the link itself.
+    if (!keyboardThere)
+        return;
+    tellFailure();
+    passStoreNotes();
+}
+
+void DLightsConfigPage::showPutBack(int part)
+{
+    const int effect = effectInUse(part);
+    if ((part == kKeyboardPart) == m_keyboardShown) {
+        switchPart(m_keyboardShown);
+        if (part == kKeyboardPart) {
+            m_ui->frame_D->setVisible(m_keyboardEffect == kCustomEffect);
+            emit sigSelectCurrentLightTypeIndex_KB(m_keyboardEffect, m_colorInfo);
+        } else {
+            emit sigSelectCurrentLightTypeIndex_Side(m_sideEffect, m_colorInfo);
+        }
+        return;
+    }
+    // The part not on show keeps the controls as they are; the picture
+    // and the hook follow it.
+    colorInfoData record{};
+    if (!COrvaneXML_SelectProfileColorDataInfo(m_profile.path(), profileIndexText().constData(), part, effect, &record))
+        return;
+    record = DLightRecordRange::clamped(record, part == kKeyboardPart ? m_keyboardModes : m_sideModes);
+    if (part == kKeyboardPart) {
+        m_keyboardEffect = effect;
+        emit sigSelectCurrentLightTypeIndex_KB(effect, record);
+    } else {
+        m_sideEffect = effect;
+        emit sigSelectCurrentLightTypeIndex_Side(effect, record);
+    }
+}
+
+void DLightsConfigPage::passStoreNotes()
+{
     const QStringList notes = DStoreRecoveryNotice::takeMessages();
     if (!notes.isEmpty())
         emit sigStoreNotes_LightsConfigPage(notes.join(QStringLiteral("\n\n")));

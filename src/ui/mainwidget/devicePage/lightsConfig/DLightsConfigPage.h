@@ -2,6 +2,7 @@
 
 #include "core/DLightEffects.h"
 #include "core/lightModeListInfo.h"
+#include "hid/DLightWriteTrail.h"
 #include "profiles/DCustomLightSchemeList.h"
 #include "profiles/DProfileSelection.h"
 #include "sdk/include/orvanesdk_xml.h"
@@ -15,6 +16,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 
 class ArrowWidget;
 class DReportFrame;
@@ -127,6 +130,7 @@ private slots:
     void onMoveingStatus(int valueRotate, int degRotate);
     void onSVColorAreaMouseIsPress(bool isMousePress);
     void onColorItemSelcSignal(QColor color);
+    // The user's choice of an effect, followed to the keyboard's answer.
     void onCurIndexChanged_KB_LightMode(int indexSel);
     void onCurIndexChanged_Side_LightMode(int indexSel);
     void onCurIndexChanged_LightTopOrBottomColor(int selIndex);
@@ -154,6 +158,9 @@ private:
     bool switchPart(bool toKeyboard);
     // Hands the profile's side effect to the picture and the keyboard.
     void takeUpSideEffect();
+    // An effect taken up: `followed` when the user chose it, so that a
+    // keyboard refusing it puts the one before back.
+    void takeKeyboardEffect(int indexSel, bool followed);
     void showControls(int part, int effect);
     void showEffectName();
     QString shownEffectName(int part, const QString& name) const;
@@ -165,6 +172,19 @@ private:
     // Shows m_colorInfo on the controls and stores the effect as in use.
     void showLightSettings(int part, int effect);
     void commitLightChange(int changeCode);
+    // What the profile holds of `part` as shown on the keyboard, read before
+    // a change of it is stored; only when a followed report needs it.
+    std::optional<colorInfoData> heldBeforeChange(int part) const;
+    DLightWriteTrail::Place place() const;
+    // Sends a light setting and follows it to the keyboard's answer; false,
+    // with the failure line written, when the report was not queued.
+    bool sendFollowedLight(const colorInfoData& record, const std::optional<colorInfoData>& held);
+    // `keyboardThere` is false while the keyboard's I/O thread is deleted.
+    void settleLightWrite(MainHidInterFace* hid, quint64 write, bool taken, bool keyboardThere);
+    // Shows again a part the profile was put back for.
+    void showPutBack(int part);
+    // Profile files the store found damaged on the way, to be explained.
+    void passStoreNotes();
     // The colour shown in the fields, the sample and the checked colour button,
     // which becomes that button's pending colour.
     void showEditedColour(const QColor& colour);
@@ -231,4 +251,8 @@ private:
     QList<int> m_waitingUploads;
     QPointer<MainHidInterFace> m_closingTarget;
     bool m_uploadQueued = false;
+    // Per keyboard, by its I/O thread: a keyboard switched away from still
+    // answers the light reports it got.
+    std::map<MainHidInterFace*, DLightWriteTrail> m_lightTrails;
+    quint64 m_lastLightWrite = 0;
 };
