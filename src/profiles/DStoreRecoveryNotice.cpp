@@ -27,17 +27,9 @@ QStringList DStoreRecoveryNotice::takeMessages()
             messages << QObject::tr("%1 was damaged and has been started again empty; the damaged file was moved to %2")
                             .arg(file, aside);
             break;
-        case storeRecoveryInfo::NotSaved: {
-            QString message
-                = QObject::tr("The latest change to %1 could not be saved; the file keeps its earlier settings")
-                      .arg(file);
-            // The system's own words (a full disk, a read-only folder) say
-            // what to do about it.
-            if (!note.reason.empty())
-                message += QStringLiteral(" (%1)").arg(QString::fromStdString(note.reason));
-            messages << message;
+        case storeRecoveryInfo::NotSaved:
+            messages << notSaved(file, QString::fromStdString(note.reason));
             break;
-        }
         default:
             messages << QObject::tr("%1 is damaged and could not be moved aside; its settings cannot be used")
                             .arg(QFile::decodeName(QByteArray::fromStdString(note.path)));
@@ -69,6 +61,17 @@ QString DStoreRecoveryNotice::openFailure(const QString& model, DProfileFileSet:
         break;
     }
     return QObject::tr("The profiles of %1 cannot be opened: %2").arg(model, reason);
+}
+
+QString DStoreRecoveryNotice::notSaved(const QString& fileName, const QString& reason)
+{
+    QString message
+        = QObject::tr("The latest change to %1 could not be saved; the file keeps its earlier settings").arg(fileName);
+    // The system's own words (a full disk, a read-only folder) say what to
+    // do about it.
+    if (!reason.isEmpty())
+        message += QStringLiteral(" (%1)").arg(reason);
+    return message;
 }
 
 QString DStoreRecoveryNotice::saveFailure(const QString& usual)

@@ -20,6 +20,10 @@ public:
     // yet).
     static QString openFailure(const QString& model, DProfileFileSet::OpenResult result, const QString& path);
 
+    // That the latest change to the file `fileName` was not saved, with the
+    // system's reason when there is one.
+    static QString notSaved(const QString& fileName, const QString& reason = QString());
+
     // Why a change was not saved, right after the store refused it: that the
     // file would have grown beyond what the store reads, when so, else
     // `usual`.

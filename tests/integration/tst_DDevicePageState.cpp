@@ -8,6 +8,7 @@
 #include "support/DevicePageProbe.h"
 #include "support/InstalledHookSource.h"
 #include "support/LoadedDevicePage.h"
+#include "support/LockedFolder.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -24,10 +25,12 @@
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/widgets/BatteryItem.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DMessageDialog.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,6 +409,42 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(stored(), QByteArray(4, '\0'), kLoadTimeoutMs);
         QVERIFY(!check->isChecked());
         QVERIFY(toast->text().isEmpty());
+    }
+
+    // A lock the keyboard took but the profile could not keep: the box shows
+    // what the keyboard holds, and the store's note says the save failed.
+    void lockTakenButNotSaved()
+    {
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV82");
+        std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        useProfile(*page);
+        const int sentBefore = keyboard->receivedCount(0x13);
+        page->show();
+        DPerformancePage* performance = DevicePageProbe(*page).performancePage();
+        performance->show();
+        auto* check = performance->findChild<QCheckBox*>(QStringLiteral("checkBox_disableWindowsKey"));
+        const auto note = [&page]() -> QString {
+            auto* box = page->findChild<DMessageDialog*>(QStringLiteral("storeMessage"), Qt::FindDirectChildrenOnly);
+            return box && box->isVisible() ? box->text() : QString();
+        };
+        {
+            LockedFolder lock(QFileInfo(QFile::decodeName(m_layer)).path());
+            if (!lock.locked())
+                QSKIP("This file system cannot lock a folder");
+            check->click();
+            QTRY_COMPARE_WITH_TIMEOUT(keyboard->receivedCount(0x13), sentBefore + 1, kLoadTimeoutMs);
+            QTRY_COMPARE(note(), QStringLiteral(
+                                     "The latest change to %1 could not be saved; the file keeps its earlier settings")
+                                     .arg(QFileInfo(QFile::decodeName(m_layer)).fileName()));
+        }
+        QCOMPARE(keyboard->lockFlags()[0], uint8_t(1));
+        QVERIFY(check->isChecked());
+        functionLockInfo locks;
+        std::memset(&locks, 0, sizeof locks);
+        COrvaneXML_GetProFileFunctionInfo(m_layer.constData(), "1", &locks);
+        QCOMPARE(QByteArray(locks.windowsKey).trimmed().toInt(), 0);
     }
 
     // Sleep times a keyboard tells after the performance page was filled

@@ -21,6 +21,7 @@
 #include "hid/reports/DMagneticReports.h"
 #include "profiles/DBoundMacroRefresh.h"
 #include "profiles/DProfileFileSet.h"
+#include "profiles/DStoreRecoveryNotice.h"
 #include "ui/mainwidget/devicePage/DChargingDisplay.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePageTheme.h"
@@ -48,6 +49,8 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QPair>
 #include <QSettings>
 #include <QShortcut>
@@ -1265,7 +1268,8 @@ void DDevicePage::finishSleepTimes(const SleepTimes& times, bool acked)
 void DDevicePage::onLockWinKeyAbout(int winKey, int shiftTab, int altTab, int altF4)
 {
     // The profile takes the locks once the keyboard took them; the boxes,
-    // ticked at the click, then show what the profile holds. Each report
+    // ticked at the click, then show what the profile holds, or what the
+    // keyboard holds when the profile could not keep it. Each report
     // carries every box, so they are shown again only when the last one
     // sent is settled: an earlier one's outcome would clear a later click.
     const QByteArray profilePath(m_profilePath);
@@ -1275,13 +1279,29 @@ void DDevicePage::onLockWinKeyAbout(int winKey, int shiftTab, int altTab, int al
     ++m_lockWritesPending;
     const auto settle = [=](bool taken) {
         --m_lockWritesPending;
-        if (taken)
-            DPerformancePage::storeLockOptions(profilePath.constData(), profileIndex, winKey, shiftTab, altTab, altF4);
-        else
+        if (taken) {
+            if (DPerformancePage::storeLockOptions(profilePath.constData(), profileIndex, winKey, shiftTab, altTab,
+                                                   altF4)) {
+                m_locksNotStored.reset();
+            } else {
+                m_locksNotStored = std::array<int, 4>{winKey, shiftTab, altTab, altF4};
+                // Told as a save the store failed later would be.
+                showStoreMessage(DStoreRecoveryNotice::saveFailure(
+                    DStoreRecoveryNotice::notSaved(QFileInfo(QFile::decodeName(profilePath)).fileName())));
+            }
+        } else {
             showTip(DKeyboardResultText::of(QObject::tr("Operate failed"), keyboardPath, keyboardName,
                                             shownKeyboardPath()));
-        if (m_lockWritesPending == 0)
+        }
+        if (m_lockWritesPending > 0)
+            return;
+        if (m_locksNotStored) {
+            const std::array<int, 4>& held = *m_locksNotStored;
+            performancePage()->showLockOptions(held[0], held[1], held[2], held[3]);
+            m_locksNotStored.reset();
+        } else {
             performancePage()->loadLockOptions();
+        }
     };
     if (!DCommandWriteWatch::send(m_currentHidInterface, DLinkReports::keyLocks(winKey, shiftTab, altTab, altF4), this,
                                   settle))

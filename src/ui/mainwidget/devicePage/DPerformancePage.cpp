@@ -77,12 +77,18 @@ void DPerformancePage::loadLockOptions()
     fillFlag(locks.shiftTab);
     fillFlag(locks.windowsKey);
     COrvaneXML_GetProFileFunctionInfo(m_profile.path(), profileIndexText().constData(), &locks);
+    showLockOptions(storedFlag(locks.windowsKey), storedFlag(locks.shiftTab), storedFlag(locks.altTab),
+                    storedFlag(locks.altF4));
+}
+
+void DPerformancePage::showLockOptions(bool winKey, bool shiftTab, bool altTab, bool altF4)
+{
     // Every box is set both ways: a check left over from the previous
     // profile would otherwise be sent with the next click.
-    m_ui->checkBox_disableALT_TAB->setChecked(storedFlag(locks.altTab));
-    m_ui->checkBox_disableALT_F4->setChecked(storedFlag(locks.altF4));
-    m_ui->checkBox_disableSHIFT_TAB->setChecked(storedFlag(locks.shiftTab));
-    m_ui->checkBox_disableWindowsKey->setChecked(storedFlag(locks.windowsKey));
+    m_ui->checkBox_disableALT_TAB->setChecked(altTab);
+    m_ui->checkBox_disableALT_F4->setChecked(altF4);
+    m_ui->checkBox_disableSHIFT_TAB->setChecked(shiftTab);
+    m_ui->checkBox_disableWindowsKey->setChecked(winKey);
 }
 
 bool DPerformancePage::storeLockOptions(const char* path, int index, int winKey, int shiftTab, int altTab, int altF4)

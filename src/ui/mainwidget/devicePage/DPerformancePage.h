@@ -36,6 +36,9 @@ public:
     void loadPerformanceSettings();
     // Only the lock boxes, from the current profile.
     void loadLockOptions();
+    // The lock boxes as given: what the keyboard holds when the profile
+    // could not keep it.
+    void showLockOptions(bool winKey, bool shiftTab, bool altTab, bool altF4);
     // Stores lock options (on or off each) in a profile as the boxes read them.
     static bool storeLockOptions(const char* path, int index, int winKey, int shiftTab, int altTab, int altF4);
 
