@@ -87,11 +87,6 @@ void DDeviceHidCmdSend::resetKeyboard()
     send(DLinkReports::reset(), "---------- *** [Reset] Failed *** ----------");
 }
 
-int DDeviceHidCmdSend::setLockWinKeyFeatures(int f1, int f2, int f3, int f4)
-{
-    return send(DLinkReports::keyLocks(f1, f2, f3, f4), "---------- *** [Lock Win] Failed *** ----------");
-}
-
 void DDeviceHidCmdSend::setSleepTime(int lightSleep, int keyboardSleep, int prohibitSleep)
 {
     send(DLinkReports::sleepTimes(lightSleep, keyboardSleep, prohibitSleep),

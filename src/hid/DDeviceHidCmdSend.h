@@ -28,7 +28,6 @@ public:
     void inquireLightModeList();
     void checkLayoutSupportCustom();
     void resetKeyboard();
-    int setLockWinKeyFeatures(int f1, int f2, int f3, int f4);
     void setSleepTime(int lightSleep, int keyboardSleep, int prohibitSleep);
     void checkSleepTime();
     void querySensitivity();

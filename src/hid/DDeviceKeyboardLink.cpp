@@ -138,11 +138,6 @@ void DDeviceKeyboardLink::setSleepTime(int lightSleep, int keyboardSleep, int pr
         m_cmdSend->setSleepTime(lightSleep, keyboardSleep, prohibitSleep);
 }
 
-int DDeviceKeyboardLink::setLockWinKeyFeatures(int f1, int f2, int f3, int f4)
-{
-    return m_cmdSend ? m_cmdSend->setLockWinKeyFeatures(f1, f2, f3, f4) : -1;
-}
-
 void DDeviceKeyboardLink::inquireLightConfig()
 {
     if (m_cmdSend) {

@@ -47,7 +47,6 @@ public:
     void resetKeyboard();
     void checkSleepTime();
     void setSleepTime(int lightSleep, int keyboardSleep, int prohibitSleep);
-    int setLockWinKeyFeatures(int f1, int f2, int f3, int f4);
 
     void setDongleStatusEnabled(bool enabled) { m_dongleStatusEnabled = enabled; }
     void inquireLightConfig();

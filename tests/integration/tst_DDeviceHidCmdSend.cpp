@@ -103,12 +103,6 @@ private:
         QTest::newRow("resetKeyboard") << Builder([](DDeviceHidCmdSend& b) { b.resetKeyboard(); })
                                        << report({{1, 0x13}, {5, 1}, {6, 1}})
                                        << "---------- *** [Reset] Failed *** ----------";
-        QTest::newRow("setLockWinKeyFeatures 1,0,1,0")
-            << Builder([](DDeviceHidCmdSend& b) { b.setLockWinKeyFeatures(1, 0, 1, 0); })
-            << report({{1, 0x13}, {5, 1}, {13, 1}, {16, 1}}) << "---------- *** [Lock Win] Failed *** ----------";
-        QTest::newRow("setLockWinKeyFeatures f3 and f4 swap")
-            << Builder([](DDeviceHidCmdSend& b) { b.setLockWinKeyFeatures(0, 1, 0, 1); })
-            << report({{1, 0x13}, {5, 1}, {14, 1}, {15, 1}}) << "---------- *** [Lock Win] Failed *** ----------";
         QTest::newRow("setSleepTime 600 1800 0")
             << Builder([](DDeviceHidCmdSend& b) { b.setSleepTime(600, 1800, 0); })
             << report({{1, 0x13}, {2, 1}, {5, 1}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}})
@@ -171,19 +165,6 @@ private slots:
         build(sender);
         QTest::qWait(20);
         QVERIFY(builderReports().isEmpty());
-    }
-
-    void lockReturnsThePushResult()
-    {
-        DDeviceHidCmdSend sender;
-        sender.setHidInterface(m_opened->hid());
-        QCOMPARE(sender.setLockWinKeyFeatures(1, 1, 1, 1), 0);
-        m_opened->hid()->closeDevice();
-        QTest::ignoreMessage(QtDebugMsg, "---------- *** [Lock Win] Failed *** ----------");
-        QCOMPARE(sender.setLockWinKeyFeatures(1, 1, 1, 1), -1);
-        DDeviceHidCmdSend unset;
-        QTest::ignoreMessage(QtDebugMsg, "---------- *** [Lock Win] Failed *** ----------");
-        QCOMPARE(unset.setLockWinKeyFeatures(0, 0, 0, 0), -1);
     }
 
     void generatedSerialNumber()

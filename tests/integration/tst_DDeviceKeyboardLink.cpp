@@ -6,6 +6,7 @@
 
 #include "app/DDataManager.h"
 #include "hid/DCommandQueue.h"
+#include "hid/DCommandWriteWatch.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/DInputReportReader.h"
 #include "hid/MainHidInterFace.h"
@@ -269,7 +270,11 @@ private slots:
         openReady("OV61");
         useProfile();
         m_link->setSleepTime(300, 1200, 1);
-        QCOMPARE(m_link->setLockWinKeyFeatures(1, 0, 1, 0), 0);
+        // The key locks go out as the device page sends them.
+        QObject context;
+        QList<bool> lockWritten;
+        QVERIFY(DCommandWriteWatch::send(m_link->hidInterface(), DLinkReports::keyLocks(1, 0, 1, 0), &context,
+                                         [&lockWritten](bool written) { lockWritten << written; }));
         QTRY_COMPARE_WITH_TIMEOUT(m_log, QStringList{"sleep set"}, 5000);
         QCOMPARE(m_keyboard->lightSleep(), 300);
         QCOMPARE(m_keyboard->keyboardSleep(), 1200);
@@ -277,6 +282,7 @@ private slots:
         // Queued after the sleep times, the lock may reach the keyboard after
         // their answer has come back.
         QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->lockFlags(), (std::array<uint8_t, 4>{1, 0, 0, 1}), 5000);
+        QTRY_COMPARE(lockWritten, QList<bool>{true});
 
         // The keyboard's answer to the sleep query lands in the profile.
         m_link->checkSleepTime();
@@ -331,7 +337,9 @@ private slots:
         link.openDevice(1, info);
         QVERIFY(link.hidInterface());
         QVERIFY(!link.hidInterface()->isRunning());
-        QCOMPARE(link.setLockWinKeyFeatures(1, 1, 1, 1), -1);
+        QObject context;
+        QVERIFY(!DCommandWriteWatch::send(link.hidInterface(), DLinkReports::keyLocks(1, 1, 1, 1), &context,
+                                          [](bool) { QFAIL("a report that was not queued is not followed"); }));
         link.resetKeyboard();
         link.setSleepTime(1, 2, 0);
         QVERIFY(!link.isReady());
@@ -418,8 +426,12 @@ private slots:
 
         // The user's command is not stuck behind what the flood provoked.
         const int locksBefore = received(0x13).size();
-        QCOMPARE(m_link->setLockWinKeyFeatures(1, 0, 0, 0), 0);
+        QObject context;
+        QList<bool> lockWritten;
+        QVERIFY(DCommandWriteWatch::send(hid, DLinkReports::keyLocks(1, 0, 0, 0), &context,
+                                         [&lockWritten](bool written) { lockWritten << written; }));
         QTRY_COMPARE_WITH_TIMEOUT(received(0x13).size(), locksBefore + 1, 5000);
+        QTRY_COMPARE(lockWritten, QList<bool>{true});
     }
 
     void laterValidSerialIsTaken()
