@@ -128,8 +128,13 @@ void DDeviceKeyboardLink::resetKeyboard()
 
 void DDeviceKeyboardLink::checkSleepTime()
 {
-    if (m_cmdSend)
-        m_cmdSend->checkSleepTime();
+    if (!m_cmdSend)
+        return;
+    // The page may switch layer or profile before the keyboard answers:
+    // what it reports belongs to the profile it was asked for, and the other
+    // layer's or profile's file is left as it was.
+    m_sleepTimesProfile = std::make_pair(QByteArray(m_linkProfilePath), m_linkProfileIndex);
+    m_cmdSend->checkSleepTime();
 }
 
 void DDeviceKeyboardLink::setSleepTime(int lightSleep, int keyboardSleep, int prohibitSleep)
@@ -391,8 +396,12 @@ void DDeviceKeyboardLink::handleSleepTimes(const uchar* report)
     // The data manager holds the shown keyboard's state: the page passes it
     // on when this keyboard is the one shown.
     m_prohibitSleep = times.prohibit;
-    const QByteArray path(m_linkProfilePath);
-    const int profileIndex = m_linkProfileIndex;
+    // Unasked (the keyboard changed them itself), they go to the current profile.
+    const std::pair<QByteArray, int> asked
+        = m_sleepTimesProfile.value_or(std::make_pair(QByteArray(m_linkProfilePath), m_linkProfileIndex));
+    m_sleepTimesProfile.reset();
+    const QByteArray path = asked.first;
+    const int profileIndex = asked.second;
     // Told once the profile holds the times: a page shown meanwhile reads
     // them from there. A held save tells again when it runs; the never-sleep
     // state counts at once.

@@ -11,6 +11,9 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 class DDeviceHidCmdSend;
 class DStoreWriteThrottle;
 class MainHidInterFace;
@@ -45,6 +48,8 @@ public:
     bool lightInfoSaved() const { return m_lightInfoSaved; }
 
     void resetKeyboard();
+    // Asks the keyboard for its sleep times; they are kept in the profile
+    // current now, whatever is current when the answer comes.
     void checkSleepTime();
     void setSleepTime(int lightSleep, int keyboardSleep, int prohibitSleep);
 
@@ -135,6 +140,8 @@ private:
     DDeviceHidCmdSend* m_cmdSend = nullptr;
     char m_linkProfilePath[kProfilePathSize] = {};
     int m_linkProfileIndex = 1;
+    // The profile the sleep times asked for belong to, until they come.
+    std::optional<std::pair<QByteArray, int>> m_sleepTimesProfile;
     bool m_linkReady = false;
     QString m_strCurrentSN;
     bool m_lockArmed = false;

@@ -652,6 +652,40 @@ private slots:
         QCOMPARE(DDataManager::getInstance()->prohibitSleep(), 0);
     }
 
+    // The page may switch layer (another profile file) while the keyboard
+    // has not yet answered its sleep query: the times it reports stay with
+    // the profile they were asked for, and the other file is left as it
+    // was. Times the keyboard reports unasked go to the profile current then.
+    void sleepTimesAnsweredLateStayWithTheAskedProfile()
+    {
+        openReady("OV61");
+        useProfile();
+        const QByteArray asked = m_profilePath;
+        m_keyboard->setSilentCommand(0x13, true);
+        m_link->checkSleepTime();
+        QTRY_COMPARE_WITH_TIMEOUT(m_keyboard->receivedCount(0x13), 1, 5000);
+        useProfile();
+        const QByteArray switchedTo = m_profilePath;
+        QFile file(QFile::decodeName(switchedTo));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray untouched = file.readAll();
+        file.close();
+
+        const Reports answer{{0x14, 2, 2, 9, 0x00, 10, 0x78, 11, 0x04, 12, 0xB0, 13, 0}};
+        deliver(answer);
+        sleepTimeInfo times{};
+        QTRY_VERIFY_WITH_TIMEOUT(
+            COrvaneXML_GetProFileIntoSleepTimeInfo(asked, "1", &times) && times.keyboardSleepMinutes == 20, 5000);
+        QCOMPARE(times.lightSleepSeconds, 120);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), untouched);
+        file.close();
+
+        deliver(answer);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            COrvaneXML_GetProFileIntoSleepTimeInfo(switchedTo, "1", &times) && times.keyboardSleepMinutes == 20, 5000);
+    }
+
     void magneticAnswers_data()
     {
         QTest::addColumn<Bytes>("report");
