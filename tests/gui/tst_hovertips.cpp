@@ -20,6 +20,7 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -302,6 +303,11 @@ private slots:
         if (page == QLatin1String("device page")) {
             auto* devicePage = new DDevicePage;
             window.reset(devicePage);
+            // The page shows its no-keyboard half once its first look for
+            // keyboards ends, which a busy machine may bring after the
+            // window is up: the keyboard half is shown after it.
+            QSignalSpy listLoaded(devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+            QVERIFY(listLoaded.wait(30000));
             DevicePageProbe(*devicePage).showKeyboardHalf();
         } else {
             window = std::make_unique<DTriggerSettingPage>();

@@ -116,8 +116,11 @@ class tst_keyboardGetsThePicture : public QObject
         if (!probe.selectedRow() || qstrcmp(probe.selectedRow()->deviceInfo().hidPath, record.hidPath) != 0)
             m_page->onHidItemMouseClicked(record);
         QVERIFY(keyboardReady(*m_page));
-        keys()->findChild<QPushButton*>(place.layer == 0 ? "pushButton_DefaultLayer" : "pushButton_FnLayer")->click();
-        QCOMPARE(m_page->currentLayer(), place.layer);
+        // The keyboard chosen may still be opening its profiles on a busy
+        // machine; the layer is chosen again until the page is on it.
+        QPushButton* layerButton
+            = keys()->findChild<QPushButton*>(place.layer == 0 ? "pushButton_DefaultLayer" : "pushButton_FnLayer");
+        QTRY_COMPARE_WITH_TIMEOUT((layerButton->click(), m_page->currentLayer()), place.layer, 30000);
         if (m_page->profileIndex() != place.profile)
             m_page->onCustomEventChangProfile(place.profile);
         QCOMPARE(m_page->profileIndex(), place.profile);

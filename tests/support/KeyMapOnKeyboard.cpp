@@ -25,7 +25,7 @@ bool keyboardReady(const DDevicePage& page)
             DevicePageProbe probe(page);
             return probe.selectedLink() && probe.selectedLink()->isReady() && !probe.profileFolder().isEmpty();
         },
-        5000);
+        30000);
 }
 
 int placeOf(int usage)

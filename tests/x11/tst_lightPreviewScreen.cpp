@@ -81,14 +81,19 @@ private slots:
 
         const QString dir = QStringLiteral(ORVANE_TEST_BIN_DIR "/../screenshots");
         QDir().mkpath(dir);
-        const QImage first = page->screen()->grabWindow(page->winId()).toImage();
-        QTest::qWait(1000);
-        const QImage second = page->screen()->grabWindow(page->winId()).toImage();
+        const auto grab = [&page] { return page->screen()->grabWindow(page->winId()).toImage(); };
+        const QImage first = grab();
         QVERIFY(first.save(dir + QStringLiteral("/light-preview-wave-1.png")));
+        // The wave moves on with the preview's frames; on a busy machine
+        // they come later, so the picture is looked at until both moved.
+        QImage second;
+        const auto bothMoved = [&] {
+            second = grab();
+            return pixelsUnder(first, *page, caps) != pixelsUnder(second, *page, caps)
+                   && pixelsUnder(first, *page, segments) != pixelsUnder(second, *page, segments);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(bothMoved(), kLoadTimeoutMs);
         QVERIFY(second.save(dir + QStringLiteral("/light-preview-wave-2.png")));
-
-        QVERIFY(pixelsUnder(first, *page, caps) != pixelsUnder(second, *page, caps));
-        QVERIFY(pixelsUnder(first, *page, segments) != pixelsUnder(second, *page, segments));
     }
 };
 
