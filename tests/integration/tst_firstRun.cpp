@@ -5,7 +5,8 @@
 
 // What the program writes into a fresh user settings file, and that a later
 // start keeps the user's own values. The settings reach the file on a thread
-// of their own, shortly after the window shows: the test waits for them.
+// of their own, shortly after the window shows: the test waits for them as
+// long as for the program itself, since a loaded machine delays both.
 class tst_firstRun : public QObject
 {
     Q_OBJECT
@@ -44,7 +45,7 @@ private slots:
             first.start({}, &english);
             QVERIFY2(first.waitForMainWindow(), first.output().constData());
             for (auto it = firstRun.begin(); it != firstRun.end(); ++it)
-                QTRY_COMPARE(stored(it.key()).toString(), it.value());
+                QTRY_COMPARE_WITH_TIMEOUT(stored(it.key()).toString(), it.value(), ProgramRunner::kPatienceMs);
             QVERIFY(!stored(QStringLiteral("oldVersion/VersionInfo")).toString().isEmpty());
             stop(first);
         }
