@@ -17,6 +17,7 @@
 
 #include "app/DDataManager.h"
 #include "app/DThemeColor.h"
+#include "core/DLightEffects.h"
 #include "hid/DCommandWriteWatch.h"
 #include "profiles/DDefaultLightRecord.h"
 #include "sdk/include/orvanesdk_xml.h"
@@ -74,6 +75,20 @@ struct Rig
         : keyboard(sim.plug(model))
         , page(loadedDevicePage(kTimeoutMs))
     {
+    }
+    // A keyboard that lists only these keyboard effects (the list's raw
+    // bytes, as it answers the inquiry).
+    Rig(const char* model, const std::vector<uint8_t>& keyboardEffects)
+        : keyboard(listing(sim.plug(model), keyboardEffects))
+        , page(loadedDevicePage(kTimeoutMs))
+    {
+    }
+    static std::shared_ptr<SimulatedKeyboard> listing(std::shared_ptr<SimulatedKeyboard> keyboard,
+                                                      const std::vector<uint8_t>& effects)
+    {
+        if (keyboard)
+            keyboard->setKeyboardEffectListRaw(effects);
+        return keyboard;
     }
 
     // Shows the device page on its lighting tab with `effect` as the stored
@@ -428,23 +443,35 @@ private slots:
 
     // A profile brought from elsewhere or edited by hand may hold values no
     // keyboard has: the keyboard gets the nearest it offers (brightness and
-    // speed steps 0 to 5 here), never a byte wrapped round.
+    // speed steps 0 to 5 here), never a byte wrapped round; a direction or
+    // full-colour flag it does not know is what a new Wave setting has
+    // (direction 0, full colour on), and the page shows what was sent. The
+    // file keeps what the user wrote.
     void storedValuesBeyondTheKeyboardsMaxima_data()
     {
         QTest::addColumn<int>("brightness");
         QTest::addColumn<int>("speed");
         QTest::addColumn<int>("red");
-        QTest::addColumn<QList<int>>("sent"); // bytes 7, 8 and 9
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("fullColour");
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<QList<int>>("sent"); // bytes 7, 8, 9, 15, 16 and 17
 
-        QTest::newRow("within") << 3 << 2 << 17 << QList<int>{2, 1, 17};
-        QTest::newRow("past the top") << 999 << 7 << 300 << QList<int>{5, 5, 255};
-        QTest::newRow("below the bottom") << -7 << 0 << -1 << QList<int>{0, 0, 0};
+        QTest::newRow("within") << 3 << 2 << 17 << 1 << 0 << 0 << QList<int>{2, 1, 17, 1, 0, 0};
+        QTest::newRow("at the limits") << 6 << 1 << 255 << 7 << 1 << 255 << QList<int>{5, 0, 255, 7, 1, 255};
+        QTest::newRow("past the top") << 999 << 7 << 300 << 8 << 2 << 256 << QList<int>{5, 5, 255, 0, 1, 255};
+        QTest::newRow("below the bottom") << -7 << 0 << -1 << -1 << -1 << -1 << QList<int>{0, 0, 0, 0, 1, 0};
+        QTest::newRow("huge") << 2147483647 << -2147483647 - 1 << 2147483647 << 2147483647 << 2147483647 << 2147483647
+                              << QList<int>{5, 0, 255, 0, 1, 255};
     }
     void storedValuesBeyondTheKeyboardsMaxima()
     {
         QFETCH(int, brightness);
         QFETCH(int, speed);
         QFETCH(int, red);
+        QFETCH(int, direction);
+        QFETCH(int, fullColour);
+        QFETCH(int, extra);
         QFETCH(QList<int>, sent);
         Rig rig;
         QVERIFY(rig.page);
@@ -453,6 +480,9 @@ private slots:
         record.ledBrightness = brightness;
         record.ledSpeed = speed;
         record.topRed = red;
+        record.ledDirection = direction;
+        record.fullColor = fullColour;
+        record.extraValue = extra;
         if (COrvaneXML_IsProFileAlreadyHaveLightInfo(rig.page->profilePath(), rig.index(), 0, 2))
             QVERIFY(COrvaneXML_ModifyProFileLightInfoItem(rig.page->profilePath(), rig.index(), 0, 2, record));
         else
@@ -461,7 +491,50 @@ private slots:
         QVERIFY(rig.waitForReports(0x06, 1));
         const Report report = rig.keyboardReports().last();
         QCOMPARE(int(report[6]), 2);
-        QCOMPARE((QList<int>{report[7], report[8], report[9]}), sent);
+        QCOMPARE((QList<int>{report[7], report[8], report[9], report[15], report[16], report[17]}), sent);
+
+        QCOMPARE(rig.child<QCheckBox>("checkBox_FullColorMode")->isChecked(), sent[4] == 1);
+        for (const DLightEffects::Direction& each : DLightEffects::directions()) {
+            const auto* button = rig.child<QPushButton>(each.button);
+            QVERIFY(button);
+            QCOMPARE(button->isChecked(), each.id == sent[3]);
+        }
+
+        colorInfoData kept{};
+        QVERIFY(COrvaneXML_SelectProfileColorDataInfo(rig.page->profilePath(), rig.index(), 0, 2, &kept));
+        QCOMPARE((QList<int>{kept.ledBrightness, kept.ledSpeed, kept.topRed, kept.ledDirection, kept.fullColor,
+                             kept.extraValue}),
+                 (QList<int>{brightness, speed, red, direction, fullColour, extra}));
+    }
+
+    // A profile from a keyboard with more effects may have one in use that
+    // this one does not offer (Ripple here): the page shows none and sends
+    // none, so the keyboard keeps what it shows, and the file keeps it.
+    void effectInUseTheKeyboardDoesNotOffer()
+    {
+        Rig rig("OV68M", {0, 1, 2, 0xA5, 5, 5});
+        QVERIFY(rig.page);
+        rig.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+        rig.lights = DevicePageProbe(*rig.page).lightsConfigPage();
+        const colorInfoData ripple = DDefaultLightRecord::make(0, 8);
+        if (COrvaneXML_IsProFileAlreadyHaveLightInfo(rig.page->profilePath(), rig.index(), 0, 8))
+            QVERIFY(COrvaneXML_ModifyProFileLightInfoItem(rig.page->profilePath(), rig.index(), 0, 8, ripple));
+        else
+            QVERIFY(COrvaneXML_AddProFileLightInfoItem(rig.page->profilePath(), rig.index(), ripple));
+        QVERIFY(COrvaneXML_ModifyProFileMouseLightUsingIndex(rig.page->profilePath(), rig.index(), 0, 8));
+        rig.keyboard->clearLog();
+        rig.page->findChild<QToolButton*>(QStringLiteral("toolButton_LightConfig"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.lights->isVisible(), kTimeoutMs);
+        for (const char* effect : {"toolButton_Ripple", "toolButton_Static", "toolButton_Breath", "toolButton_Wave"})
+            QVERIFY2(!rig.child<QToolButton>(effect)->isChecked(), effect);
+        QCOMPARE(COrvaneXML_SelectProFileMouseLightTypeUsingIndex(rig.page->profilePath(), rig.index(), 0), 8);
+
+        // Whatever showing the tab sent went before what the click sends.
+        rig.child<QToolButton>("toolButton_Wave")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.keyboardReports().isEmpty() && rig.keyboardReports().last()[6] == 2, kTimeoutMs);
+        for (const Report& report : rig.keyboardReports())
+            QCOMPARE(int(report[6]), 2);
     }
 
     // Turning the knob shows the darker colour on every repaint and commits

@@ -6,6 +6,7 @@
 #include "hid/MainHidInterFace.h"
 #include "hid/reports/DCustomLightReport.h"
 #include "hid/reports/DLightStreamReport.h"
+#include "profiles/DLightRecordRange.h"
 #include "sdk/models/ModelCatalogue.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
@@ -141,11 +142,16 @@ void lightDealMain::loadProfileLight()
     data->copyCurrentProfilePath(m_profilePath.data());
     const QByteArray index = QByteArray::number(m_profileIndex);
     for (int part : {DLightEffects::kKeyboardPart, DLightEffects::kSidePart}) {
-        const int effect
-            = COrvaneXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath.data(), index.constData(), part);
+        const lightModeListInfo& offered = part == DLightEffects::kKeyboardPart ? m_keyboardModes : m_sideModes;
+        const int effect = DLightRecordRange::offeredEffect(
+            part, COrvaneXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath.data(), index.constData(), part),
+            offered, m_profilePath.data());
+        if (effect < 0)
+            continue;
         colorInfoData record{};
         if (!COrvaneXML_SelectProfileColorDataInfo(m_profilePath.data(), index.constData(), part, effect, &record))
             continue;
+        record = DLightRecordRange::clamped(record, offered, m_profilePath.data());
         (part == DLightEffects::kKeyboardPart ? m_keyboardColorInfo : m_sideColorInfo) = record;
         refreshEffectState(part);
     }

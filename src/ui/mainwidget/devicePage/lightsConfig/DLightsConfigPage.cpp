@@ -643,7 +643,7 @@ bool DLightsConfigPage::readLightSettings(int part, int effect)
         record = DDefaultLightRecord::make(part, effect);
         COrvaneXML_AddProFileLightInfoItem(path, index.constData(), record);
     }
-    record = DLightRecordRange::clamped(record, part == kKeyboardPart ? m_keyboardModes : m_sideModes);
+    record = DLightRecordRange::clamped(record, part == kKeyboardPart ? m_keyboardModes : m_sideModes, path);
     m_colorInfo = record;
     m_pendingColors
         = {record.topRed, record.topGreen, record.topBlue, record.bottomRed, record.bottomGreen, record.bottomBlue};
@@ -1166,7 +1166,10 @@ void DLightsConfigPage::sendSideLightReport(colorInfoData info)
 
 int DLightsConfigPage::effectInUse(int part) const
 {
-    return COrvaneXML_SelectProFileMouseLightTypeUsingIndex(m_profile.path(), profileIndexText().constData(), part);
+    const int effect
+        = COrvaneXML_SelectProFileMouseLightTypeUsingIndex(m_profile.path(), profileIndexText().constData(), part);
+    return DLightRecordRange::offeredEffect(part, effect, part == kKeyboardPart ? m_keyboardModes : m_sideModes,
+                                            m_profile.path());
 }
 
 QByteArray DLightsConfigPage::profileIndexText() const
