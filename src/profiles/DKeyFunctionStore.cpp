@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "core/DFixedText.h"
+#include "core/DKeyFunctionRange.h"
 #include "core/DKeyFunctionType.h"
 #include "profiles/DBoundMacroRefresh.h"
 #include "sdk/include/StoreWriteBatch.h"
@@ -35,7 +36,10 @@ bool DKeyFunctionStore::lookUp(const char* path, int profileIndex, int keyCode, 
     if (!COrvaneXML_SelectProFileKeyOperateInfo(path, QByteArray::number(profileIndex).constData(),
                                                 QByteArray::number(keyCode).constData(), info))
         return false;
-    return DFixedText::leadingNumber(DFixedText::bytes(info->keyCode)) != -1;
+    if (DFixedText::leadingNumber(DFixedText::bytes(info->keyCode)) == -1)
+        return false;
+    *info = DKeyFunctionRange::checked(*info, path);
+    return true;
 }
 
 int DKeyFunctionStore::typeOf(const keyOperateInfo& info)

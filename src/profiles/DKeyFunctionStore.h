@@ -29,8 +29,9 @@ public:
     const char* path() const { return m_profile.path(); }
     bool hasFile() const { return m_profile.path()[0] != '\0'; }
 
-    // The key's entry. False, with the record's key code left at "-1", when
-    // the profile holds none or cannot be read: both show as no function.
+    // The key's entry, as the keyboard gets it (DKeyFunctionRange). False,
+    // with the record's key code left at "-1", when the profile holds none
+    // or cannot be read: both show as no function.
     bool load(keyOperateInfo* info) const;
 
     // Replaces the key's entry: the old one is deleted and the new one added

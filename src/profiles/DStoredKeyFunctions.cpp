@@ -1,6 +1,7 @@
 #include "profiles/DStoredKeyFunctions.h"
 
 #include "core/DFixedText.h"
+#include "core/DKeyFunctionRange.h"
 #include "core/DKeyFunctionType.h"
 #include "sdk/include/orvanesdk_xml.h"
 
@@ -15,7 +16,7 @@ QList<int> DStoredKeyFunctions::customisedUsages(const char* profilePath, int pr
     QList<int> usages;
     for (const keyOperateInfo& entry : entries) {
         // An entry the keyboard gets as the key's own function shows no mark.
-        if (DKeyFunctionType::of(entry) == DKeyFunctionType::kNoFunction)
+        if (DKeyFunctionType::of(DKeyFunctionRange::checked(entry, profilePath)) == DKeyFunctionType::kNoFunction)
             continue;
         bool ok = false;
         const int usage = DFixedText::number(entry.keyCode, &ok);

@@ -253,8 +253,11 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QString, page);
+        // A value each function takes: a combination is "mask,usage", the
+        // light actions are small choices.
+        const QByteArray value = type == 2 ? QByteArray("1,4") : type >= 20 ? QByteArray("0") : QByteArray("7");
         if (type >= 0)
-            QVERIFY(addEntry(m_default, "1", kKeyA, QByteArray::number(type)));
+            QVERIFY(addEntry(m_default, "1", kKeyA, QByteArray::number(type), value));
         const QByteArray before = readFileBytes(m_default);
         QSignalSpy intoPage(m_page.get(), &DCustomKeysPage::sigAutoIntoCustomKeysPage);
         QSignalSpy messages(m_page.get(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
@@ -264,6 +267,35 @@ private slots:
         QCOMPARE(keyLabel(), QStringLiteral("Ä"));
         QCOMPARE(shownPage(), page);
         QCOMPARE(messages.size(), 0);
+        QCOMPARE(readFileBytes(m_default), before);
+    }
+
+    // A function the keyboard cannot take, from a file brought from
+    // elsewhere or edited, is sent as the key's own function, and the page
+    // says so; the file keeps it.
+    void keyClickOnAFunctionBeyondReach_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("remap past the top") << QByteArray("0") << QByteArray("256");
+        QTest::newRow("combination key past the top") << QByteArray("2") << QByteArray("1,300");
+        QTest::newRow("combination without a comma") << QByteArray("2") << QByteArray("7");
+        QTest::newRow("multimedia past the top") << QByteArray("3") << QByteArray("16");
+        QTest::newRow("mouse negative") << QByteArray("4") << QByteArray("-1");
+        QTest::newRow("shortcut huge") << QByteArray("9") << QByteArray("2147483647");
+        QTest::newRow("effect list past the top") << QByteArray("20") << QByteArray("4");
+        QTest::newRow("light direction negative") << QByteArray("23") << QByteArray("-1");
+        QTest::newRow("side colour past the top") << QByteArray("33") << QByteArray("3");
+    }
+    void keyClickOnAFunctionBeyondReach()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, value);
+        QVERIFY(addEntry(m_default, "1", kKeyA, type, value));
+        const QByteArray before = readFileBytes(m_default);
+        DDataManager::getInstance()->setCurrentKey(kKeyA, QStringLiteral("A"));
+        QCOMPARE(shownPage(), QStringLiteral("page_Default"));
+        QCOMPARE(checkedFunction(), QStringLiteral("toolButton_Default"));
         QCOMPARE(readFileBytes(m_default), before);
     }
 

@@ -12,8 +12,11 @@
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/download/DOnboardDownload.h"
+#include "profiles/DProfileLightDefaults.h"
+#include "profiles/DProfileOperations.h"
 #include "support/SimulatorHarness.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -44,6 +47,12 @@ QByteArray keyMap(const QByteArray& first, int keys)
             out += hex("00") + char(usage) + hex("00 00");
     }
     return out;
+}
+
+QByteArray fileBytes(const QByteArray& path)
+{
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QVector<int> usagesFrom4(int keys)
@@ -163,6 +172,11 @@ private slots:
     void noKeyboard();
     void keyboardPulledMidDownload();
     void advancedKeySlotsClearedWhenNoneIsBound();
+    void functionsBeyondTheKeyboardsReach_data();
+    void functionsBeyondTheKeyboardsReach();
+    void macroBindingBeyondItsLimits();
+    void bindingsToWhatIsNotThere();
+    void importedProfileBeyondReach();
     void secondStartWhileRunningDoesNothing();
     void theWindowsThreadIsNeverHeld();
 };
@@ -450,6 +464,143 @@ void tst_DOnboardDownload::advancedKeySlotsClearedWhenNoneIsBound()
     for (int i = 0; i < 40; ++i)
         QCOMPARE(int(uint8_t(seniorKeys[i][2])), i);
     verifySeniorSlotsCleared(0);
+}
+
+// A profile brought from another keyboard or edited by hand may hold a
+// function with a choice the keyboard does not number: the key then keeps
+// its own function (usage 5 here) instead of reaching the keyboard as a
+// wrapped-round byte; what is within reach goes out as it is. The file
+// keeps what it holds.
+void tst_DOnboardDownload::functionsBeyondTheKeyboardsReach_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("paramB");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("entry");
+
+    const QByteArray own = hex("00 05 00 00");
+    const auto row
+        = [](const char* name, const char* type, const char* paramB, const char* value, const QByteArray& entry) {
+              QTest::newRow(name) << QByteArray(type) << QByteArray(paramB) << QByteArray(value) << entry;
+          };
+    row("remap at the top", "0", "1", "255", hex("00 FF 00 00"));
+    row("remap past the top", "0", "1", "256", own);
+    row("remap negative", "0", "1", "-1", own);
+    row("remap huge", "0", "1", "2147483647", own);
+    row("multimedia at the top", "3", "1", "15", hex("07 21 00 00"));
+    row("multimedia past the top", "3", "1", "16", own);
+    row("mouse past the top", "4", "1", "8", own);
+    row("mouse negative", "4", "1", "-1", own);
+    row("shortcut past the top", "9", "1", "12", own);
+    row("combination at the limits", "2", "1", "128,255", hex("13 E7 FF 00"));
+    row("combination key past the top", "2", "1", "1,256", own);
+    row("combination mask past the top", "2", "1", "256,4", own);
+    row("combination mask negative", "2", "1", "-1,4", own);
+    row("combination not numbers", "2", "1", "a,b", own);
+    row("effect list at the top", "20", "1", "3", hex("02 03 00 00"));
+    row("effect list past the top", "20", "1", "4", own);
+    row("light direction past the top", "23", "1", "3", own);
+    row("light direction negative", "23", "1", "-1", own);
+    row("light direction huge", "23", "1", "2147483647", own);
+    row("side colour past the top", "33", "1", "3", own);
+    row("light off within", "26", "0", "1", hex("11 04 01 00"));
+    row("light off past the top", "26", "0", "5", own);
+    row("side light off past the top", "34", "0", "3", own);
+    row("Windows-key lock at the top", "19", "2", "2", hex("11 02 02 00"));
+    row("Windows-key lock past the top", "19", "2", "3", own);
+    row("layer switch past the top", "19", "8", "300", own);
+    row("connection past the table", "19", "11", "3,0", own);
+    row("connection negative", "19", "11", "-1,0", own);
+}
+
+void tst_DOnboardDownload::functionsBeyondTheKeyboardsReach()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, paramB);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, entry);
+
+    openKeyboard("OV68", false);
+    bind(0, 4, "0", "1", "1", "6");
+    bind(0, 5, type.constData(), "1", paramB.constData(), value.constData());
+    const QByteArray stored = fileBytes(layerPath(0));
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(download(3), Outcome::Successful);
+    QCOMPARE(bytesOf(m_keyboard->keyMap(0)).left(12).toHex(' '),
+             (hex("00 06 00 00") + entry + hex("00 06 00 00")).toHex(' '));
+    QCOMPARE(fileBytes(layerPath(0)), stored);
+}
+
+// The play mode and repeat count of a macro key go out as one byte each: a
+// mode the keyboard does not have plays the macro once, a count past the
+// limits is the nearest the keyboard takes.
+void tst_DOnboardDownload::macroBindingBeyondItsLimits()
+{
+    openKeyboard("OV68", false);
+    bind(0, 4, "1", "300", "9", "1");
+    bind(0, 5, "1", "-3", "0", "1");
+    bind(0, 6, "1", "255", "2", "1");
+    bindMacro(0, "1", "4");
+    QCOMPARE(download(3), Outcome::Successful);
+    QCOMPARE(bytesOf(m_keyboard->keyMap(0)).left(12).toHex(' '), hex("10 04 00 00 10 05 01 00 10 06 02 00").toHex(' '));
+    // Header bytes: mode - 1, then the count.
+    QCOMPARE(bytesOf(m_keyboard->macroSlot(0)).left(6).toHex(' '), hex("00 00 00 08 00 FF").toHex(' '));
+    QCOMPARE(bytesOf(m_keyboard->macroSlot(1)).left(6).toHex(' '), hex("00 00 00 08 00 01").toHex(' '));
+    QCOMPARE(bytesOf(m_keyboard->macroSlot(2)).left(6).toHex(' '), hex("00 01 00 08 00 FF").toHex(' '));
+}
+
+// A key bound to a macro the profile no longer keeps, or to an advanced key
+// the advanced-key file no longer holds, keeps its own function and takes
+// no slot: the next bound key takes the first.
+void tst_DOnboardDownload::bindingsToWhatIsNotThere()
+{
+    openKeyboard("OV68M", true);
+    addSeniorKey(2, 3, "7", "", 10);
+    bind(0, 4, "1", "1", "1", "9");
+    bind(0, 5, "40", "0", "0", "5");
+    bind(0, 6, "1", "1", "1", "1");
+    bind(0, 7, "40", "0", "0", "2");
+    bind(0, 8, "40", "0", "0", "x");
+    bindMacro(0, "1", "4");
+    QCOMPARE(download(5), Outcome::Successful);
+    QCOMPARE(bytesOf(m_keyboard->keyMap(0)).left(20).toHex(' '),
+             hex("00 04 00 00 00 05 00 00 10 06 00 00 17 00 00 00 00 08 00 00").toHex(' '));
+    QCOMPARE(bytesOf(m_keyboard->macroSlot(0)).left(10).toHex(' '), hex("00 00 00 08 00 01 00 00 04 10").toHex(' '));
+    verifyMacroSlotsCleared(1);
+    QCOMPARE(bytesOf(m_keyboard->advancedKeySlot(0)).left(3).toHex(' '), hex("03 00 07").toHex(' '));
+    verifySeniorSlotsCleared(1);
+}
+void tst_DOnboardDownload::importedProfileBeyondReach()
+{
+    openKeyboard("OV68", false);
+    const QString chosen = m_dir->filePath(QStringLiteral("brought.xml"));
+    QFile file(chosen);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<orvaneStore version=\"1\">\n"
+               " <profiles current=\"1\">\n"
+               "  <profile index=\"1\" name=\"Brought\" fixed=\"0\">\n"
+               "   <key keyCode=\"4\" keyName=\"A\" type=\"23\" paramA=\"1\" paramB=\"1\" value=\"7\"/>\n"
+               "   <key keyCode=\"5\" keyName=\"B\" type=\"0\" paramA=\"1\" paramB=\"1\" value=\"999\"/>\n"
+               "   <key keyCode=\"6\" keyName=\"C\" type=\"3\" paramA=\"1\" paramB=\"1\" value=\"-3\"/>\n"
+               "   <key keyCode=\"7\" keyName=\"D\" type=\"1\" paramA=\"1\" paramB=\"1\" value=\"3\"/>\n"
+               "   <key keyCode=\"8\" keyName=\"E\" type=\"0\" paramA=\"1\" paramB=\"1\" value=\"9\"/>\n"
+               "  </profile>\n"
+               " </profiles>\n"
+               "</orvaneStore>\n");
+    file.close();
+    const DProfileLightDefaults defaults(68, QStringLiteral("OV68"), false);
+    DProfileOperations operations(layerPath(0).constData(), defaults);
+    int imported = -1;
+    QCOMPARE(operations.importFrom(chosen, &imported), DProfileOperations::Result::Imported);
+    QCOMPARE(operations.switchTo(imported), DProfileOperations::Result::Switched);
+    const QByteArray stored = fileBytes(layerPath(0));
+    QVERIFY(stored.contains("value=\"999\""));
+
+    QCOMPARE(download(5), Outcome::Successful);
+    QCOMPARE(bytesOf(m_keyboard->keyMap(0)).left(20).toHex(' '),
+             hex("00 04 00 00 00 05 00 00 00 06 00 00 00 07 00 00 00 09 00 00").toHex(' '));
+    QCOMPARE(fileBytes(layerPath(0)), stored);
 }
 
 void tst_DOnboardDownload::secondStartWhileRunningDoesNothing()

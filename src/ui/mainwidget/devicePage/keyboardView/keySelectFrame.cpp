@@ -8,6 +8,7 @@
 #include "core/DFixedText.h"
 #include "core/DKeyFunctionType.h"
 #include "devices/DKeyLayoutDescription.h"
+#include "profiles/DKeyFunctionStore.h"
 #include "sdk/include/orvanesdk_records.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "sdk/models/ModelCatalogue.h"
@@ -326,9 +327,7 @@ void keySelectFrame::onCustomButMouseEnter()
     if (!data->isCalibrating()) {
         char path[DDataManager::kPathBufferSize] = {};
         data->copyCurrentProfilePath(path);
-        const QByteArray index = QByteArray::number(data->currentProfileIndex());
-        const QByteArray usage = QByteArray::number(cap->keyCode());
-        COrvaneXML_SelectProFileKeyOperateInfo(path, index.constData(), usage.constData(), record.get());
+        DKeyFunctionStore::lookUp(path, data->currentProfileIndex(), cap->keyCode(), record.get());
     }
     const bool nothingStored = DKeyFunctionType::of(*record) == DKeyFunctionType::kNoFunction;
     const QString category = data->keyFunctionTypeName(*record);
