@@ -15,25 +15,9 @@ namespace {
 
 constexpr const char* kTypeWords[] = {"DKS", "MT", "TGL"};
 
-constexpr int kFirstModifierUsage = 224; // L_CTRL .. R_WIN are 224 .. 231
-constexpr int kLastModifierUsage = 231;
-
 bool isKnownType(int type)
 {
-    return type >= DSeniorKeyRecords::kDks && type <= DSeniorKeyRecords::kTgl;
-}
-
-// A decimal number of one to three digits from 1 to 255, nothing else.
-bool byteNumber(const QByteArray& text, int* value)
-{
-    if (text.isEmpty() || text.size() > 3)
-        return false;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    *value = text.toInt();
-    return *value >= 1 && *value <= 255;
+    return DSeniorKeyRange::isKnownType(type);
 }
 
 template<std::size_t N>
@@ -153,8 +137,11 @@ QStringList DSeniorKeyRecords::problems(const seniorKeyInfoStu& record)
                          .arg(QString::fromLatin1(keyText(record, slot)));
     }
     for (int i = 0; i < kKeySlots * kPhases; ++i) {
-        if (record.action[i] < 0 || record.action[i] > 3)
-            found << QStringLiteral("action %1 is %2, not 0 to 3").arg(i).arg(record.action[i]);
+        if (record.action[i] < 0 || record.action[i] > DSeniorKeyRange::kLastAction)
+            found << QStringLiteral("action %1 is %2, not 0 to %3")
+                         .arg(i)
+                         .arg(record.action[i])
+                         .arg(DSeniorKeyRange::kLastAction);
     }
     for (int i = 0; i < kPhases; ++i) {
         if (record.point[i] < kMinPoint || record.point[i] > kMaxPoint)
@@ -184,15 +171,7 @@ QByteArray DSeniorKeyRecords::keyText(const seniorKeyInfoStu& record, int slot)
 
 bool DSeniorKeyRecords::isValidKeyText(const QByteArray& text)
 {
-    if (text.isEmpty())
-        return true;
-    const QList<QByteArray> parts = text.split(',');
-    int mask = 0;
-    int usage = 0;
-    if (parts.size() == 1)
-        return byteNumber(parts.at(0), &usage);
-    return parts.size() == 2 && byteNumber(parts.at(0), &mask) && byteNumber(parts.at(1), &usage)
-           && (usage < kFirstModifierUsage || usage > kLastModifierUsage);
+    return DSeniorKeyRange::isValidKeyText(text);
 }
 
 QString DSeniorKeyRecords::displayText(const QByteArray& keyText, const QMap<int, QString>& captions)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DSeniorKeyRange.h"
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <QByteArray>
@@ -30,13 +31,13 @@ public:
     };
 
     static constexpr int kMaxRecords = 40;
-    static constexpr int kKeySlots = 4;
-    static constexpr int kPhases = 4;
-    static constexpr int kMinPoint = 1; // 0.1 mm
-    static constexpr int kMaxPoint = 36;
+    static constexpr int kKeySlots = DSeniorKeyRange::kKeySlots;
+    static constexpr int kPhases = DSeniorKeyRange::kPhases;
+    static constexpr int kMinPoint = DSeniorKeyRange::kMinPoint;
+    static constexpr int kMaxPoint = DSeniorKeyRange::kMaxPoint;
     static constexpr int kDefaultPoints[kPhases] = {15, 36, 36, 15};
-    static constexpr int kMinHoldDuration = 10; // ms, in steps of 10
-    static constexpr int kMaxHoldDuration = 1000;
+    static constexpr int kMinHoldDuration = DSeniorKeyRange::kMinHoldDuration;
+    static constexpr int kMaxHoldDuration = DSeniorKeyRange::kMaxHoldDuration;
 
     explicit DSeniorKeyRecords(const QByteArray& filePath);
 

@@ -176,6 +176,8 @@ private slots:
     void functionsBeyondTheKeyboardsReach();
     void macroBindingBeyondItsLimits();
     void bindingsToWhatIsNotThere();
+    void advancedKeyBeyondItsLimits_data();
+    void advancedKeyBeyondItsLimits();
     void importedProfileBeyondReach();
     void secondStartWhileRunningDoesNothing();
     void theWindowsThreadIsNeverHeld();
@@ -569,6 +571,83 @@ void tst_DOnboardDownload::bindingsToWhatIsNotThere()
     verifyMacroSlotsCleared(1);
     QCOMPARE(bytesOf(m_keyboard->advancedKeySlot(0)).left(3).toHex(' '), hex("03 00 07").toHex(' '));
     verifySeniorSlotsCleared(1);
+}
+
+// An advanced-key file from another installation or edited by hand may hold
+// values the keyboard's record has no room for: they go out as the nearest
+// it takes (trigger points 0.1 to 3.6 mm, hold 10 to 1000 ms), an unknown
+// action as none, an unreadable key as no key; a kind the keyboard does not
+// have leaves the bound key its own function.
+void tst_DOnboardDownload::advancedKeyBeyondItsLimits_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("hold");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("slot"); // the start of the keyboard's record
+    QTest::addColumn<QByteArray>("entry"); // the key's key-map entry
+
+    const QByteArray bound = hex("17 00 00 00");
+    QTest::newRow("DKS within") << 1 << 36 << 3 << 10 << QByteArray("255") << hex("01 24 24 24 24 00 FF 00 00 03")
+                                << bound;
+    QTest::newRow("DKS at the bottom") << 1 << 1 << 0 << 10 << QByteArray("1") << hex("01 01 24 24 01 00 01 00 00 00")
+                                       << bound;
+    QTest::newRow("trigger point past the top")
+        << 1 << 37 << 1 << 10 << QByteArray("4") << hex("01 24 24 24 24 00 04 00 00 01") << bound;
+    QTest::newRow("trigger point zero") << 1 << 0 << 1 << 10 << QByteArray("4") << hex("01 01 24 24 01 00 04 00 00 01")
+                                        << bound;
+    QTest::newRow("trigger point negative")
+        << 1 << -5 << 1 << 10 << QByteArray("4") << hex("01 01 24 24 01 00 04 00 00 01") << bound;
+    QTest::newRow("trigger point huge") << 1 << 2147483647 << 1 << 10 << QByteArray("4")
+                                        << hex("01 24 24 24 24 00 04 00 00 01") << bound;
+    QTest::newRow("action past the top") << 1 << 15 << 4 << 10 << QByteArray("4")
+                                         << hex("01 0F 24 24 0F 00 04 00 00 00") << bound;
+    QTest::newRow("action negative") << 1 << 15 << -1 << 10 << QByteArray("4") << hex("01 0F 24 24 0F 00 04 00 00 00")
+                                     << bound;
+    QTest::newRow("key past the top") << 1 << 15 << 1 << 10 << QByteArray("300") << hex("01 0F 24 24 0F 00 00 00 00 01")
+                                      << bound;
+    QTest::newRow("key combination of a modifier")
+        << 1 << 15 << 1 << 10 << QByteArray("1,224") << hex("01 0F 24 24 0F 00 00 00 00 01") << bound;
+    QTest::newRow("hold at the top") << 2 << 15 << 0 << 1000 << QByteArray("4") << hex("02 00 04 00 00 00 00 00 00 64")
+                                     << bound;
+    QTest::newRow("hold past the top") << 2 << 15 << 0 << 2000 << QByteArray("4")
+                                       << hex("02 00 04 00 00 00 00 00 00 64") << bound;
+    QTest::newRow("hold below the bottom")
+        << 2 << 15 << 0 << 5 << QByteArray("4") << hex("02 00 04 00 00 00 00 00 00 01") << bound;
+    QTest::newRow("hold negative") << 2 << 15 << 0 << -10 << QByteArray("4") << hex("02 00 04 00 00 00 00 00 00 01")
+                                   << bound;
+    QTest::newRow("kind the keyboard does not have")
+        << 4 << 15 << 0 << 10 << QByteArray("4") << QByteArray(10, '\0') << hex("00 04 00 00");
+}
+
+void tst_DOnboardDownload::advancedKeyBeyondItsLimits()
+{
+    QFETCH(int, type);
+    QFETCH(int, point);
+    QFETCH(int, action);
+    QFETCH(int, hold);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, slot);
+    QFETCH(QByteArray, entry);
+
+    openKeyboard("OV68M", true);
+    seniorKeyInfoStu r;
+    std::memset(&r, 0, sizeof r);
+    r.index = 1;
+    r.type = type;
+    setText(r.key[0], key);
+    const int points[4] = {point, 36, 36, point};
+    std::memcpy(r.point, points, sizeof points);
+    r.action[0] = action;
+    r.holdDuration = hold;
+    QVERIFY(COrvaneXML_SeniorKey_AddInfoItem(m_seniorPath.constData(), type, r));
+    bind(0, 4, "40", "0", "0", "1");
+    const QByteArray stored = fileBytes(m_seniorPath);
+    QCOMPARE(download(1), Outcome::Successful);
+    QCOMPARE(bytesOf(m_keyboard->advancedKeySlot(0)).left(10).toHex(' '), slot.toHex(' '));
+    QCOMPARE(bytesOf(m_keyboard->keyMap(0)).left(4).toHex(' '), entry.toHex(' '));
+    QCOMPARE(fileBytes(m_seniorPath), stored);
 }
 void tst_DOnboardDownload::importedProfileBeyondReach()
 {

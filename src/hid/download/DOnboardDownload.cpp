@@ -2,6 +2,7 @@
 
 #include "app/DKeyboardResultText.h"
 #include "app/logCategories.h"
+#include "core/DSeniorKeyRange.h"
 #include "hid/MainHidInterFace.h"
 
 #include <QDebug>
@@ -124,8 +125,19 @@ void DOnboardDownload::loadSeniorKeys(const QByteArray& path)
     std::map<int, seniorKeyInfoStu> records;
     if (!COrvaneXML_SeniorKey_SelectAllInfoItem(path.constData(), &records))
         return;
-    for (const auto& [index, record] : records)
-        m_seniorKeyMap.insert(index, record);
+    for (const auto& [index, record] : records) {
+        // A kind the keyboard does not have leaves its keys their own
+        // function: the plan finds no record for them.
+        if (!DSeniorKeyRange::isKnownType(record.type)) {
+            qWarning().noquote() << QStringLiteral("%1: advanced key %2: kind %3 is not one the keyboard has, its "
+                                                   "keys keep their own function")
+                                        .arg(QString::fromLocal8Bit(path))
+                                        .arg(index)
+                                        .arg(record.type);
+            continue;
+        }
+        m_seniorKeyMap.insert(index, DSeniorKeyRange::clamped(record, path.constData()));
+    }
 }
 
 void DOnboardDownload::resetAttempt()
