@@ -178,6 +178,8 @@ private slots:
     void bindingsToWhatIsNotThere();
     void advancedKeyBeyondItsLimits_data();
     void advancedKeyBeyondItsLimits();
+    void macroEventsBeyondTheirLimits_data();
+    void macroEventsBeyondTheirLimits();
     void importedProfileBeyondReach();
     void secondStartWhileRunningDoesNothing();
     void theWindowsThreadIsNeverHeld();
@@ -649,6 +651,45 @@ void tst_DOnboardDownload::advancedKeyBeyondItsLimits()
     QCOMPARE(bytesOf(m_keyboard->keyMap(0)).left(4).toHex(' '), entry.toHex(' '));
     QCOMPARE(fileBytes(m_seniorPath), stored);
 }
+
+// A macro's events as the profile keeps them, edited by hand: a key past
+// the usages presses nothing rather than another key, a pause past what
+// the keyboard counts is its longest; both keep the macro's other events.
+void tst_DOnboardDownload::macroEventsBeyondTheirLimits_data()
+{
+    QTest::addColumn<QByteArray>("usage");
+    QTest::addColumn<QByteArray>("pause");
+    QTest::addColumn<QByteArray>("stream");
+
+    QTest::newRow("at the limits") << QByteArray("255") << QByteArray("65535") << hex("FF 10 FF FF FF 00 00 00");
+    QTest::newRow("key past the top") << QByteArray("300") << QByteArray("80") << hex("00 10 00 50 00 00 00 00");
+    QTest::newRow("key huge") << QByteArray("2147483647") << QByteArray("80") << hex("00 10 00 50 00 00 00 00");
+    QTest::newRow("key negative") << QByteArray("-4") << QByteArray("80") << hex("00 10 00 50 00 00 00 00");
+    QTest::newRow("pause past the top") << QByteArray("4") << QByteArray("65536") << hex("04 10 FF FF 04 00 00 00");
+    QTest::newRow("pause negative") << QByteArray("4") << QByteArray("-80") << hex("04 10 00 00 04 00 00 00");
+}
+
+void tst_DOnboardDownload::macroEventsBeyondTheirLimits()
+{
+    QFETCH(QByteArray, usage);
+    QFETCH(QByteArray, pause);
+    QFETCH(QByteArray, stream);
+
+    openKeyboard("OV68", false);
+    bind(0, 4, "1", "1", "1", "1");
+    QVERIFY(COrvaneXML_AddProFileBindMacroItem(
+        layerPath(0).constData(), "1",
+        {macroEvent("1", "0", "key", usage, "K", "down"), macroEvent("1", pause, "key", usage, "K", "up")}, "1",
+        "Macro"));
+    QCOMPARE(download(1), Outcome::Successful);
+    QCOMPARE(bytesOf(m_keyboard->macroSlot(0)).mid(8, 8).toHex(' '), stream.toHex(' '));
+    QCOMPARE(int(m_keyboard->macroSlot(0)[3]), 8);
+}
+
+// A profile file picked for import, written elsewhere or by hand: it is
+// imported whole (nothing of the user's is lost), and what the keyboard
+// cannot take reaches it as the key's own function once the profile is
+// switched to and sent.
 void tst_DOnboardDownload::importedProfileBeyondReach()
 {
     openKeyboard("OV68", false);

@@ -15,6 +15,7 @@ constexpr int kLastPayload = 24;
 constexpr uint8_t kPressFlag = 0x10;
 constexpr uint8_t kMouseFlag = 0x01;
 constexpr int kMaxPause = 0xFFFF;
+constexpr int kMaxUsage = 0xFF;
 
 // Windows mouse messages of a recorded button, down and up, and the
 // button's code on the keyboard.
@@ -32,8 +33,9 @@ uint8_t eventCode(const macroEventItem& event, bool* isMouse)
     const int code = DFixedText::number(event.keyCode);
     *isMouse = false;
     // A key stored without a usage (code -1, as recordings once kept a key
-    // the maps did not know) must not reach the keyboard as usage 0xFF.
-    if (type.contains("key") && code >= 0)
+    // the maps did not know) must not reach the keyboard as usage 0xFF, nor
+    // one past the usages (from a file edited by hand) as another key.
+    if (type.contains("key") && code >= 0 && code <= kMaxUsage)
         return uint8_t(code);
     if (type.contains("mouse")) {
         *isMouse = true;
