@@ -150,12 +150,13 @@ const char* problemOf(const keyOperateInfo& record)
         return within(value, 0, kMaxUsage) || value == kFnUsage || value == kRemapTargetSpecial ? nullptr
                                                                                                 : "no such key";
     case Type::kKeyCombination: {
-        // The pages store a combination only with a modifier and a key.
+        // The entry keeps the mask's modifier bits and ignores the rest; a
+        // value without the comma already goes out as the key's own. Only a
+        // key past the usages would wrap round.
         int mask = 0;
         int key = 0;
-        if (!numberPair(DFixedText::bytes(record.value), &mask, &key) || !within(mask, 1, kMaxUsage)
-            || !within(key, 1, kMaxUsage))
-            return "no such combination";
+        if (numberPair(DFixedText::bytes(record.value), &mask, &key) && !within(key, 0, kMaxUsage))
+            return "no such key in the combination";
         return nullptr;
     }
     case Type::kKeyboardLightOff:

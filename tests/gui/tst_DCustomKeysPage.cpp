@@ -279,7 +279,6 @@ private slots:
         QTest::addColumn<QByteArray>("value");
         QTest::newRow("remap past the top") << QByteArray("0") << QByteArray("256");
         QTest::newRow("combination key past the top") << QByteArray("2") << QByteArray("1,300");
-        QTest::newRow("combination without a comma") << QByteArray("2") << QByteArray("7");
         QTest::newRow("multimedia past the top") << QByteArray("3") << QByteArray("16");
         QTest::newRow("mouse negative") << QByteArray("4") << QByteArray("-1");
         QTest::newRow("shortcut huge") << QByteArray("9") << QByteArray("2147483647");

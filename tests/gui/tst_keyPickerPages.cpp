@@ -387,7 +387,7 @@ private slots:
         QTest::newRow("bits above the modifiers") << QByteArray("259,5") << "L_CTRL+L_SHIFT+B";
         QTest::newRow("no comma") << QByteArray("3") << "L_CTRL+L_SHIFT";
         QTest::newRow("letters") << QByteArray("a,b") << "";
-        QTest::newRow("key without label") << QByteArray("16,9999") << "R_CTRL";
+        QTest::newRow("key without label") << QByteArray("16,250") << "R_CTRL";
         QTest::newRow("empty") << QByteArray("") << "";
     }
     void combinationLoads()

@@ -498,9 +498,6 @@ void tst_DOnboardDownload::functionsBeyondTheKeyboardsReach_data()
     row("shortcut past the top", "9", "1", "12", own);
     row("combination at the limits", "2", "1", "128,255", hex("13 E7 FF 00"));
     row("combination key past the top", "2", "1", "1,256", own);
-    row("combination mask past the top", "2", "1", "256,4", own);
-    row("combination mask negative", "2", "1", "-1,4", own);
-    row("combination not numbers", "2", "1", "a,b", own);
     row("effect list at the top", "20", "1", "3", hex("02 03 00 00"));
     row("effect list past the top", "20", "1", "4", own);
     row("light direction past the top", "23", "1", "3", own);
