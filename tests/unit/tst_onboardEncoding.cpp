@@ -300,8 +300,9 @@ void tst_onboardEncoding::macroStream_data()
                                     << QList<bool>{true, false} << hex("04 10 00 00 04 00 00 00");
     QTest::newRow("first delay not sent") << QList<int>{500, 10} << QStringList{"key", "key"} << QList<int>{5, 5}
                                           << QList<bool>{true, false} << hex("05 10 00 0A 05 00 00 00");
-    QTest::newRow("key code low byte") << QList<int>{0} << QStringList{"key"} << QList<int>{0x1E0} << QList<bool>{true}
-                                       << hex("E0 10 00 00");
+    // Its low byte would be another key (0xE0, left Ctrl).
+    QTest::newRow("key code past the usages presses nothing")
+        << QList<int>{0} << QStringList{"key"} << QList<int>{0x1E0} << QList<bool>{true} << hex("00 10 00 00");
     QTest::newRow("key without usage presses nothing, keeps its pause")
         << QList<int>{0, 30, 40} << QStringList{"key", "key", "key"} << QList<int>{-1, -1, 4}
         << QList<bool>{true, false, true} << hex("00 10 00 1E 00 00 00 28 04 10 00 00");
