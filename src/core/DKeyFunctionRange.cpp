@@ -1,5 +1,6 @@
 #include "core/DKeyFunctionRange.h"
 
+#include "app/logCategories.h"
 #include "core/DFixedText.h"
 #include "core/DKeyFunctionType.h"
 
@@ -120,7 +121,7 @@ QString describe(const keyOperateInfo& record)
 
 void log(const keyOperateInfo& record, const char* file, const QString& what)
 {
-    qWarning().noquote() << QStringLiteral("%1: key %2 (%3): %4")
+    qCWarning(lcStore).noquote() << QStringLiteral("%1: key %2 (%3): %4")
                                 .arg(QString::fromLocal8Bit(file ? file : "profile"),
                                      QString::fromLatin1(DFixedText::bytes(record.keyCode)), describe(record), what);
 }

@@ -1,5 +1,6 @@
 #include "core/DSeniorKeyRange.h"
 
+#include "app/logCategories.h"
 #include "core/DFixedText.h"
 
 #include <QDebug>
@@ -26,7 +27,7 @@ bool byteNumber(const QByteArray& text, int* value)
 
 void log(const seniorKeyInfoStu& record, const char* file, const QString& what)
 {
-    qWarning().noquote() << QStringLiteral("%1: advanced key %2: %3")
+    qCWarning(lcStore).noquote() << QStringLiteral("%1: advanced key %2: %3")
                                 .arg(QString::fromLocal8Bit(file ? file : "advanced-key file"))
                                 .arg(record.index)
                                 .arg(what);

@@ -129,7 +129,7 @@ void DOnboardDownload::loadSeniorKeys(const QByteArray& path)
         // A kind the keyboard does not have leaves its keys their own
         // function: the plan finds no record for them.
         if (!DSeniorKeyRange::isKnownType(record.type)) {
-            qWarning().noquote() << QStringLiteral("%1: advanced key %2: kind %3 is not one the keyboard has, its "
+            qCWarning(lcDownload).noquote() << QStringLiteral("%1: advanced key %2: kind %3 is not one the keyboard has, its "
                                                    "keys keep their own function")
                                         .arg(QString::fromLocal8Bit(path))
                                         .arg(index)
