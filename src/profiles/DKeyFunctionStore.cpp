@@ -2,7 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "core/DFixedText.h"
-#include "core/DKeyFunctionRange.h"
+#include "app/DKeyFunctionRange.h"
 #include "core/DKeyFunctionType.h"
 #include "profiles/DBoundMacroRefresh.h"
 #include "sdk/include/StoreWriteBatch.h"

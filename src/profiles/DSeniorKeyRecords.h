@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DSeniorKeyRange.h"
+#include "app/DSeniorKeyRange.h"
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <QByteArray>

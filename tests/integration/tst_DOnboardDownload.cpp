@@ -551,8 +551,8 @@ void tst_DOnboardDownload::macroBindingBeyondItsLimits()
 }
 
 // A key bound to a macro the profile no longer keeps, or to an advanced key
-// the advanced-key file no longer holds, keeps its own function and takes
-// no slot: the next bound key takes the first.
+// the advanced-key file no longer holds, keeps its slot and the slot goes
+// out empty: the key plays nothing, never another key's macro or record.
 void tst_DOnboardDownload::bindingsToWhatIsNotThere()
 {
     openKeyboard("OV68M", true);
@@ -565,18 +565,21 @@ void tst_DOnboardDownload::bindingsToWhatIsNotThere()
     bindMacro(0, "1", "4");
     QCOMPARE(download(5), Outcome::Successful);
     QCOMPARE(bytesOf(m_keyboard->keyMap(0)).left(20).toHex(' '),
-             hex("00 04 00 00 00 05 00 00 10 06 00 00 17 00 00 00 00 08 00 00").toHex(' '));
-    QCOMPARE(bytesOf(m_keyboard->macroSlot(0)).left(10).toHex(' '), hex("00 00 00 08 00 01 00 00 04 10").toHex(' '));
-    verifyMacroSlotsCleared(1);
-    QCOMPARE(bytesOf(m_keyboard->advancedKeySlot(0)).left(3).toHex(' '), hex("03 00 07").toHex(' '));
-    verifySeniorSlotsCleared(1);
+             hex("10 04 00 00 17 00 00 00 10 06 01 00 17 01 00 00 17 02 00 00").toHex(' '));
+    QCOMPARE(bytesOf(m_keyboard->macroSlot(0)), QByteArray(256, '\0'));
+    QCOMPARE(bytesOf(m_keyboard->macroSlot(1)).left(10).toHex(' '), hex("00 00 00 08 00 01 00 00 04 10").toHex(' '));
+    verifyMacroSlotsCleared(2);
+    QCOMPARE(bytesOf(m_keyboard->advancedKeySlot(0)), QByteArray(50, '\0'));
+    QCOMPARE(bytesOf(m_keyboard->advancedKeySlot(1)).left(3).toHex(' '), hex("03 00 07").toHex(' '));
+    QCOMPARE(bytesOf(m_keyboard->advancedKeySlot(2)), QByteArray(50, '\0'));
+    verifySeniorSlotsCleared(3);
 }
 
 // An advanced-key file from another installation or edited by hand may hold
 // values the keyboard's record has no room for: they go out as the nearest
 // it takes (trigger points 0.1 to 3.6 mm, hold 10 to 1000 ms), an unknown
-// action as none, an unreadable key as no key; a kind the keyboard does not
-// have leaves the bound key its own function.
+// action as none, an unreadable key as no key; a record of a kind the
+// keyboard does not have goes out empty.
 void tst_DOnboardDownload::advancedKeyBeyondItsLimits_data()
 {
     QTest::addColumn<int>("type");
@@ -617,7 +620,7 @@ void tst_DOnboardDownload::advancedKeyBeyondItsLimits_data()
     QTest::newRow("hold negative") << 2 << 15 << 0 << -10 << QByteArray("4") << hex("02 00 04 00 00 00 00 00 00 01")
                                    << bound;
     QTest::newRow("kind the keyboard does not have")
-        << 4 << 15 << 0 << 10 << QByteArray("4") << QByteArray(10, '\0') << hex("00 04 00 00");
+        << 4 << 15 << 0 << 10 << QByteArray("4") << QByteArray(10, '\0') << bound;
 }
 
 void tst_DOnboardDownload::advancedKeyBeyondItsLimits()
@@ -685,8 +688,8 @@ void tst_DOnboardDownload::macroEventsBeyondTheirLimits()
 
 // A profile file picked for import, written elsewhere or by hand: it is
 // imported whole (nothing of the user's is lost), and what the keyboard
-// cannot take reaches it as the key's own function once the profile is
-// switched to and sent.
+// cannot take reaches it as the key's own function, a macro the profile
+// does not keep as an empty one, once the profile is switched to and sent.
 void tst_DOnboardDownload::importedProfileBeyondReach()
 {
     openKeyboard("OV68", false);
@@ -716,7 +719,8 @@ void tst_DOnboardDownload::importedProfileBeyondReach()
 
     QCOMPARE(download(5), Outcome::Successful);
     QCOMPARE(bytesOf(m_keyboard->keyMap(0)).left(20).toHex(' '),
-             hex("00 04 00 00 00 05 00 00 00 06 00 00 00 07 00 00 00 09 00 00").toHex(' '));
+             hex("00 04 00 00 00 05 00 00 00 06 00 00 10 07 00 00 00 09 00 00").toHex(' '));
+    QCOMPARE(bytesOf(m_keyboard->macroSlot(0)), QByteArray(256, '\0'));
     QCOMPARE(fileBytes(layerPath(0)), stored);
 }
 

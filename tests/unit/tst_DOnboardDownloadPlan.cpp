@@ -139,7 +139,7 @@ private slots:
     void packetRule();
     void entriesFromTheStore();
     void macroKeysTakeSlotsInKeyOrder();
-    void missingMacroIsTheKeysOwnFunction();
+    void missingMacroIsSentEmpty();
     void seniorKeysTakeStoreIndexes();
     void magneticWithoutSeniorKeysClearsAll();
     void refusals_data();
@@ -250,15 +250,17 @@ void tst_DOnboardDownloadPlan::macroKeysTakeSlotsInKeyOrder()
     QCOMPARE(fnMacro.report[14], uint8_t(6));
 }
 
-void tst_DOnboardDownloadPlan::missingMacroIsTheKeysOwnFunction()
+void tst_DOnboardDownloadPlan::missingMacroIsSentEmpty()
 {
     bind(0, {{4, "1", "2", "2", "7"}});
     const DOnboardDownloadPlan plan(m_folder, {4}, false, {});
     QCOMPARE(int(plan.status()), int(DOnboardDownloadPlan::Status::Ready));
-    QCOMPARE(describe(plan.steps()).mid(0, 3),
-             (QStringList{QStringLiteral("K0.0/1"), QStringLiteral("K2.0/1"), QStringLiteral("P400")}));
-    QCOMPARE(describe(plan.steps()).mid(3), clearedMacros(0));
-    QCOMPARE(entriesOf(plan.steps(), 0).toHex(' '), hex("00 04 00 00").toHex(' '));
+    QCOMPARE(describe(plan.steps()).mid(0, 6), macroSlot(0) << QStringLiteral("K0.0/1"));
+    for (int p = 0; p < 5; ++p) {
+        const DReportFrame& r = plan.steps()[p].report;
+        QVERIFY(std::all_of(r.begin() + 6, r.end(), [](uint8_t b) { return b == 0; }));
+    }
+    QCOMPARE(entriesOf(plan.steps(), 0).toHex(' '), hex("10 04 00 00").toHex(' '));
 }
 
 void tst_DOnboardDownloadPlan::seniorKeysTakeStoreIndexes()
@@ -270,20 +272,20 @@ void tst_DOnboardDownloadPlan::seniorKeysTakeStoreIndexes()
     records.insert(2, seniorRecord(2, 2, "4"));
     const DOnboardDownloadPlan plan(m_folder, {4, 5, 6}, true, records);
     QCOMPARE(int(plan.status()), int(DOnboardDownloadPlan::Status::Ready));
-    QCOMPARE(plan.seniorKeys(), 3);
-    // The key bound to a record the file no longer holds keeps its own
-    // function and takes no store index.
-    const QStringList expected = QStringList{"S0", "S1", "K0.0/3", "S2", "K2.0/3", "P400"}
-                                 << clearedMacros(0) << QStringLiteral("P400") << range("S", 3, 39);
+    QCOMPARE(plan.seniorKeys(), 4);
+    const QStringList expected = QStringList{"S0", "S1", "S2", "K0.0/3", "S3", "K2.0/3", "P400"}
+                                 << clearedMacros(0) << QStringLiteral("P400") << range("S", 4, 39);
     QCOMPARE(describe(plan.steps()), expected);
-    QCOMPARE(entriesOf(plan.steps(), 0).toHex(' '), hex("17 00 00 00 17 01 00 00 00 06 00 00").toHex(' '));
-    QCOMPARE(entriesOf(plan.steps(), 2).mid(0, 4).toHex(' '), hex("17 02 00 00").toHex(' '));
-    // Two keys with one record: the same record twice.
+    QCOMPARE(entriesOf(plan.steps(), 0).toHex(' '), hex("17 00 00 00 17 01 00 00 17 02 00 00").toHex(' '));
+    QCOMPARE(entriesOf(plan.steps(), 2).mid(0, 4).toHex(' '), hex("17 03 00 00").toHex(' '));
+    // Two keys with one record: the same record twice; a missing record:
+    // an empty slot.
     QCOMPARE(plan.steps()[0].report[6], uint8_t(3));
     QCOMPARE(plan.steps()[1].report[7], uint8_t(0x13));
     QCOMPARE(plan.steps()[1].report[2], uint8_t(1));
-    QCOMPARE(plan.steps()[3].report[6], uint8_t(2));
-    QCOMPARE(plan.steps()[3].report[2], uint8_t(2));
+    const DReportFrame& missing = plan.steps()[2].report;
+    QVERIFY(std::all_of(missing.begin() + 6, missing.end(), [](uint8_t b) { return b == 0; }));
+    QCOMPARE(plan.steps()[4].report[6], uint8_t(2));
 }
 
 void tst_DOnboardDownloadPlan::magneticWithoutSeniorKeysClearsAll()

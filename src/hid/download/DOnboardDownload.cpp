@@ -2,7 +2,7 @@
 
 #include "app/DKeyboardResultText.h"
 #include "app/logCategories.h"
-#include "core/DSeniorKeyRange.h"
+#include "app/DSeniorKeyRange.h"
 #include "hid/MainHidInterFace.h"
 
 #include <QDebug>
@@ -126,11 +126,11 @@ void DOnboardDownload::loadSeniorKeys(const QByteArray& path)
     if (!COrvaneXML_SeniorKey_SelectAllInfoItem(path.constData(), &records))
         return;
     for (const auto& [index, record] : records) {
-        // A kind the keyboard does not have leaves its keys their own
-        // function: the plan finds no record for them.
+        // A kind the keyboard does not have is left out: the plan sends
+        // its keys' slot empty, as for a record no longer there.
         if (!DSeniorKeyRange::isKnownType(record.type)) {
             qCWarning(lcDownload).noquote() << QStringLiteral("%1: advanced key %2: kind %3 is not one the keyboard has, its "
-                                                   "keys keep their own function")
+                                                   "slot is sent empty")
                                         .arg(QString::fromLocal8Bit(path))
                                         .arg(index)
                                         .arg(record.type);

@@ -2,7 +2,7 @@
 
 #include "app/logCategories.h"
 #include "core/DFixedText.h"
-#include "core/DKeyFunctionRange.h"
+#include "app/DKeyFunctionRange.h"
 #include "core/DKeyFunctionType.h"
 #include "hid/reports/DKeyEntryEncoder.h"
 #include "hid/reports/DKeyMapReport.h"
@@ -129,26 +129,14 @@ bool DOnboardDownloadPlan::planLayer(const Layer& layer)
             }
             int slot = 0;
             switch (DKeyEntryEncoder::slotKindOf(record)) {
-            case DKeyEntryEncoder::SlotKind::Macro: {
-                std::list<macroEventItem> events;
-                if (!macroEvents(path, profileText, record, &events)) {
-                    record = DKeyFunctionRange::ownFunction(record, path.constData(), "no such macro in the profile");
-                    break;
-                }
+            case DKeyEntryEncoder::SlotKind::Macro:
                 slot = m_macroKeys++;
-                addMacro(record, events, slot);
+                addMacro(path, profileText, record, slot);
                 break;
-            }
-            case DKeyEntryEncoder::SlotKind::AdvancedKey: {
-                const auto found = m_seniorKeyRecords.constFind(DFixedText::number(record.value));
-                if (found == m_seniorKeyRecords.constEnd()) {
-                    record = DKeyFunctionRange::ownFunction(record, path.constData(), "no such advanced key");
-                    break;
-                }
+            case DKeyEntryEncoder::SlotKind::AdvancedKey:
                 slot = m_seniorKeyCount++;
-                addSeniorKey(record, *found, slot);
+                addSeniorKey(record, slot);
                 break;
-            }
             case DKeyEntryEncoder::SlotKind::None:
                 break;
             }
@@ -168,29 +156,42 @@ bool DOnboardDownloadPlan::planLayer(const Layer& layer)
     return true;
 }
 
-bool DOnboardDownloadPlan::macroEvents(const QByteArray& path, const QByteArray& profileText,
-                                       const keyOperateInfo& record, std::list<macroEventItem>* events)
-{
-    const QByteArray macroIndex = DFixedText::bytes(record.value).trimmed();
-    return COrvaneXML_ProFileMacroWithKeyInfoSelectAll(path.constData(), profileText.constData(),
-                                                       macroIndex.constData(), "", events);
-}
-
-void DOnboardDownloadPlan::addMacro(const keyOperateInfo& record, const std::list<macroEventItem>& events, int slot)
+void DOnboardDownloadPlan::addMacro(const QByteArray& path, const QByteArray& profileText, const keyOperateInfo& record,
+                                    int slot)
 {
     // Past the keyboard's slots only the count matters: the plan is refused.
     if (slot >= DMacroReportEncoder::kSlotCount)
         return;
-    for (const DReportFrame& r : DMacroReportEncoder::slotReports(slot, events, DFixedText::number(record.paramB),
-                                                                  DFixedText::number(record.paramA)))
+    const QByteArray macroIndex = DFixedText::bytes(record.value).trimmed();
+    std::list<macroEventItem> events;
+    QVector<DReportFrame> reports;
+    if (COrvaneXML_ProFileMacroWithKeyInfoSelectAll(path.constData(), profileText.constData(), macroIndex.constData(),
+                                                    "", &events)) {
+        reports = DMacroReportEncoder::slotReports(slot, events, DFixedText::number(record.paramB),
+                                                   DFixedText::number(record.paramA));
+    } else {
+        qCDebug(lcDownload) << "Onboard download: key" << DFixedText::bytes(record.keyCode) << "is bound to macro"
+                            << macroIndex << "which the profile no longer holds; slot" << slot << "sent empty";
+        reports = DMacroReportEncoder::emptySlotReports(slot);
+    }
+    for (const DReportFrame& r : reports)
         add(Step::Macro, r);
 }
 
-void DOnboardDownloadPlan::addSeniorKey(const keyOperateInfo& record, const seniorKeyInfoStu& seniorKey, int storeIndex)
+void DOnboardDownloadPlan::addSeniorKey(const keyOperateInfo& record, int storeIndex)
 {
     if (storeIndex >= DSeniorKeyReportEncoder::kStoreSlotCount)
         return;
-    const DSeniorKeyReportEncoder::Result result = DSeniorKeyReportEncoder::encode(seniorKey, storeIndex);
+    const int recordIndex = DFixedText::number(record.value);
+    const auto found = m_seniorKeyRecords.constFind(recordIndex);
+    if (found == m_seniorKeyRecords.constEnd()) {
+        qCDebug(lcDownload) << "Onboard download: key" << DFixedText::bytes(record.keyCode)
+                            << "is bound to advanced key" << recordIndex << "which no longer exists; store slot"
+                            << storeIndex << "sent empty";
+        add(Step::SeniorKey, DSeniorKeyReportEncoder::emptyReport(storeIndex));
+        return;
+    }
+    const DSeniorKeyReportEncoder::Result result = DSeniorKeyReportEncoder::encode(*found, storeIndex);
     if (result.tooManyModifiers) {
         refuseCombination(record, DFixedText::number(record.keyCode));
         return;

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QVector>
 
-#include <list>
-
 // One attempt of the on-board download, worked out from the profile files
 // before anything is sent: every report in the order the keyboard gets
 // them (a macro or advanced key just before the key-map report of its key),
@@ -62,12 +60,8 @@ public:
 private:
     void build(bool magnetic);
     bool planLayer(const Layer& layer);
-    // The events the profile keeps for the key's macro; false when it keeps
-    // no such macro.
-    static bool macroEvents(const QByteArray& path, const QByteArray& profileText, const keyOperateInfo& record,
-                            std::list<macroEventItem>* events);
-    void addMacro(const keyOperateInfo& record, const std::list<macroEventItem>& events, int slot);
-    void addSeniorKey(const keyOperateInfo& record, const seniorKeyInfoStu& seniorKey, int storeIndex);
+    void addMacro(const QByteArray& path, const QByteArray& profileText, const keyOperateInfo& record, int slot);
+    void addSeniorKey(const keyOperateInfo& record, int storeIndex);
     void refuseCombination(const keyOperateInfo& record, int usage);
     void add(Step::Kind kind, const DReportFrame& report);
     void addPause();

@@ -1,4 +1,4 @@
-#include "core/DSeniorKeyRange.h"
+#include "app/DSeniorKeyRange.h"
 
 #include "app/logCategories.h"
 #include "core/DFixedText.h"

@@ -1,4 +1,4 @@
-#include "core/DKeyFunctionRange.h"
+#include "app/DKeyFunctionRange.h"
 
 #include "app/logCategories.h"
 #include "core/DFixedText.h"
