@@ -122,8 +122,9 @@ QString describe(const keyOperateInfo& record)
 void log(const keyOperateInfo& record, const char* file, const QString& what)
 {
     qCWarning(lcStore).noquote() << QStringLiteral("%1: key %2 (%3): %4")
-                                .arg(QString::fromLocal8Bit(file ? file : "profile"),
-                                     QString::fromLatin1(DFixedText::bytes(record.keyCode)), describe(record), what);
+                                        .arg(QString::fromLocal8Bit(file ? file : "profile"),
+                                             QString::fromLatin1(DFixedText::bytes(record.keyCode)), describe(record),
+                                             what);
 }
 
 template<std::size_t N>

@@ -28,9 +28,9 @@ bool byteNumber(const QByteArray& text, int* value)
 void log(const seniorKeyInfoStu& record, const char* file, const QString& what)
 {
     qCWarning(lcStore).noquote() << QStringLiteral("%1: advanced key %2: %3")
-                                .arg(QString::fromLocal8Bit(file ? file : "advanced-key file"))
-                                .arg(record.index)
-                                .arg(what);
+                                        .arg(QString::fromLocal8Bit(file ? file : "advanced-key file"))
+                                        .arg(record.index)
+                                        .arg(what);
 }
 
 void bringIn(int* value, int within, const QString& name, const seniorKeyInfoStu& record, const char* file)

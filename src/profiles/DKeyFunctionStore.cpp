@@ -1,8 +1,8 @@
 #include "profiles/DKeyFunctionStore.h"
 
 #include "app/DDataManager.h"
-#include "core/DFixedText.h"
 #include "app/DKeyFunctionRange.h"
+#include "core/DFixedText.h"
 #include "core/DKeyFunctionType.h"
 #include "profiles/DBoundMacroRefresh.h"
 #include "sdk/include/StoreWriteBatch.h"

@@ -1,7 +1,7 @@
 #include "profiles/DStoredKeyFunctions.h"
 
-#include "core/DFixedText.h"
 #include "app/DKeyFunctionRange.h"
+#include "core/DFixedText.h"
 #include "core/DKeyFunctionType.h"
 #include "sdk/include/orvanesdk_xml.h"
 

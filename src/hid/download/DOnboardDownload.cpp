@@ -1,8 +1,8 @@
 #include "hid/download/DOnboardDownload.h"
 
 #include "app/DKeyboardResultText.h"
-#include "app/logCategories.h"
 #include "app/DSeniorKeyRange.h"
+#include "app/logCategories.h"
 #include "hid/MainHidInterFace.h"
 
 #include <QDebug>
@@ -129,11 +129,12 @@ void DOnboardDownload::loadSeniorKeys(const QByteArray& path)
         // A kind the keyboard does not have is left out: the plan sends
         // its keys' slot empty, as for a record no longer there.
         if (!DSeniorKeyRange::isKnownType(record.type)) {
-            qCWarning(lcDownload).noquote() << QStringLiteral("%1: advanced key %2: kind %3 is not one the keyboard has, its "
-                                                   "slot is sent empty")
-                                        .arg(QString::fromLocal8Bit(path))
-                                        .arg(index)
-                                        .arg(record.type);
+            qCWarning(lcDownload).noquote()
+                << QStringLiteral("%1: advanced key %2: kind %3 is not one the keyboard has, its "
+                                  "slot is sent empty")
+                       .arg(QString::fromLocal8Bit(path))
+                       .arg(index)
+                       .arg(record.type);
             continue;
         }
         m_seniorKeyMap.insert(index, DSeniorKeyRange::clamped(record, path.constData()));

@@ -1,8 +1,8 @@
 #include "hid/download/DOnboardDownloadPlan.h"
 
+#include "app/DKeyFunctionRange.h"
 #include "app/logCategories.h"
 #include "core/DFixedText.h"
-#include "app/DKeyFunctionRange.h"
 #include "core/DKeyFunctionType.h"
 #include "hid/reports/DKeyEntryEncoder.h"
 #include "hid/reports/DKeyMapReport.h"
