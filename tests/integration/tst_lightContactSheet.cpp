@@ -174,6 +174,9 @@ private slots:
             page->resize(1104, 600);
             page->show();
             page->onCurIndexChangedMainPage(kLightsPage);
+            // A keyboard slow to answer has its profiles opened, and its
+            // lighting started, by a later retry: stopped only after that.
+            QTRY_VERIFY_WITH_TIMEOUT(page->profilePath()[0] != '\0', kLoadTimeoutMs);
             // The frames are made here, step by step, not by the tickers.
             page->stopLightThreadsIfRunning();
             QTest::qWait(100);
