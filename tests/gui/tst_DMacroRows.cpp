@@ -148,54 +148,70 @@ private slots:
     {
         QTest::addColumn<int>("delay");
         QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("keyCode");
         QTest::addColumn<QString>("codeName");
         QTest::addColumn<QString>("delayText");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("key label") << 120 << "key" << QString::fromUtf8("\xC3\x96") << "120 MS"
+        QTest::newRow("key label") << 120 << "key" << 513 << QString::fromUtf8("\xC3\x96") << "120 MS"
                                    << QString::fromUtf8("\xC3\x96");
-        QTest::newRow("left button") << 0 << "mouse"
+        QTest::newRow("left button") << 0 << "mouse" << 513
                                      << "Left Click"
                                      << "0 MS"
                                      << "Left Click";
-        QTest::newRow("left wins over right") << 5 << "mouse"
+        QTest::newRow("left wins over right") << 5 << "mouse" << 513
                                               << "Right or Left"
                                               << "5 MS"
                                               << "Left Click";
-        QTest::newRow("middle button") << 5 << "mouse"
+        QTest::newRow("middle button") << 5 << "mouse" << 513
                                        << "Center Click"
                                        << "5 MS"
                                        << "Center Click";
-        QTest::newRow("right button") << 5 << "mouse"
+        QTest::newRow("right button") << 5 << "mouse" << 513
                                       << "Right Click"
                                       << "5 MS"
                                       << "Right Click";
-        QTest::newRow("side in lower case") << 5 << "mouse"
+        QTest::newRow("side in lower case") << 5 << "mouse" << 513
                                             << "left click"
                                             << "5 MS"
                                             << "";
-        QTest::newRow("mouse inside a longer type") << 5 << "mouses"
+        QTest::newRow("mouse inside a longer type") << 5 << "mouses" << 513
                                                     << "Right Click"
                                                     << "5 MS"
                                                     << "Right Click";
-        QTest::newRow("capital M is no mouse") << 5 << "Mouse"
+        QTest::newRow("capital M is no mouse") << 5 << "Mouse" << 513
                                                << "Left Click x"
                                                << "5 MS"
                                                << "Left Click x";
-        QTest::newRow("negative delay") << -20 << "key"
+        QTest::newRow("negative delay") << -20 << "key" << 513
                                         << "A"
                                         << "-20 MS"
                                         << "A";
+        // A key stored without a code, as recordings once kept a key the
+        // maps did not know: the keyboard gets nothing for it.
+        QTest::newRow("key without a code") << 40 << "key" << -1 << ""
+                                            << "40 MS"
+                                            << "This key cannot be sent to the keyboard";
+        QTest::newRow("key without a code, named") << 40 << "key" << -1 << "A"
+                                                   << "40 MS"
+                                                   << "This key cannot be sent to the keyboard";
+        QTest::newRow("key of code 0") << 40 << "key" << 0 << "A"
+                                       << "40 MS"
+                                       << "A";
+        QTest::newRow("button with a negative code") << 40 << "mouse" << -1 << "Left Click"
+                                                     << "40 MS"
+                                                     << "Left Click";
     }
     void eventTexts()
     {
         QFETCH(int, delay);
         QFETCH(QString, type);
+        QFETCH(int, keyCode);
         QFETCH(QString, codeName);
         QFETCH(QString, delayText);
         QFETCH(QString, text);
         DCatchKeyAndMouseItem row(QStringLiteral("9"));
-        row.setData(delay, type, 513, codeName, QStringLiteral("down"));
+        row.setData(delay, type, keyCode, codeName, QStringLiteral("down"));
         QCOMPARE(shown(row, "label_DelayTime"), delayText);
         QCOMPARE(shown(row, "label_CatchEventExplain"), text);
         // The values are kept as given, the mark as constructed: a click
@@ -205,7 +221,8 @@ private slots:
         QTest::mouseClick(&row, Qt::LeftButton);
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked.at(0),
-                 (QVariantList{QString::number(delay), type, QStringLiteral("513"), codeName, QStringLiteral("down")}));
+                 (QVariantList{QString::number(delay), type, QString::number(keyCode), codeName,
+                                QStringLiteral("down")}));
         QCOMPARE(row.getOperateExplain(), QStringLiteral("down"));
     }
 

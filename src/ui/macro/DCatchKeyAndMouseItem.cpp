@@ -26,6 +26,18 @@ QString mouseButtonText(const QString& codeName)
     return QString();
 }
 
+// Recordings once kept a key the maps did not know as a key without a code
+// and without a name. The keyboard gets nothing for it: the row says so
+// rather than standing empty.
+QString eventText(const QString& type, int keyCode, const QString& codeName)
+{
+    if (type.contains(QLatin1String("mouse")))
+        return mouseButtonText(codeName);
+    if (type == QLatin1String("key") && keyCode < 0)
+        return QObject::tr("This key cannot be sent to the keyboard");
+    return codeName;
+}
+
 } // namespace
 
 DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget* parent)
@@ -61,8 +73,7 @@ void DCatchKeyAndMouseItem::setData(int delay, QString type, int keyCode, QStrin
     m_ui->label_DelayTime->setText(delayText(QString::number(delay)));
     // The kind icon compares exactly, the text looks for the word: a type
     // that merely contains "mouse" shows a button name with the time icon.
-    m_ui->label_CatchEventExplain->setText(type.contains(QLatin1String("mouse")) ? mouseButtonText(codeName)
-                                                                                 : codeName);
+    m_ui->label_CatchEventExplain->setText(eventText(type, keyCode, codeName));
     m_delay = QString::number(delay);
     m_type = type;
     m_keyCode = QString::number(keyCode);
