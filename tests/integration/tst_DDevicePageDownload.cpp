@@ -11,9 +11,36 @@
 #include "support/SimulatorHarness.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <memory>
+
+namespace {
+
+// The device page over the one keyboard plugged, ready for a download: the
+// keyboard selected, its link ready and its profile files set up.
+bool openPageOnTheKeyboard(std::unique_ptr<DDevicePage>* page)
+{
+    *page = std::make_unique<DDevicePage>();
+    QSignalSpy loaded(page->get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+    if (!loaded.wait(20000) || !DevicePageProbe(**page).selectedRow())
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            const DevicePageProbe probe(**page);
+            return probe.selectedLink() && probe.selectedLink()->isReady() && !probe.profileFolder().isEmpty();
+        },
+        5000);
+}
+
+QPushButton* downloadButton(const DDevicePage& page)
+{
+    return DevicePageProbe(page).customKeysPage()->findChild<QPushButton*>(QStringLiteral("pushButton_Download"));
+}
+
+} // namespace
 
 class tst_DDevicePageDownload : public QObject
 {
@@ -26,15 +53,10 @@ private slots:
     {
         SimulatorHarness sim;
         auto keyboard = sim.plug("OV68M");
-        auto page = std::make_unique<DDevicePage>();
-        QSignalSpy loaded(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        QVERIFY(loaded.wait(20000));
-        QVERIFY(DevicePageProbe(*page).selectedRow());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            DevicePageProbe(*page).selectedLink() && DevicePageProbe(*page).selectedLink()->isReady(), 5000);
+        std::unique_ptr<DDevicePage> page;
+        QVERIFY(openPageOnTheKeyboard(&page));
 
         // The selected keyboard's own profile files.
-        QTRY_VERIFY_WITH_TIMEOUT(!DevicePageProbe(*page).profileFolder().isEmpty(), 5000);
         const QByteArray fnPath
             = QFile::encodeName(DevicePageProbe(*page).profileFolder() + QStringLiteral("/appProfile_FN.xml"));
         const QByteArray profile = QByteArray::number(COrvaneXML_GetCreateXMLFileProfileIndex(fnPath));
@@ -59,6 +81,41 @@ private slots:
         // Pulled out: the next download fails and says so.
         keyboard->failWrites(-1);
         QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config failed, Please try again"));
+    }
+
+    // While a download runs its button takes no click, so the user sees
+    // that a second one cannot be asked for; it takes them again once the
+    // download has ended, whatever its outcome.
+    void downloadButtonRestsWhileItRuns_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("written") << false;
+        QTest::newRow("failed") << true;
+    }
+
+    void downloadButtonRestsWhileItRuns()
+    {
+        QFETCH(bool, fails);
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV68M");
+        std::unique_ptr<DDevicePage> page;
+        QVERIFY(openPageOnTheKeyboard(&page));
+        QPushButton* button = downloadButton(*page);
+        QVERIFY(button);
+        QVERIFY(button->isEnabled());
+        if (fails)
+            keyboard->failWrites(-1);
+
+        bool restedMeanwhile = false;
+        const QString shown = OnboardDownloadRun::byButton(*page, [&] {
+            restedMeanwhile = !button->isEnabled();
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        });
+        QCOMPARE(shown, fails ? QStringLiteral("Download config failed, Please try again")
+                              : QStringLiteral("Download config successful"));
+        QVERIFY(restedMeanwhile);
+        QVERIFY(button->isEnabled());
     }
 
     // A result of a write is shown over whichever keyboard the user has

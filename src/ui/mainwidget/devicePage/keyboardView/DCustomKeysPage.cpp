@@ -333,6 +333,7 @@ void DCustomKeysPage::stopDownloadAnimation()
     m_downloading = false;
     m_loadingMovie->stop();
     m_ui->label_Loading->hide();
+    m_ui->pushButton_Download->setEnabled(true);
 }
 
 void DCustomKeysPage::setKeyboardHookEnabled(bool on, int)
@@ -610,6 +611,9 @@ void DCustomKeysPage::on_pushButton_Download_clicked()
     if (m_downloading)
         return;
     m_downloading = true;
+    // One download at a time: a button that still took clicks would leave
+    // the user wondering whether a second one was written.
+    m_ui->pushButton_Download->setEnabled(false);
     m_loadingMovie->start();
     m_ui->label_Loading->show();
     emit sigTheKeyboardIntoDownloading();
