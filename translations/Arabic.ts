@@ -1301,6 +1301,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>لا يمكن إرسال هذا المفتاح إلى لوحة المفاتيح</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>مفتاح غير معروف</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>يرجى اختيار موضع في القائمة أولاً</translation>
     </message>

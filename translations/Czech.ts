@@ -1295,6 +1295,10 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
         <translation>Tuto klávesu nelze odeslat do klávesnice</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>Neznámá klávesa</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Nejprve vyberte pozici v seznamu</translation>
     </message>

@@ -1293,6 +1293,10 @@ Import the profile with these keys? If not, nothing is imported.</translation>
         <translation>This key cannot be sent to the keyboard</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>Unknown key</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Please select a position in the list first</translation>
     </message>

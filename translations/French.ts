@@ -1293,6 +1293,10 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
         <translation>Cette touche ne peut pas être envoyée au clavier</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>Touche inconnue</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Veuillez d’abord choisir une position dans la liste</translation>
     </message>

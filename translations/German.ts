@@ -1293,6 +1293,10 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
         <translation>Diese Taste kann nicht an die Tastatur gesendet werden</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>Unbekannte Taste</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Bitte zuerst eine Position in der Liste wählen</translation>
     </message>

@@ -1293,6 +1293,10 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
         <translation>Questo tasto non può essere inviato alla tastiera</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>Tasto sconosciuto</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Seleziona prima una posizione nell’elenco</translation>
     </message>

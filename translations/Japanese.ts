@@ -1291,6 +1291,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>このキーはキーボードに送信できません</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>不明なキー</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>先にリストの位置を選択してください</translation>
     </message>

@@ -1291,6 +1291,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>이 키는 키보드로 보낼 수 없습니다</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>알 수 없는 키</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>먼저 목록에서 위치를 선택하십시오</translation>
     </message>

@@ -1295,6 +1295,10 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
         <translation>Tego klawisza nie można wysłać do klawiatury</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>Nieznany klawisz</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Najpierw wybierz pozycję na liście</translation>
     </message>

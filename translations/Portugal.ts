@@ -1293,6 +1293,10 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
         <translation>Esta tecla não pode ser enviada para o teclado</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>Tecla desconhecida</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Selecione primeiro uma posição na lista</translation>
     </message>

@@ -1295,6 +1295,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Эту клавишу нельзя передать клавиатуре</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>Неизвестная клавиша</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Сначала выберите позицию в списке</translation>
     </message>

@@ -1293,6 +1293,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Esta tecla no se puede enviar al teclado</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>Tecla desconocida</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Primero seleccione una posición de la lista</translation>
     </message>

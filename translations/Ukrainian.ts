@@ -1295,6 +1295,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Цю клавішу не можна передати клавіатурі</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>Невідома клавіша</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>Спочатку виберіть позицію в списку</translation>
     </message>

@@ -1291,6 +1291,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>此按键无法发送到键盘</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>未知按键</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>请先选择具体位置</translation>
     </message>

@@ -1291,6 +1291,10 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>此按鍵無法傳送到鍵盤</translation>
     </message>
     <message>
+        <source>Unknown key</source>
+        <translation>未知按鍵</translation>
+    </message>
+    <message>
         <source>Please select a specific location first</source>
         <translation>請先選擇具體位置</translation>
     </message>

@@ -191,10 +191,10 @@ private slots:
         // maps did not know: the keyboard gets nothing for it.
         QTest::newRow("key without a code") << 40 << "key" << -1 << ""
                                             << "40 MS"
-                                            << "This key cannot be sent to the keyboard";
+                                            << "Unknown key";
         QTest::newRow("key without a code, named") << 40 << "key" << -1 << "A"
                                                    << "40 MS"
-                                                   << "This key cannot be sent to the keyboard";
+                                                   << "Unknown key";
         QTest::newRow("key of code 0") << 40 << "key" << 0 << "A"
                                        << "40 MS"
                                        << "A";
@@ -214,6 +214,10 @@ private slots:
         row.setData(delay, type, keyCode, codeName, QStringLiteral("down"));
         QCOMPARE(shown(row, "label_DelayTime"), delayText);
         QCOMPARE(shown(row, "label_CatchEventExplain"), text);
+        // Why an unknown key is shown so, on hovering; nothing for the others.
+        QCOMPARE(child<QLabel>(row, "label_CatchEventExplain")->toolTip(),
+                 text == QLatin1String("Unknown key") ? QStringLiteral("This key cannot be sent to the keyboard")
+                                                      : QString());
         // The values are kept as given, the mark as constructed: a click
         // hands them to the editor.
         QCOMPARE(row.getMark(), QStringLiteral("9"));

@@ -28,13 +28,18 @@ QString mouseButtonText(const QString& codeName)
 
 // Recordings once kept a key the maps did not know as a key without a code
 // and without a name. The keyboard gets nothing for it: the row says so
-// rather than standing empty.
+// rather than standing empty, briefly, with the reason on hovering.
+bool isKeyWithoutCode(const QString& type, int keyCode)
+{
+    return type == QLatin1String("key") && keyCode < 0;
+}
+
 QString eventText(const QString& type, int keyCode, const QString& codeName)
 {
     if (type.contains(QLatin1String("mouse")))
         return mouseButtonText(codeName);
-    if (type == QLatin1String("key") && keyCode < 0)
-        return QObject::tr("This key cannot be sent to the keyboard");
+    if (isKeyWithoutCode(type, keyCode))
+        return QObject::tr("Unknown key");
     return codeName;
 }
 
@@ -74,6 +79,8 @@ void DCatchKeyAndMouseItem::setData(int delay, QString type, int keyCode, QStrin
     // The kind icon compares exactly, the text looks for the word: a type
     // that merely contains "mouse" shows a button name with the time icon.
     m_ui->label_CatchEventExplain->setText(eventText(type, keyCode, codeName));
+    m_ui->label_CatchEventExplain->setToolTip(
+        isKeyWithoutCode(type, keyCode) ? QObject::tr("This key cannot be sent to the keyboard") : QString());
     m_delay = QString::number(delay);
     m_type = type;
     m_keyCode = QString::number(keyCode);
