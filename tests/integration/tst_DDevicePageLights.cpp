@@ -16,6 +16,7 @@
 
 #include "app/DDataManager.h"
 #include "core/DLightEffects.h"
+#include "hid/DCommandWriteWatch.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/MainHidInterFace.h"
 #include "profiles/DCustomLightSchemeList.h"
@@ -906,6 +907,52 @@ private slots:
         // Only the scheme clicked was stored anew.
         QCOMPARE(schemeStates(*page),
                  (QStringList{"0:UnUsing:-1", "1:UnUsing:-1", "2:Using:1", "3:Using:0", "4:UnUsing:-1"}));
+    }
+
+    // A change the keyboard refused puts Custom back as the keyboard has it:
+    // the scheme of its slot selected and on the keys, not the colours the
+    // refused effect left there; the same while the side light is shown.
+    void aRefusedChangeGoesBackToTheCustomScheme_data()
+    {
+        QTest::addColumn<bool>("sideShown");
+        QTest::newRow("keys shown") << false;
+        QTest::newRow("side light shown") << true;
+    }
+    void aRefusedChangeGoesBackToTheCustomScheme()
+    {
+        QFETCH(bool, sideShown);
+        Rig rig;
+        QVERIFY(rig.page);
+        DDevicePage* page = rig.page.get();
+        setSchemeStates(*page, {"0:UnUsing:-1", "1:Using:1", "2:Using:0"});
+        DLightsConfigPage* lights = chooseCustom(*page);
+        QCOMPARE(lights->currentCustomLightIndex(), 2);
+        rig.keyboard->showCustomSlot(1);
+        QTRY_COMPARE_WITH_TIMEOUT(lights->currentCustomLightIndex(), 1, kLoadTimeoutMs);
+        const QStringList rowsOnCustom = rowStates(*lights);
+        QCOMPARE(rowsOnCustom.filter(QStringLiteral("*")), QStringList{"1:Using:1 [x] *"});
+        const Colours scheme = storedScheme(*page, "1");
+        QVERIFY(!scheme.isEmpty());
+        compareCaps(*page, scheme);
+        QVERIFY(queuedReportsSent(*page));
+        QSignalSpy told(lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+
+        rig.keyboard->failCommandWrites(0x06, 1);
+        lights->findChild<QToolButton*>(QStringLiteral("toolButton_Wave"))->click();
+        QCOMPARE(lights->keyboardEffect(), kWave);
+        if (sideShown)
+            lights->findChild<QToolButton*>(QStringLiteral("toolButton_LightSelectTypeChanged"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(lights->findChildren<DCommandWriteWatch*>().isEmpty(), kLoadTimeoutMs);
+
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(lights->keyboardEffect(), DLightsConfigPage::kCustomEffect);
+        QCOMPARE(COrvaneXML_SelectProFileMouseLightTypeUsingIndex(page->profilePath(), indexText(*page), 0),
+                 DLightsConfigPage::kCustomEffect);
+        QCOMPARE(lights->usingCustomIndex(), 1);
+        QCOMPARE(rowStates(*lights), rowsOnCustom);
+        QCOMPARE(lights->findChild<QFrame*>(QStringLiteral("frame_D"))->isVisibleTo(lights), !sideShown);
+        compareCaps(*page, scheme);
+        QVERIFY(previewShows(*page, scheme));
     }
 
     void usingBoxWithoutOneHolderPerSlot_data()

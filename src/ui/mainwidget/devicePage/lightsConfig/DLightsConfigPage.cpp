@@ -781,6 +781,7 @@ void DLightsConfigPage::showPutBack(int part)
         if (part == kKeyboardPart) {
             m_ui->frame_D->setVisible(m_keyboardEffect == kCustomEffect);
             emit sigSelectCurrentLightTypeIndex_KB(m_keyboardEffect, m_colorInfo);
+            showPutBackSchemes();
         } else {
             emit sigSelectCurrentLightTypeIndex_Side(m_sideEffect, m_colorInfo);
         }
@@ -795,10 +796,20 @@ void DLightsConfigPage::showPutBack(int part)
     if (part == kKeyboardPart) {
         m_keyboardEffect = effect;
         emit sigSelectCurrentLightTypeIndex_KB(effect, record);
+        showPutBackSchemes();
     } else {
         m_sideEffect = effect;
         emit sigSelectCurrentLightTypeIndex_Side(effect, record);
     }
+}
+
+// The refused effect's frames are left in the picture's keys; back on
+// Custom they show the scheme the profile holds for the slot the page works
+// on, as when Custom was chosen.
+void DLightsConfigPage::showPutBackSchemes()
+{
+    if (m_keyboardEffect == kCustomEffect)
+        loadCustomLightList();
 }
 
 void DLightsConfigPage::passStoreNotes()

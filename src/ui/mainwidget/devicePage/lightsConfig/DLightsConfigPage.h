@@ -183,6 +183,8 @@ private:
     void settleLightWrite(MainHidInterFace* hid, quint64 write, bool taken, bool keyboardThere);
     // Shows again a part the profile was put back for.
     void showPutBack(int part);
+    // The custom schemes and the keys' colours of a part put back on Custom.
+    void showPutBackSchemes();
     // Profile files the store found damaged on the way, to be explained.
     void passStoreNotes();
     // The colour shown in the fields, the sample and the checked colour button,
