@@ -960,6 +960,44 @@ private slots:
         QCOMPARE(offered, defaultButton);
     }
 
+    // Until the keyboard's profiles are there the page stays on the default
+    // layer, and a click on the FN layer's button leaves the buttons on it;
+    // once they are, the click switches.
+    void layerClickWhileTheKeyboardIsAwaited()
+    {
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV84");
+        keyboard->setSilentCommand(0x14, true);
+        const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        QCOMPARE(QByteArray(page->profilePath()), QByteArray());
+        page->show();
+        DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
+        auto* defaultLayer = keys->findChild<QPushButton*>(QStringLiteral("pushButton_DefaultLayer"));
+        auto* fnLayer = keys->findChild<QPushButton*>(QStringLiteral("pushButton_FnLayer"));
+        QVERIFY(defaultLayer && fnLayer && fnLayer->isEnabled());
+        QVERIFY(defaultLayer->isChecked());
+
+        fnLayer->click();
+        QCOMPARE(page->currentLayer(), 0);
+        QVERIFY(defaultLayer->isChecked());
+        QVERIFY(!fnLayer->isChecked());
+
+        keyboard->setSilentCommand(0x14, false);
+        keyboard->sendSerialNumberReport();
+        QTRY_VERIFY_WITH_TIMEOUT(!DevicePageProbe(*page).profileFolder().isEmpty(), 10000);
+        QCOMPARE(page->currentLayer(), 0);
+        QVERIFY(QByteArray(page->profilePath()).endsWith("/appProfile_Default.xml"));
+        QVERIFY(defaultLayer->isChecked());
+        QVERIFY(!fnLayer->isChecked());
+
+        fnLayer->click();
+        QCOMPARE(page->currentLayer(), 1);
+        QVERIFY(QByteArray(page->profilePath()).endsWith("/appProfile_FN.xml"));
+        QVERIFY(fnLayer->isChecked());
+        QVERIFY(!defaultLayer->isChecked());
+    }
+
     void noSerialNumberNoFolder()
     {
         SimulatorHarness sim;

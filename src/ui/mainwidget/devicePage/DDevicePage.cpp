@@ -1390,8 +1390,12 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
         = DProfileFileSet::layerFileName(pageIndex == 0 ? DProfileFileSet::DefaultLayer : DProfileFileSet::FnLayer)
               .toLatin1();
     const QByteArray path = (slash >= 0 ? current.left(slash) : current) + layerFile;
-    if (current.isEmpty() || path.size() >= int(sizeof m_profilePath)) {
-        qCDebug(lcStore) << "Layer switch: no usable profile path";
+    // While a keyboard is being loaded, the files are the previous keyboard's
+    // or none yet; the load ends on the default layer.
+    if (m_selectingDevice || m_profileLoadPending || current.isEmpty() || path.size() >= int(sizeof m_profilePath)) {
+        qCDebug(lcStore) << "Layer switch: no profile files to switch in";
+        // The button stays on the layer the page shows.
+        customKeysPage()->checkLayerButton(m_currentLayer);
         return;
     }
     m_currentLayer = pageIndex;

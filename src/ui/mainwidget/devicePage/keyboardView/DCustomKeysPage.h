@@ -54,6 +54,8 @@ public:
     // The start state whenever the tab is shown: no key, the Default page,
     // the given layer's button checked (0 Default, 1 FN).
     void initPageState(int layer);
+    // Checks the button of the layer (0 Default, 1 FN) the device page is on.
+    void checkLayerButton(int layer);
     // After a keyboard was loaded: the Default page, and the function list
     // adapted to the keyboard kind.
     void resetKeyPage();
@@ -126,7 +128,6 @@ private:
 
     template<typename Page>
     Page* addPage(int row);
-    void checkLayerButton(int layer);
     void openDefaultPage();
     // Marks the key cap of a key after a store; `customized` says whether
     // the mark shows.
