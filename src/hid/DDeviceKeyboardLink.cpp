@@ -83,6 +83,18 @@ void DDeviceKeyboardLink::setProfilePath(const char* path)
     qstrncpy(m_linkProfilePath, path ? path : "", sizeof m_linkProfilePath);
 }
 
+void DDeviceKeyboardLink::setSleepTimesProfile(const QByteArray& path, int index)
+{
+    m_sleepTimesPlace = std::make_pair(path, index);
+}
+
+std::pair<QByteArray, int> DDeviceKeyboardLink::sleepTimesProfile() const
+{
+    if (!m_sleepTimesPlace.first.isEmpty())
+        return m_sleepTimesPlace;
+    return std::make_pair(QByteArray(m_linkProfilePath), m_linkProfileIndex);
+}
+
 void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll info)
 {
     m_hidInfo = info;
@@ -133,7 +145,7 @@ void DDeviceKeyboardLink::checkSleepTime()
     // The page may switch layer or profile before the keyboard answers:
     // what it reports belongs to the profile it was asked for, and the other
     // layer's or profile's file is left as it was.
-    m_sleepTimesProfile = std::make_pair(QByteArray(m_linkProfilePath), m_linkProfileIndex);
+    m_sleepTimesProfile = sleepTimesProfile();
     m_cmdSend->checkSleepTime();
 }
 
@@ -396,9 +408,9 @@ void DDeviceKeyboardLink::handleSleepTimes(const uchar* report)
     // The data manager holds the shown keyboard's state: the page passes it
     // on when this keyboard is the one shown.
     m_prohibitSleep = times.prohibit;
-    // Unasked (the keyboard changed them itself), they go to the current profile.
-    const std::pair<QByteArray, int> asked
-        = m_sleepTimesProfile.value_or(std::make_pair(QByteArray(m_linkProfilePath), m_linkProfileIndex));
+    // Unasked (the keyboard changed them itself), they go where the current
+    // profile keeps them.
+    const std::pair<QByteArray, int> asked = m_sleepTimesProfile.value_or(sleepTimesProfile());
     m_sleepTimesProfile.reset();
     const QByteArray path = asked.first;
     const int profileIndex = asked.second;

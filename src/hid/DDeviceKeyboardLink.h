@@ -44,12 +44,16 @@ public:
     void setProfilePath(const char* path);
     int profileIndex() const { return m_linkProfileIndex; }
     const char* profilePath() const { return m_linkProfilePath; }
+    // Where the keyboard's sleep times are kept: while another key layer's
+    // file is in use, a profile of the default layer's file. Empty: the
+    // profile above.
+    void setSleepTimesProfile(const QByteArray& path, int index);
     void setLightInfoSaved(bool saved) { m_lightInfoSaved = saved; }
     bool lightInfoSaved() const { return m_lightInfoSaved; }
 
     void resetKeyboard();
-    // Asks the keyboard for its sleep times; they are kept in the profile
-    // current now, whatever is current when the answer comes.
+    // Asks the keyboard for its sleep times; they are kept where the profile
+    // current now keeps them, whatever is current when the answer comes.
     void checkSleepTime();
     void setSleepTime(int lightSleep, int keyboardSleep, int prohibitSleep);
 
@@ -133,6 +137,7 @@ private:
     void runPcKeyFunction(const uchar* report);
     bool isMagneticModel() const;
     bool hasKeyboardModes() const;
+    std::pair<QByteArray, int> sleepTimesProfile() const;
 
     hidStructInfoAll m_hidInfo;
     QString m_strCurrentHidName;
@@ -140,6 +145,7 @@ private:
     DDeviceHidCmdSend* m_cmdSend = nullptr;
     char m_linkProfilePath[kProfilePathSize] = {};
     int m_linkProfileIndex = 1;
+    std::pair<QByteArray, int> m_sleepTimesPlace;
     // The profile the sleep times asked for belong to, until they come.
     std::optional<std::pair<QByteArray, int>> m_sleepTimesProfile;
     bool m_linkReady = false;

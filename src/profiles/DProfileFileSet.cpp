@@ -68,6 +68,17 @@ int DProfileFileSet::ensureListedCurrent(const char* layerPath)
     return first;
 }
 
+DProfileFileSet::Place DProfileFileSet::sleepTimesPlace(const QByteArray& layerPath, int profileIndex)
+{
+    const QByteArray fnFile = QFile::encodeName(layerFileName(FnLayer));
+    if (!layerPath.endsWith(fnFile))
+        return {layerPath, profileIndex};
+    const QByteArray defaultPath
+        = layerPath.left(layerPath.size() - fnFile.size()) + QFile::encodeName(layerFileName(DefaultLayer));
+    const int current = ensureListedCurrent(defaultPath.constData());
+    return {defaultPath, current > 0 ? current : profileIndex};
+}
+
 bool DProfileFileSet::prepareLayerFile(const QByteArray& path, int layer, const DProfileLightDefaults& defaults) const
 {
     if (!QFileInfo::exists(QFile::decodeName(path)) && !COrvaneXML_CreateXMLFile(path.constData()))

@@ -42,6 +42,17 @@ public:
     // first listed, which is then written back. -1 when the file lists none.
     static int ensureListedCurrent(const char* layerPath);
 
+    // Where a profile file and index are kept together.
+    struct Place
+    {
+        QByteArray path;
+        int index = 0;
+    };
+    // Sleep times are the keyboard's, not a key layer's: whichever layer's
+    // file the page works on, they are kept with the default layer's
+    // current profile, so that both layers show and change one copy.
+    static Place sleepTimesPlace(const QByteArray& layerPath, int profileIndex);
+
 private:
     bool prepareLayerFile(const QByteArray& path, int layer, const DProfileLightDefaults& defaults) const;
 

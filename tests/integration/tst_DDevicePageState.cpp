@@ -67,6 +67,14 @@ void sendState(DDevicePage& page, SimulatorHarness& sim, const std::shared_ptr<S
     QVERIFY(passed.wait(kLoadTimeoutMs));
 }
 
+void holdSleepTimes(SimulatedKeyboard& keyboard, int lightSeconds, int keyboardMinutes)
+{
+    SimulatedKeyboard::Memory memory = keyboard.memory();
+    memory.lightSleep = lightSeconds;
+    memory.keyboardSleep = keyboardMinutes * 60;
+    keyboard.restoreMemory(memory);
+}
+
 } // namespace
 
 class tst_DDevicePageState : public QObject
@@ -261,10 +269,7 @@ private slots:
         SimulatorHarness sim;
         auto keyboard = sim.plug("OV82");
         // Times of its own, apart from the ones a profile without any shows.
-        SimulatedKeyboard::Memory memory = keyboard->memory();
-        memory.lightSleep = 900;
-        memory.keyboardSleep = 40 * 60;
-        keyboard->restoreMemory(memory);
+        holdSleepTimes(*keyboard, 900, 40);
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
         useProfile(*page);
@@ -321,6 +326,68 @@ private slots:
         } else {
             QCOMPARE(keyboard->receivedCount(0x13), sentBefore);
         }
+    }
+
+    // The keyboard has one pair of sleep times, whichever key layer is
+    // shown: the FN layer shows the ones the keyboard holds, and what is set
+    // or told there is where the default layer reads it, with no second copy
+    // in the FN layer's file.
+    void sleepTimesOnTheFnLayer()
+    {
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV82");
+        holdSleepTimes(*keyboard, 900, 40);
+        std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        const QByteArray defaultLayer(page->profilePath());
+        const QByteArray defaultIndex = QByteArray::number(page->profileIndex());
+        const auto stored = [](const QByteArray& path, const QByteArray& index) {
+            sleepTimeInfo times{-1, -1};
+            COrvaneXML_GetProFileIntoSleepTimeInfo(path.constData(), index.constData(), &times);
+            return QPair<int, int>(times.lightSleepSeconds, times.keyboardSleepMinutes);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(stored(defaultLayer, defaultIndex), qMakePair(900, 40), kLoadTimeoutMs);
+        page->show();
+        DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
+        child<QPushButton>(*keys, "pushButton_FnLayer")->click();
+        const QByteArray fnLayer(page->profilePath());
+        const QByteArray fnIndex = QByteArray::number(page->profileIndex());
+        QVERIFY(fnLayer.endsWith("/appProfile_FN.xml"));
+        child<QToolButton>(*page, "toolButton_Performance")->click();
+        DPerformancePage* performance = DevicePageProbe(*page).performancePage();
+        auto* light = child<QLineEdit>(*performance, "lineEdit_LightSleep");
+        auto* minutes = child<QLineEdit>(*performance, "lineEdit_KeyboardSleep");
+        const auto fields = [&] { return QStringList{light->text(), minutes->text()}; };
+        QCOMPARE(fields(), (QStringList{"900", "40"}));
+
+        CbNotice* toast = DevicePageProbe(*page).toast();
+        toast->showNoticeText(QString());
+        light->setText(QStringLiteral("120"));
+        minutes->setText(QStringLiteral("15"));
+        child<QPushButton>(*performance, "pushButton_SubmitSleepTime")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(toast->text(), QStringLiteral("Sleep time has been set"), kLoadTimeoutMs);
+        QCOMPARE(keyboard->lightSleep(), 120);
+        QCOMPARE(stored(defaultLayer, defaultIndex), qMakePair(120, 15));
+        QCOMPARE(stored(fnLayer, fnIndex), qMakePair(-1, -1));
+
+        // Times the keyboard tells by itself go the same way.
+        SimulatedKeyboard::Report answer{};
+        answer[0] = 0x01;
+        answer[1] = 0x14;
+        answer[2] = 2;
+        answer[10] = 75;
+        answer[12] = uint8_t(20 * 60 % 256);
+        answer[11] = uint8_t(20 * 60 / 256);
+        keyboard->injectInput(answer);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(defaultLayer, defaultIndex), qMakePair(75, 20), kLoadTimeoutMs);
+        QCOMPARE(stored(fnLayer, fnIndex), qMakePair(-1, -1));
+        QTRY_COMPARE_WITH_TIMEOUT(fields(), (QStringList{"75", "20"}), kLoadTimeoutMs);
+
+        child<QToolButton>(*page, "toolButton_CustomKey")->click();
+        child<QPushButton>(*keys, "pushButton_DefaultLayer")->click();
+        QCOMPARE(QByteArray(page->profilePath()), defaultLayer);
+        child<QToolButton>(*page, "toolButton_Performance")->click();
+        QCOMPARE(fields(), (QStringList{"75", "20"}));
     }
 
     void prohibitSleepKeptAfterAcknowledgement()

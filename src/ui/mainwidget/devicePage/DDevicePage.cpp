@@ -986,6 +986,8 @@ void DDevicePage::setCurrentProfile(int index, const char* path)
     if (m_currentLink) {
         m_currentLink->setProfileIndex(m_profileIndex);
         m_currentLink->setProfilePath(m_profilePath);
+        const DProfileFileSet::Place sleepTimes = DProfileFileSet::sleepTimesPlace(m_profilePath, m_profileIndex);
+        m_currentLink->setSleepTimesProfile(sleepTimes.path, sleepTimes.index);
     }
 }
 
@@ -1206,9 +1208,9 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleep, int keyboardSleep,
         showTip(QObject::tr("Sleep time set failed"));
         return;
     }
-    const SleepTimes times{
-        link,           lightSleep,          keyboardSleep,      prohibitSleep, QByteArray(m_profilePath),
-        m_profileIndex, shownKeyboardPath(), shownKeyboardName()};
+    const DProfileFileSet::Place kept = DProfileFileSet::sleepTimesPlace(m_profilePath, m_profileIndex);
+    const SleepTimes times{link,      lightSleep, keyboardSleep,       prohibitSleep,
+                           kept.path, kept.index, shownKeyboardPath(), shownKeyboardName()};
     // One sleep-time report at a time, so an acknowledgement always belongs
     // to the report it is counted for; a newer choice made meanwhile goes
     // once the keyboard has answered (or not) the one sent.

@@ -3,6 +3,7 @@
 
 #include "app/DDataManager.h"
 #include "platform/include/KeyboardSettingsLauncher.h"
+#include "profiles/DProfileFileSet.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "sdk/models/ModelCatalogue.h"
 #include "ui/mainwidget/devicePage/DSleepTimeCheck.h"
@@ -99,13 +100,13 @@ bool DPerformancePage::storeLockOptions(const char* path, int index, int winKey,
 
 void DPerformancePage::loadPerformanceSettings()
 {
-    const QByteArray index = profileIndexText();
     DDataManager* data = DDataManager::getInstance();
 
     loadLockOptions();
 
     sleepTimeInfo sleep{DSleepTimeCheck::kDefaultLightSeconds, DSleepTimeCheck::kDefaultKeyboardMinutes};
-    COrvaneXML_GetProFileIntoSleepTimeInfo(m_profile.path(), index.constData(), &sleep);
+    const DProfileFileSet::Place kept = DProfileFileSet::sleepTimesPlace(m_profile.path(), m_profile.index());
+    COrvaneXML_GetProFileIntoSleepTimeInfo(kept.path.constData(), QByteArray::number(kept.index).constData(), &sleep);
     m_ui->lineEdit_LightSleep->setText(QString::number(sleep.lightSleepSeconds));
     m_ui->lineEdit_KeyboardSleep->setText(QString::number(sleep.keyboardSleepMinutes));
 
