@@ -12,6 +12,7 @@
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
+#include "hid/DCommandWriteWatch.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "support/SimulatorHarness.h"
@@ -35,12 +36,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
+#include <list>
 #include <memory>
 
 namespace {
@@ -512,6 +516,52 @@ private slots:
         std::memset(&locks, 0, sizeof locks);
         COrvaneXML_GetProFileFunctionInfo(m_layer.constData(), "1", &locks);
         QCOMPARE(QByteArray(locks.windowsKey).trimmed().toInt(), 0);
+    }
+
+    // The same when the profile is written in the background and that write
+    // fails after the click: the page, shown again, has the box as the
+    // keyboard holds it, though the file kept the earlier setting.
+    void lockTakenButNotSavedInTheBackground()
+    {
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV82");
+        std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        const QByteArray layer(page->profilePath());
+        const QByteArray index = QByteArray::number(page->profileIndex());
+        sleepTimeInfo loaded{-1, -1};
+        QTRY_VERIFY_WITH_TIMEOUT(COrvaneXML_GetProFileIntoSleepTimeInfo(layer, index, &loaded), kLoadTimeoutMs);
+        page->show();
+        child<QToolButton>(*page, "toolButton_Performance")->click();
+        DPerformancePage* performance = DevicePageProbe(*page).performancePage();
+        auto* check = child<QCheckBox>(*performance, "checkBox_disableWindowsKey");
+        QVERIFY(check && !check->isChecked());
+        const int sentBefore = keyboard->receivedCount(0x13);
+        COrvaneXML_TakeRecoveryNotes(nullptr);
+        COrvaneXML_WriteInBackground(true);
+        const auto writeInTheForeground = qScopeGuard([] { COrvaneXML_WriteInBackground(false); });
+        {
+            LockedFolder lock(QFileInfo(QFile::decodeName(layer)).path());
+            if (!lock.locked())
+                QSKIP("This file system cannot lock a folder");
+            check->click();
+            QTRY_COMPARE_WITH_TIMEOUT(keyboard->receivedCount(0x13), sentBefore + 1, kLoadTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(page->findChildren<DCommandWriteWatch*>().isEmpty(), kLoadTimeoutMs);
+            COrvaneXML_FlushWrites();
+        }
+        std::list<storeRecoveryInfo> notes;
+        COrvaneXML_TakeRecoveryNotes(&notes);
+        QVERIFY(std::any_of(notes.begin(), notes.end(),
+                            [](const storeRecoveryInfo& note) { return note.outcome == storeRecoveryInfo::NotSaved; }));
+        functionLockInfo locks;
+        std::memset(&locks, 0, sizeof locks);
+        COrvaneXML_GetProFileFunctionInfo(layer.constData(), index.constData(), &locks);
+        QCOMPARE(QByteArray(locks.windowsKey).trimmed().toInt(), 0);
+        QCOMPARE(keyboard->lockFlags()[0], uint8_t(1));
+
+        child<QToolButton>(*page, "toolButton_CustomKey")->click();
+        child<QToolButton>(*page, "toolButton_Performance")->click();
+        QVERIFY(check->isChecked());
     }
 
     // Sleep times a keyboard tells after the performance page was filled

@@ -1270,10 +1270,10 @@ void DDevicePage::finishSleepTimes(const SleepTimes& times, bool acked)
 void DDevicePage::onLockWinKeyAbout(int winKey, int shiftTab, int altTab, int altF4)
 {
     // The profile takes the locks once the keyboard took them; the boxes,
-    // ticked at the click, then show what the profile holds, or what the
-    // keyboard holds when the profile could not keep it. Each report
-    // carries every box, so they are shown again only when the last one
-    // sent is settled: an earlier one's outcome would clear a later click.
+    // ticked at the click, then show what the keyboard holds, which its
+    // profile may fail to keep, now or when the file is written later. Each
+    // report carries every box, so they are shown again only when the last
+    // one sent is settled: an earlier one's outcome would clear a later click.
     const QByteArray profilePath(m_profilePath);
     const int profileIndex = m_profileIndex;
     const QString keyboardPath = shownKeyboardPath();
@@ -1282,11 +1282,9 @@ void DDevicePage::onLockWinKeyAbout(int winKey, int shiftTab, int altTab, int al
     const auto settle = [=](bool taken) {
         --m_lockWritesPending;
         if (taken) {
-            if (DPerformancePage::storeLockOptions(profilePath.constData(), profileIndex, winKey, shiftTab, altTab,
-                                                   altF4)) {
-                m_locksNotStored.reset();
-            } else {
-                m_locksNotStored = std::array<int, 4>{winKey, shiftTab, altTab, altF4};
+            performancePage()->keepTakenLocks(profilePath.constData(), profileIndex, winKey, shiftTab, altTab, altF4);
+            if (!DPerformancePage::storeLockOptions(profilePath.constData(), profileIndex, winKey, shiftTab, altTab,
+                                                    altF4)) {
                 // Told as a save the store failed later would be.
                 showStoreMessage(DStoreRecoveryNotice::saveFailure(
                     DStoreRecoveryNotice::notSaved(QFileInfo(QFile::decodeName(profilePath)).fileName())));
@@ -1295,15 +1293,8 @@ void DDevicePage::onLockWinKeyAbout(int winKey, int shiftTab, int altTab, int al
             showTip(DKeyboardResultText::of(QObject::tr("Operate failed"), keyboardPath, keyboardName,
                                             shownKeyboardPath()));
         }
-        if (m_lockWritesPending > 0)
-            return;
-        if (m_locksNotStored) {
-            const std::array<int, 4>& held = *m_locksNotStored;
-            performancePage()->showLockOptions(held[0], held[1], held[2], held[3]);
-            m_locksNotStored.reset();
-        } else {
+        if (m_lockWritesPending == 0)
             performancePage()->loadLockOptions();
-        }
     };
     if (!DCommandWriteWatch::send(m_currentHidInterface, DLinkReports::keyLocks(winKey, shiftTab, altTab, altF4), this,
                                   settle))

@@ -471,9 +471,6 @@ private:
     std::optional<SleepTimes> m_queuedSleepTimes;
     // Key-lock reports sent whose outcome has not come yet.
     int m_lockWritesPending = 0;
-    // Key locks, in the order of the report, the keyboard took last but the
-    // profile could not keep.
-    std::optional<std::array<int, 4>> m_locksNotStored;
     QTimer* m_resetPause = nullptr;
     QPointer<DDeviceKeyboardLink> m_resetLink;
     DShownTimer* m_batteryTimer = nullptr;

@@ -70,8 +70,19 @@ void DPerformancePage::retranslate()
     loadPerformanceSettings();
 }
 
+void DPerformancePage::keepTakenLocks(const char* path, int index, bool winKey, bool shiftTab, bool altTab, bool altF4)
+{
+    m_takenLocks[std::make_pair(QByteArray(path), index)] = {winKey, shiftTab, altTab, altF4};
+}
+
 void DPerformancePage::loadLockOptions()
 {
+    const auto taken = m_takenLocks.find(std::make_pair(QByteArray(m_profile.path()), m_profile.index()));
+    if (taken != m_takenLocks.end()) {
+        const std::array<bool, 4>& flags = taken->second;
+        showLockOptions(flags[0], flags[1], flags[2], flags[3]);
+        return;
+    }
     functionLockInfo locks;
     fillFlag(locks.altTab);
     fillFlag(locks.altF4);

@@ -2,8 +2,13 @@
 
 #include "profiles/DProfileSelection.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
+
+#include <array>
+#include <map>
+#include <utility>
 
 namespace Ui {
 class DPerformancePage;
@@ -34,11 +39,15 @@ public:
 
     // Fills the page from the current profile and the keyboard's state.
     void loadPerformanceSettings();
-    // Only the lock boxes, from the current profile.
+    // Only the lock boxes: what the keyboard took for the current profile,
+    // else what the profile holds.
     void loadLockOptions();
-    // The lock boxes as given: what the keyboard holds when the profile
-    // could not keep it.
+    // The lock boxes as given.
     void showLockOptions(bool winKey, bool shiftTab, bool altTab, bool altF4);
+    // Lock options a keyboard took for a profile. Its file is written later
+    // and may fail to keep them; the keyboard holds them all the same, so
+    // the boxes show them whenever that profile is shown again.
+    void keepTakenLocks(const char* path, int index, bool winKey, bool shiftTab, bool altTab, bool altF4);
     // Stores lock options (on or off each) in a profile as the boxes read them.
     static bool storeLockOptions(const char* path, int index, int winKey, int shiftTab, int altTab, int altF4);
 
@@ -66,4 +75,6 @@ private:
 
     Ui::DPerformancePage* m_ui = nullptr;
     DProfileSelection m_profile;
+    // By profile file and index: Windows key, Shift+Tab, Alt+Tab, Alt+F4.
+    std::map<std::pair<QByteArray, int>, std::array<bool, 4>> m_takenLocks;
 };
