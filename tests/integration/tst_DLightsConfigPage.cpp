@@ -24,6 +24,7 @@
 #include "sdk/store/LightStore.h"
 #include "sdk/store/StoreFileCache.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/SVColorArea.h"
@@ -962,6 +963,44 @@ private slots:
                 nearest = tick;
         }
         QCOMPARE(nearest, lastTakenStep);
+    }
+
+    // A side-light change the keyboard refused once the keys' part was shown
+    // again: the keys' controls stay as they are, the picture's side light
+    // goes back, and the side part shows the effect the keyboard has.
+    void sideRefusedWhileTheKeysAreShown()
+    {
+        Rig rig;
+        QVERIFY(rig.page);
+        QVERIFY(rig.open(2));
+        auto* partSwitch = rig.child<QToolButton>("toolButton_LightSelectTypeChanged");
+        partSwitch->click();
+        const int sideBefore = rig.lights->sideEffect();
+        const QString sideShownBefore = rig.child<QLabel>("label_LightMode")->text();
+        auto* other = rig.child<QToolButton>(sideBefore == 1 ? "toolButton_SideWave" : "toolButton_SideBreath");
+        QVERIFY(other->isVisibleTo(rig.lights) && !other->isChecked());
+        const lightDealMain& engine = *DevicePageProbe(*rig.page).lightingEngine();
+        QCOMPARE(engine.sideEffectState().effect, sideBefore);
+        QSignalSpy told(rig.lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+
+        rig.keyboard->failCommandWrites(0x07, 1);
+        other->click();
+        QVERIFY(engine.sideEffectState().effect != sideBefore);
+        partSwitch->click();
+        const QString keysShown = shownSetting(rig, QStringLiteral("effect"));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.lights->findChildren<DCommandWriteWatch*>().isEmpty(), kTimeoutMs);
+
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(shownSetting(rig, QStringLiteral("effect")), keysShown);
+        QCOMPARE(rig.child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(),
+                 QStringLiteral("page_KeyboardLightMode"));
+        QCOMPARE(rig.lights->sideEffect(), sideBefore);
+        QCOMPARE(COrvaneXML_SelectProFileMouseLightTypeUsingIndex(rig.page->profilePath(), rig.index(), 1), sideBefore);
+        QCOMPARE(engine.sideEffectState().effect, sideBefore);
+        partSwitch->click();
+        QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), sideShownBefore);
+        QVERIFY(!other->isChecked());
+        QCOMPARE(rig.lights->sideEffect(), sideBefore);
     }
 
     // The texts follow the language; the fields keep the edited colour.
