@@ -13,6 +13,7 @@
 #include "app/graphicsIntegration.h"
 #include "app/logCategories.h"
 #include "platform/include/DeviceChangeSource.h"
+#include "platform/include/LocalChannel.h"
 #include "platform/include/LocalSocketUser.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -25,11 +26,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMouseEvent>
 #include <QSettings>
-#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -211,51 +209,33 @@ void DAppllication::initSingleInstanceChannel()
 
 bool DAppllication::connectToRunningInstance()
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
+    const QStringList args = QCoreApplication::arguments();
+    const QByteArray argument = (args.size() >= 2 ? args.last() : QString()).toLocal8Bit();
+    switch (LocalChannel::send(m_serverName, argument, kConnectTimeoutMs, kWriteTimeoutMs)) {
+    case LocalChannel::Answer::Nobody:
         return false;
-    // Only our own user's instance hears our argument and stops this start.
-    if (!LocalSocketUser::peerIsCurrentUser(socket.socketDescriptor())) {
+    case LocalChannel::Answer::AnotherUser:
+        // Only our own user's instance hears our argument and stops this start.
         qCWarning(lcUi) << "Single instance:" << m_serverName << "is served by another user; not counted as running";
-        socket.abort();
         return false;
+    case LocalChannel::Answer::OurUser:
+        break;
     }
     m_otherInstanceAnswered = true;
-    const QStringList args = QCoreApplication::arguments();
-    QTextStream stream(&socket);
-    stream << (args.size() >= 2 ? args.last() : QString());
-    stream.flush();
-    socket.waitForBytesWritten(kWriteTimeoutMs);
     return true;
 }
 
 void DAppllication::startLocalServer()
 {
-    m_localServer = new QLocalServer(this);
-    connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
-    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_localServer->listen(m_serverName)) {
-        if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
-            // A crashed instance left its socket file behind.
-            QLocalServer::removeServer(m_serverName);
-            m_localServer->listen(m_serverName);
-        }
-    }
+    m_localServer = new LocalChannel(this);
+    connect(m_localServer, &LocalChannel::userConnected, this, &DAppllication::newLocalConnection);
+    if (!m_localServer->listen(m_serverName))
+        qCWarning(lcUi) << "Single instance: later starts cannot reach this one:" << m_localServer->errorString();
 }
 
 void DAppllication::newLocalConnection()
 {
-    QLocalSocket* socket = m_localServer->nextPendingConnection();
-    if (!socket)
-        return;
-    // The text is not used: the connection itself is the wake-up, so
-    // nothing is waited for (a silent peer must not hold the window).
-    const bool ours = LocalSocketUser::peerIsCurrentUser(socket->socketDescriptor());
-    socket->abort();
-    socket->deleteLater();
-
-    if (ours && m_windowToRaise)
+    if (m_windowToRaise)
         raiseWindow(m_windowToRaise);
 }
 

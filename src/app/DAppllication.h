@@ -9,7 +9,7 @@ class DeviceChangeSource;
 class DLoginWidget;
 class DMainWidget;
 class InputHookSource;
-class QLocalServer;
+class LocalChannel;
 class QtLinguist;
 class DSingleInstanceSegment;
 class DStoreWriteFailureWatch;
@@ -76,7 +76,7 @@ private:
     QtLinguist* m_linguist = nullptr;
     DStoreWriteFailureWatch* m_storeWatch = nullptr;
     bool m_otherInstanceAnswered = false;
-    QLocalServer* m_localServer = nullptr;
+    LocalChannel* m_localServer = nullptr;
     QString m_serverName;
     QWidget* m_windowToRaise = nullptr;
 
