@@ -19,6 +19,8 @@ private slots:
         QTest::addColumn<QByteArray>("library");
         // The channel to a running instance is a plain local socket.
         QTest::newRow("network") << QByteArray("libQt5Network.so");
+        // The music effect's Fourier transform.
+        QTest::newRow("fourier transform") << QByteArray("libfftw3f.so");
     }
     void notMappedUntilUsed()
     {
