@@ -189,15 +189,16 @@ const char* problemOf(const keyOperateInfo& record)
     }
 }
 
-} // namespace
-
-keyOperateInfo DKeyFunctionRange::ownFunction(const keyOperateInfo& record, const char* file, const char* reason)
+// The key's own function in place of the record, logged with the reason.
+keyOperateInfo ownFunction(const keyOperateInfo& record, const char* file, const char* reason)
 {
     log(record, file, QStringLiteral("%1, the key keeps its own function").arg(QLatin1String(reason)));
     keyOperateInfo own = record;
     setNumber(own.type, Type::kNoFunction);
     return own;
 }
+
+} // namespace
 
 keyOperateInfo DKeyFunctionRange::checked(const keyOperateInfo& record, const char* file)
 {

@@ -15,6 +15,4 @@ class DKeyFunctionRange
 {
 public:
     static keyOperateInfo checked(const keyOperateInfo& record, const char* file);
-    // The key's own function in place of the record, logged with the reason.
-    static keyOperateInfo ownFunction(const keyOperateInfo& record, const char* file, const char* reason);
 };

@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* kTypeWords[] = {"DKS", "MT", "TGL"};
 
-bool isKnownType(int type)
-{
-    return DSeniorKeyRange::isKnownType(type);
-}
-
 template<std::size_t N>
 bool isTerminated(const char (&field)[N])
 {
@@ -62,7 +57,7 @@ DSeniorKeyRecords::Result DSeniorKeyRecords::create(int type, seniorKeyInfoStu* 
 {
     if (m_records.size() >= kMaxRecords)
         return fail(Result::LimitReached, QStringLiteral("the file already holds %1 advanced keys").arg(kMaxRecords));
-    if (!isKnownType(type))
+    if (!DSeniorKeyRange::isKnownType(type))
         return fail(Result::Malformed, QStringLiteral("type %1 is not 1 (DKS), 2 (MT) or 3 (TGL)").arg(type));
     const seniorKeyInfoStu record = newRecord(type, nextIndex());
     if (!StoreWriteBatch::onDisk(
@@ -101,7 +96,7 @@ DSeniorKeyRecords::Result DSeniorKeyRecords::remove(int type, int index)
 
 QByteArray DSeniorKeyRecords::nameFor(int type, int index)
 {
-    if (!isKnownType(type))
+    if (!DSeniorKeyRange::isKnownType(type))
         return QByteArray();
     return QByteArray(kTypeWords[type - kDks]) + QByteArray::number(index);
 }
@@ -124,7 +119,7 @@ QStringList DSeniorKeyRecords::problems(const seniorKeyInfoStu& record)
     QStringList found;
     if (record.index < 1)
         found << QStringLiteral("index %1 is below 1").arg(record.index);
-    if (!isKnownType(record.type))
+    if (!DSeniorKeyRange::isKnownType(record.type))
         found << QStringLiteral("type %1 is not 1 (DKS), 2 (MT) or 3 (TGL)").arg(record.type);
     if (!isTerminated(record.name))
         found << QStringLiteral("the name does not end within its %1 bytes").arg(sizeof record.name);

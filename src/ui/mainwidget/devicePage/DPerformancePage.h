@@ -42,8 +42,6 @@ public:
     // Only the lock boxes: what the keyboard took for the current profile,
     // else what the profile holds.
     void loadLockOptions();
-    // The lock boxes as given.
-    void showLockOptions(bool winKey, bool shiftTab, bool altTab, bool altF4);
     // Lock options a keyboard took for a profile. Its file is written later
     // and may fail to keep them; the keyboard holds them all the same, so
     // the boxes show them whenever that profile is shown again.
@@ -70,6 +68,8 @@ private slots:
     void on_pushButton_Restore_clicked();
 
 private:
+    // The lock boxes as given.
+    void showLockOptions(bool winKey, bool shiftTab, bool altTab, bool altF4);
     void saveWinLockOptions();
     QByteArray profileIndexText() const;
 
