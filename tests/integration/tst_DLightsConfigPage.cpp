@@ -7,24 +7,18 @@
 #include "support/ContrastRatio.h"
 #include "support/CustomSchemeRows.h"
 #include "support/DevicePageProbe.h"
+#include "support/LightsPageRig.h"
 #include "support/LightsPageWatch.h"
-#include "support/LoadedDevicePage.h"
-#include "support/LockedFolder.h"
 #include "support/RenderedLook.h"
-#include "support/SimulatorHarness.h"
 #include "support/SliderPicture.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
 #include "app/DThemeColor.h"
 #include "core/DLightEffects.h"
-#include "hid/DCommandWriteWatch.h"
 #include "profiles/DDefaultLightRecord.h"
 #include "sdk/include/orvanesdk_xml.h"
-#include "sdk/store/LightStore.h"
-#include "sdk/store/StoreFileCache.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/SVColorArea.h"
@@ -33,13 +27,10 @@
 #include "ui/widgets/sliderCustomWidget.h"
 
 #include <QCheckBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -49,137 +40,26 @@
 #include <cstdlib>
 #include <list>
 #include <memory>
-#include <thread>
 
 Q_DECLARE_METATYPE(colorInfoData)
 
 namespace {
 
-constexpr int kTimeoutMs = 20000;
+constexpr int kTimeoutMs = LightsPageRig::kTimeoutMs;
 
-using Report = SimulatedKeyboard::Report;
-
-// Set-effect reports (sub-command 0) of one command the keyboard got.
-QList<Report> effectReports(const SimulatedKeyboard& keyboard, uint8_t command)
-{
-    QList<Report> list;
-    for (const SimulatedKeyboard::LoggedReport& logged : keyboard.receivedReports()) {
-        if (logged.bytes[1] == command && logged.bytes[2] == 0)
-            list << logged.bytes;
-    }
-    return list;
-}
-
-struct Rig
-{
-    explicit Rig(const char* model = "OV68M")
-        : keyboard(sim.plug(model))
-        , page(loadedDevicePage(kTimeoutMs))
-    {
-    }
-    // A keyboard that lists only these keyboard effects (the list's raw
-    // bytes, as it answers the inquiry).
-    Rig(const char* model, const std::vector<uint8_t>& keyboardEffects)
-        : keyboard(listing(sim.plug(model), keyboardEffects))
-        , page(loadedDevicePage(kTimeoutMs))
-    {
-    }
-    static std::shared_ptr<SimulatedKeyboard> listing(std::shared_ptr<SimulatedKeyboard> keyboard,
-                                                      const std::vector<uint8_t>& effects)
-    {
-        if (keyboard)
-            keyboard->setKeyboardEffectListRaw(effects);
-        return keyboard;
-    }
-
-    // Shows the device page on its lighting tab with `effect` as the stored
-    // keyboard effect, and empties the keyboard's log.
-    bool open(int effect)
-    {
-        if (!page)
-            return false;
-        page->show();
-        if (!QTest::qWaitForWindowExposed(page.get()))
-            return false;
-        lights = DevicePageProbe(*page).lightsConfigPage();
-        // The setting starts as a new one would, whatever the keyboard had.
-        const colorInfoData fresh = DDefaultLightRecord::make(0, effect);
-        if (COrvaneXML_IsProFileAlreadyHaveLightInfo(page->profilePath(), index(), 0, effect))
-            COrvaneXML_ModifyProFileLightInfoItem(page->profilePath(), index(), 0, effect, fresh);
-        else
-            COrvaneXML_AddProFileLightInfoItem(page->profilePath(), index(), fresh);
-        COrvaneXML_ModifyProFileMouseLightUsingIndex(page->profilePath(), index(), 0, effect);
-        const int logged = keyboard->receivedReports().size();
-        page->findChild<QToolButton*>(QStringLiteral("toolButton_LightConfig"))->click();
-        // Showing the tab sends the stored effect. The log is emptied once
-        // it has come, or on a busy machine it could come after and stand
-        // for the report a test waits for.
-        const bool sent = QTest::qWaitFor(
-            [&] {
-                const auto reports = keyboard->receivedReports();
-                for (int i = logged; i < int(reports.size()); ++i) {
-                    const Report& bytes = reports[i].bytes;
-                    if (bytes[1] == 0x06 && bytes[2] == 0 && bytes[6] == effect)
-                        return true;
-                }
-                return false;
-            },
-            kTimeoutMs);
-        keyboard->clearLog();
-        return sent;
-    }
-    QByteArray index() const { return QByteArray::number(page->profileIndex()); }
-    template<typename T>
-    T* child(const char* name) const
-    {
-        T* found = lights->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qWarning("no child %s", name);
-        return found;
-    }
-    bool shown(const char* name) const { return child<QWidget>(name)->isVisibleTo(lights); }
-    colorInfoData stored(int part, int effect) const
-    {
-        colorInfoData record{};
-        record.ledType = -1;
-        COrvaneXML_SelectProfileColorDataInfo(page->profilePath(), index(), part, effect, &record);
-        return record;
-    }
-    QList<Report> keyboardReports() const { return effectReports(*keyboard, 0x06); }
-    bool waitForReports(uint8_t command, int count) const
-    {
-        return QTest::qWaitFor([&] { return effectReports(*keyboard, command).size() >= count; }, kTimeoutMs);
-    }
-
-    SimulatorHarness sim;
-    std::shared_ptr<SimulatedKeyboard> keyboard;
-    std::unique_ptr<DDevicePage> page;
-    DLightsConfigPage* lights = nullptr;
-};
-
-// The eight direction buttons, by direction id.
-const QStringList kDirectionButtons{QStringLiteral("pushButton_Right"),      QStringLiteral("pushButton_Left"),
-                                    QStringLiteral("pushButton_Up"),         QStringLiteral("pushButton_Down"),
-                                    QStringLiteral("pushButton_Dispersion"), QStringLiteral("pushButton_Gather"),
-                                    QStringLiteral("pushButton_CW"),         QStringLiteral("pushButton_UnCW")};
+using Rig = LightsPageRig;
+using Report = LightsPageRig::Report;
 
 QStringList shownDirections(const Rig& rig)
 {
     QStringList shown;
     if (!rig.shown("frame_DirectionMain"))
         return shown;
-    for (const QString& name : kDirectionButtons) {
+    for (const QString& name : Rig::kDirectionButtons) {
         if (rig.shown(qPrintable(name)))
             shown << name;
     }
     return shown;
-}
-
-// Clicks the stepper at tick `position`.
-void clickStepper(sliderCustomWidget* stepper, int position)
-{
-    QTest::mouseClick(stepper, Qt::LeftButton, {},
-                      QPoint(SliderPicture(*stepper).ticks.at(position), stepper->height() / 2));
 }
 
 QPoint ringPoint(double degreesFromLeft)
@@ -187,100 +67,6 @@ QPoint ringPoint(double degreesFromLeft)
     // 50 px from the picker's centre, on the ring; 0 is straight left, 90 the bottom.
     const double radians = qDegreesToRadians(degreesFromLeft);
     return QPoint(60 - qRound(50 * std::cos(radians)), 60 + qRound(50 * std::sin(radians)));
-}
-
-// Takes a light setting out of the profile file behind the store's back.
-bool removeSetting(const char* path, int part, int effect)
-{
-    QFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QString text = QString::fromUtf8(file.readAll());
-    file.close();
-    const QRegularExpression setting(QStringLiteral("<light part=\"%1\" effect=\"%2\"[^>]*/>").arg(part).arg(effect));
-    if (!text.contains(setting))
-        return false;
-    text.remove(setting);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(text.toUtf8()) > 0;
-}
-
-// The light changes the page follows to the keyboard's answer, each made as
-// the user makes it on a page opened with Wave (brightness 3, speed 3, red,
-// to the right, full colour), and what the page and the profile show of it.
-void makeChange(const Rig& rig, const QString& kind)
-{
-    if (kind == QLatin1String("brightness"))
-        clickStepper(rig.child<QFrame>("frame_SliderBrightness")->findChild<sliderCustomWidget*>(), 0);
-    else if (kind == QLatin1String("speed"))
-        clickStepper(rig.child<QFrame>("frame_SliderSpeed")->findChild<sliderCustomWidget*>(), 0);
-    else if (kind == QLatin1String("direction"))
-        rig.child<QPushButton>("pushButton_Up")->click();
-    else if (kind == QLatin1String("full colour"))
-        rig.child<QCheckBox>("checkBox_FullColorMode")->click();
-    else if (kind == QLatin1String("colour"))
-        QTest::mouseClick(rig.child<QLabel>("label_Color13"), Qt::LeftButton);
-    else if (kind == QLatin1String("effect"))
-        rig.child<QToolButton>("toolButton_Static")->click();
-    else
-        qWarning("no change %s", qPrintable(kind));
-}
-
-QString shownSetting(const Rig& rig, const QString& kind)
-{
-    if (kind == QLatin1String("brightness"))
-        return QString::number(
-            rig.child<QFrame>("frame_SliderBrightness")->findChild<sliderCustomWidget*>()->handleX());
-    if (kind == QLatin1String("speed"))
-        return QString::number(rig.child<QFrame>("frame_SliderSpeed")->findChild<sliderCustomWidget*>()->handleX());
-    if (kind == QLatin1String("direction")) {
-        QStringList checked;
-        for (const QString& name : kDirectionButtons) {
-            if (rig.child<QPushButton>(qPrintable(name))->isChecked())
-                checked << name;
-        }
-        return checked.join(QLatin1Char(' '));
-    }
-    if (kind == QLatin1String("full colour"))
-        return rig.child<QCheckBox>("checkBox_FullColorMode")->isChecked() ? QStringLiteral("on")
-                                                                           : QStringLiteral("off");
-    if (kind == QLatin1String("colour"))
-        return QStringList{rig.child<QLineEdit>("lineEdit_R")->text(), rig.child<QLineEdit>("lineEdit_G")->text(),
-                           rig.child<QLineEdit>("lineEdit_B")->text(),
-                           rig.child<QPushButton>("pushButton_TopColor")->styleSheet()}
-            .join(QLatin1Char(' '));
-    QStringList checked;
-    for (const char* name : {"toolButton_Wave", "toolButton_Static"}) {
-        if (rig.child<QToolButton>(name)->isChecked())
-            checked << QLatin1String(name);
-    }
-    return rig.child<QLabel>("label_LightMode")->text() + QLatin1Char(' ') + checked.join(QLatin1Char(' '));
-}
-
-QString storedSetting(const Rig& rig, const QString& kind)
-{
-    const colorInfoData wave = rig.stored(0, 2);
-    if (kind == QLatin1String("brightness"))
-        return QString::number(wave.ledBrightness);
-    if (kind == QLatin1String("speed"))
-        return QString::number(wave.ledSpeed);
-    if (kind == QLatin1String("direction"))
-        return QString::number(wave.ledDirection);
-    if (kind == QLatin1String("full colour"))
-        return QString::number(wave.fullColor);
-    if (kind == QLatin1String("colour"))
-        return QColor(wave.topRed, wave.topGreen, wave.topBlue).name();
-    return QString::number(COrvaneXML_SelectProFileMouseLightTypeUsingIndex(rig.page->profilePath(), rig.index(), 0));
-}
-
-// Waits for the keyboard to have got `count` effect reports without running
-// the window's event loop: the answers to the page's reports wait in it, so
-// all of them are on their way at once, as in a drag.
-void waitWithoutAnswers(const SimulatedKeyboard& keyboard, int count)
-{
-    while (effectReports(keyboard, 0x06).size() < count)
-        std::this_thread::yield();
 }
 
 void typeInto(QLineEdit* field, const QString& text)
@@ -776,233 +562,6 @@ private slots:
         QVERIFY(effectReports(*rig.keyboard, 0x07).isEmpty());
     }
 
-    // With the store writing in the background, as the program has it, a
-    // chosen effect is the store's answer at once and in the profile file
-    // once the writes are flushed.
-    void chosenEffectReachesTheFile()
-    {
-        Rig rig;
-        QVERIFY(rig.page);
-        QVERIFY(rig.open(0));
-        COrvaneXML_WriteInBackground(true);
-        rig.child<QToolButton>("toolButton_Wave")->click();
-        QCOMPARE(COrvaneXML_SelectProFileMouseLightTypeUsingIndex(rig.page->profilePath(), rig.index(), 0), 2);
-        COrvaneXML_FlushWrites();
-        // A store of its own reads the file, not what the program holds.
-        StoreFileCache disk;
-        QCOMPARE(LightStore(disk).effectInUse(rig.page->profilePath(), rig.index(), 0), 2);
-    }
-
-    // A setting the profile lost is written again by the next change; a
-    // change the store cannot write says so.
-    void lostSettingIsStoredAgain()
-    {
-        Rig rig;
-        QVERIFY(rig.page);
-        QVERIFY(rig.open(2));
-        QVERIFY(removeSetting(rig.page->profilePath(), 0, 2));
-        QCOMPARE(rig.stored(0, 2).ledType, -1);
-        rig.child<QPushButton>("pushButton_Up")->click();
-        QCOMPARE(rig.stored(0, 2).ledType, 2);
-        QCOMPARE(rig.stored(0, 2).ledDirection, 2);
-
-        QSignalSpy told(rig.lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
-        {
-            LockedFolder lock(QFileInfo(QString::fromLocal8Bit(rig.page->profilePath())).absolutePath());
-            if (!lock.locked())
-                QSKIP("This file system cannot lock a folder");
-            rig.child<QPushButton>("pushButton_Down")->click();
-        }
-        QCOMPARE(told.count(), 1);
-        QCOMPARE(told.first().at(0).toString(),
-                 QStringLiteral("The light setting could not be saved or sent to the keyboard."));
-    }
-
-    // A change the keyboard's queue refuses is still kept, and said; a
-    // profile file found damaged on the way is explained.
-    void refusedReportAndDamagedFile()
-    {
-        Rig rig;
-        QVERIFY(rig.page);
-        QVERIFY(rig.open(2));
-        QSignalSpy told(rig.lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
-        QSignalSpy notes(rig.lights, &DLightsConfigPage::sigStoreNotes_LightsConfigPage);
-        MainHidInterFace* hid = rig.lights->hidInterface();
-        rig.lights->setHidInterface(nullptr);
-        rig.child<QPushButton>("pushButton_Up")->click();
-        rig.lights->setHidInterface(hid);
-        QCOMPARE(told.count(), 1);
-        QCOMPARE(told.first().at(0).toString(),
-                 QStringLiteral("The light setting could not be saved or sent to the keyboard."));
-        QCOMPARE(rig.stored(0, 2).ledDirection, 2);
-        QCOMPARE(notes.count(), 0);
-
-        QFile file(QString::fromLocal8Bit(rig.page->profilePath()));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("not a profile");
-        file.close();
-        rig.child<QPushButton>("pushButton_Down")->click();
-        QCOMPARE(notes.count(), 1);
-        QVERIFY(!notes.first().at(0).toString().isEmpty());
-    }
-
-    // A change the keyboard took stays on the page and in the profile; one
-    // it refused, or that was on its way when it was pulled, is said, and
-    // the page and the profile go back to the light the keyboard has.
-    void changeFollowsTheKeyboardsAnswer_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("answer");
-        for (const char* kind : {"brightness", "speed", "direction", "full colour", "colour", "effect"}) {
-            for (const char* answer : {"taken", "refused", "pulled"})
-                QTest::addRow("%s %s", kind, answer) << QString::fromLatin1(kind) << QString::fromLatin1(answer);
-        }
-    }
-    void changeFollowsTheKeyboardsAnswer()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, answer);
-        Rig rig;
-        QVERIFY(rig.page);
-        QVERIFY(rig.open(2));
-        QVERIFY(waitUntilLightsPageWatches(*rig.lights));
-        const QString shownBefore = shownSetting(rig, kind);
-        const QString storedBefore = storedSetting(rig, kind);
-        const SimulatedLighting::Setting heldBefore = rig.keyboard->lighting().keyboardSetting();
-        QSignalSpy told(rig.lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
-        if (answer == QLatin1String("refused"))
-            rig.keyboard->failCommandWrites(0x06, 1);
-        else if (answer == QLatin1String("pulled"))
-            rig.keyboard->stallWrites(true);
-
-        makeChange(rig, kind);
-        // Shown and kept at once, while the keyboard has not answered yet.
-        const QString shownChanged = shownSetting(rig, kind);
-        const QString storedChanged = storedSetting(rig, kind);
-        QVERIFY(shownChanged != shownBefore);
-        QVERIFY(storedChanged != storedBefore);
-        if (answer == QLatin1String("pulled")) {
-            QTRY_COMPARE(rig.keyboard->stalledWrites(), 1);
-            rig.sim.bus().vanish(rig.keyboard);
-        }
-        QTRY_VERIFY(rig.lights->findChildren<DCommandWriteWatch*>().isEmpty());
-
-        if (answer == QLatin1String("taken")) {
-            QCOMPARE(rig.keyboardReports().size(), 1);
-            QVERIFY(!(rig.keyboard->lighting().keyboardSetting() == heldBefore));
-            QCOMPARE(told.count(), 0);
-            QCOMPARE(shownSetting(rig, kind), shownChanged);
-            QCOMPARE(storedSetting(rig, kind), storedChanged);
-            return;
-        }
-        QCOMPARE(told.count(), 1);
-        QCOMPARE(told.first().at(0).toString(),
-                 QStringLiteral("The light setting could not be saved or sent to the keyboard."));
-        QVERIFY(rig.keyboardReports().isEmpty());
-        QVERIFY(rig.keyboard->lighting().keyboardSetting() == heldBefore);
-        QCOMPARE(storedSetting(rig, kind), storedBefore);
-        // A pulled keyboard's page is left with its profile.
-        if (answer == QLatin1String("refused"))
-            QCOMPARE(shownSetting(rig, kind), shownBefore);
-    }
-
-    // A drag sends a report at every step and only where it ends counts:
-    // a refused step that a later one made good is neither put back nor
-    // said; a refused last step goes back to the last one the keyboard took.
-    void dragEndsOnWhatTheKeyboardTook_data()
-    {
-        QTest::addColumn<int>("refusedStep");
-        QTest::addColumn<int>("told");
-        QTest::newRow("last step refused") << 3 << 1;
-        QTest::newRow("a middle step refused") << 1 << 0;
-    }
-    void dragEndsOnWhatTheKeyboardTook()
-    {
-        QFETCH(int, refusedStep);
-        QFETCH(int, told);
-        Rig rig;
-        QVERIFY(rig.page);
-        QVERIFY(rig.open(2));
-        auto* stepper = rig.child<QFrame>("frame_SliderBrightness")->findChild<sliderCustomWidget*>();
-        const QList<int> ticks = SliderPicture(*stepper).ticks;
-        QVERIFY(ticks.size() >= 5);
-        QSignalSpy tips(rig.lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
-        // Brightness levels 1, 2, 4 and 5; the step at `refusedStep` is refused.
-        const QList<int> steps{0, 1, 3, 4};
-        const int y = stepper->height() / 2;
-        int taken = 0;
-        int lastTakenStep = -1;
-        for (int step = 0; step < steps.size(); ++step) {
-            if (step == refusedStep) {
-                // The ones before are written: the refusal falls on this one.
-                waitWithoutAnswers(*rig.keyboard, taken);
-                rig.keyboard->failCommandWrites(0x06, 1);
-            } else {
-                ++taken;
-                lastTakenStep = steps[step];
-            }
-            const QPoint at(ticks[steps[step]], y);
-            QMouseEvent event(step == 0 ? QEvent::MouseButtonPress : QEvent::MouseMove, at,
-                              step == 0 ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(stepper, &event);
-        }
-        QMouseEvent release(QEvent::MouseButtonRelease, QPoint(ticks[steps.last()], y), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(stepper, &release);
-        waitWithoutAnswers(*rig.keyboard, taken);
-
-        QTRY_VERIFY(rig.lights->findChildren<DCommandWriteWatch*>().isEmpty());
-        QCOMPARE(rig.keyboardReports().size(), taken);
-        QCOMPARE(int(rig.keyboard->lighting().keyboardSetting().brightness), lastTakenStep);
-        QCOMPARE(rig.stored(0, 2).ledBrightness, lastTakenStep + 1);
-        QCOMPARE(tips.count(), told);
-        // The handle rests on the mark of the level the keyboard has.
-        int nearest = 0;
-        for (int tick = 1; tick < ticks.size(); ++tick) {
-            if (std::abs(ticks[tick] - stepper->handleX()) < std::abs(ticks[nearest] - stepper->handleX()))
-                nearest = tick;
-        }
-        QCOMPARE(nearest, lastTakenStep);
-    }
-
-    // A side-light change the keyboard refused once the keys' part was shown
-    // again: the keys' controls stay as they are, the picture's side light
-    // goes back, and the side part shows the effect the keyboard has.
-    void sideRefusedWhileTheKeysAreShown()
-    {
-        Rig rig;
-        QVERIFY(rig.page);
-        QVERIFY(rig.open(2));
-        auto* partSwitch = rig.child<QToolButton>("toolButton_LightSelectTypeChanged");
-        partSwitch->click();
-        const int sideBefore = rig.lights->sideEffect();
-        const QString sideShownBefore = rig.child<QLabel>("label_LightMode")->text();
-        auto* other = rig.child<QToolButton>(sideBefore == 1 ? "toolButton_SideWave" : "toolButton_SideBreath");
-        QVERIFY(other->isVisibleTo(rig.lights) && !other->isChecked());
-        const lightDealMain& engine = *DevicePageProbe(*rig.page).lightingEngine();
-        QCOMPARE(engine.sideEffectState().effect, sideBefore);
-        QSignalSpy told(rig.lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
-
-        rig.keyboard->failCommandWrites(0x07, 1);
-        other->click();
-        QVERIFY(engine.sideEffectState().effect != sideBefore);
-        partSwitch->click();
-        const QString keysShown = shownSetting(rig, QStringLiteral("effect"));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.lights->findChildren<DCommandWriteWatch*>().isEmpty(), kTimeoutMs);
-
-        QCOMPARE(told.count(), 1);
-        QCOMPARE(shownSetting(rig, QStringLiteral("effect")), keysShown);
-        QCOMPARE(rig.child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(),
-                 QStringLiteral("page_KeyboardLightMode"));
-        QCOMPARE(rig.lights->sideEffect(), sideBefore);
-        QCOMPARE(COrvaneXML_SelectProFileMouseLightTypeUsingIndex(rig.page->profilePath(), rig.index(), 1), sideBefore);
-        QCOMPARE(engine.sideEffectState().effect, sideBefore);
-        partSwitch->click();
-        QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), sideShownBefore);
-        QVERIFY(!other->isChecked());
-        QCOMPARE(rig.lights->sideEffect(), sideBefore);
-    }
-
     // The texts follow the language; the fields keep the edited colour.
     void retranslateKeepsTheColour()
     {
@@ -1133,7 +692,7 @@ private slots:
         QVERIFY(rig.page);
         QVERIFY(rig.open(2));
         QStringList tips;
-        for (const QString& name : kDirectionButtons)
+        for (const QString& name : Rig::kDirectionButtons)
             tips << rig.child<QPushButton>(qPrintable(name))->toolTip();
         QCOMPARE(tips, (QStringList{"To the right", "To the left", "Upwards", "Downwards", "Outwards from the center",
                                     "Inwards to the center", "Clockwise", "Counterclockwise"}));
