@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +24,10 @@ constexpr int kBacklog = 50;
 // A listener with a full backlog is alive but busy; it is asked again this
 // often until the caller's time is up.
 constexpr qint64 kBusyRetryMs = 5;
+// Out of file descriptors or memory, a pending connection cannot be taken and
+// keeps the socket readable; it is tried again after this pause rather than
+// at every turn of the event loop.
+constexpr int kExhaustedPauseMs = 1000;
 
 bool fillAddress(sockaddr_un& address, const QByteArray& path)
 {
@@ -161,8 +166,13 @@ void LocalChannel::acceptPending()
     for (;;) {
         const int peer = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (peer < 0) {
-            if (errno == EINTR || errno == ECONNABORTED)
+            const int error = errno;
+            if (error == EINTR || error == ECONNABORTED)
                 continue;
+            if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
+                m_notifier->setEnabled(false);
+                QTimer::singleShot(kExhaustedPauseMs, m_notifier, [notifier = m_notifier] { notifier->setEnabled(true); });
+            }
             return;
         }
         // What the peer sends is not read: the connection is the message.

@@ -6,10 +6,14 @@
 #include "platform/include/LocalChannel.h"
 
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <memory>
+#include <vector>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -229,6 +233,44 @@ private slots:
         QCOMPARE(LocalChannel::send(path, garbage, kTimeoutMs, kTimeoutMs), LocalChannel::Answer::OurUser);
         QCOMPARE(LocalChannel::send(path, "again", kTimeoutMs, kTimeoutMs), LocalChannel::Answer::OurUser);
         QTRY_COMPARE(heard.count(), 4);
+    }
+
+    // With no file descriptor left, a waiting connection cannot be taken:
+    // the listener rests instead of waking at every turn of the event loop,
+    // and takes it once descriptors are free again.
+    void noDescriptorLeftPausesTheListener()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("orvane-keyboard"));
+        LocalChannel channel;
+        QSignalSpy heard(&channel, &LocalChannel::userConnected);
+        QVERIFY2(channel.listen(path), qPrintable(channel.errorString()));
+        auto* notifier = channel.findChild<QSocketNotifier*>();
+        QVERIFY(notifier);
+
+        const int peer = connectedPeer(path);
+        QVERIFY(peer >= 0);
+        rlimit limit;
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+        const rlimit saved = limit;
+        const int highest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        QVERIFY(highest >= 0);
+        limit.rlim_cur = rlim_t(highest) + 1;
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+        std::vector<int> fillers{highest};
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            fillers.push_back(fd);
+        QVERIFY(errno == EMFILE);
+
+        const bool paused = QTest::qWaitFor([&] { return !notifier->isEnabled(); }, 5000);
+        for (const int fd : fillers)
+            ::close(fd);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+        QVERIFY(paused);
+        QCOMPARE(heard.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.count(), 1, 5000);
+        QVERIFY(notifier->isEnabled());
+        ::close(peer);
     }
 
     // The socket file goes with the listener, unless another one has taken
