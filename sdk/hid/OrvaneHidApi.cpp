@@ -119,6 +119,11 @@ void COrvaneHid_highPrecisionTimerRuningSteps(int steps, uint32_t word0, uint32_
     PacingTimers::instance().wait(word0, word1, steps);
 }
 
+void COrvaneHid_highPrecisionTimerRuningAfterSleep(int steps, uint32_t word0, uint32_t word1)
+{
+    PacingTimers::instance().wait(word0, word1, steps, PacingTimers::Since::Sleep);
+}
+
 void COrvaneHid_highPrecisionTimerStop(uint32_t word0, uint32_t word1)
 {
     PacingTimers::instance().stop(word0, word1);

@@ -43,26 +43,29 @@ void PacingTimers::startAt(uint32_t word0, uint32_t word1, int64_t nowNs)
     it->second.deadlineNs = nowNs;
 }
 
-int64_t PacingTimers::nextDeadline(uint32_t word0, uint32_t word1, int steps, int64_t nowNs)
+int64_t PacingTimers::nextDeadline(uint32_t word0, uint32_t word1, int steps, int64_t nowNs, Since since)
 {
-    const int64_t step = std::chrono::nanoseconds(kInterval).count() * std::max(1, steps);
+    const int64_t count = std::max(1, steps);
+    const int64_t step = std::chrono::nanoseconds(kInterval).count() * count;
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_timers.find(word0);
     if (!valid(word0, word1) || it == m_timers.end() || !it->second.running)
         return nowNs + step;
     Timer& t = it->second;
-    t.deadlineNs += step;
-    if (t.deadlineNs < nowNs)
-        t.deadlineNs = nowNs;
+    // Counted from the step's end, not from a deadline it may have overrun:
+    // a step that ran late by less than an interval would otherwise be
+    // followed by the next one almost at once.
+    const int64_t earliest = since == Since::Step ? nowNs + std::chrono::nanoseconds(kLeastGap).count() * count : nowNs;
+    t.deadlineNs = std::max(t.deadlineNs + step, earliest);
     return t.deadlineNs;
 }
 
-void PacingTimers::wait(uint32_t word0, uint32_t word1, int steps)
+void PacingTimers::wait(uint32_t word0, uint32_t word1, int steps, Since since)
 {
     const int64_t now = nowNs();
-    const int64_t deadline = nextDeadline(word0, word1, steps, now);
-    // A timer that fell behind goes on from now: no sleep, which would cost
-    // the caller a wake-up for nothing.
+    const int64_t deadline = nextDeadline(word0, word1, steps, now, since);
+    // Intervals that passed while the caller slept: no sleep, which would
+    // cost it a wake-up for nothing.
     if (deadline <= now)
         return;
     const timespec until{static_cast<time_t>(deadline / 1000000000), static_cast<long>(deadline % 1000000000)};

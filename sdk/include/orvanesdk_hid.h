@@ -67,10 +67,16 @@ void COrvaneHid_Close(int handle);
 
 // The pacing timer: its state is two 32-bit words, filled by Init and then
 // passed by value. Runing returns after one interval (1 ms) past the
-// previous deadline; `interval` is the caller's fixed 100.
+// previous deadline, and never sooner than a fifth of an interval after it
+// was called, however late the step before it ran; `interval` is the caller's
+// fixed 100.
 void COrvaneHid_highPrecisionTimerInit(uint32_t* state);
 void COrvaneHid_highPrecisionTimerStart(uint32_t word0, uint32_t word1);
 void COrvaneHid_highPrecisionTimerRuning(int interval, uint32_t word0, uint32_t word1);
 // As Runing, for `steps` intervals in one wait.
 void COrvaneHid_highPrecisionTimerRuningSteps(int steps, uint32_t word0, uint32_t word1);
+// As RuningSteps, for a caller that has only slept since its last call on
+// the timer: no step has just ended, so intervals that passed meanwhile
+// return at once.
+void COrvaneHid_highPrecisionTimerRuningAfterSleep(int steps, uint32_t word0, uint32_t word1);
 void COrvaneHid_highPrecisionTimerStop(uint32_t word0, uint32_t word1);

@@ -264,7 +264,7 @@ void MainHidInterFace::run()
             // were not slept: a report queued within them waits for the rest
             // (a deadline already past returns at once).
             m_writeSlotOwed = false;
-            COrvaneHid_highPrecisionTimerRuningSteps(2, m_timerState[0], m_timerState[1]);
+            COrvaneHid_highPrecisionTimerRuningAfterSleep(2, m_timerState[0], m_timerState[1]);
         }
         writeStep();
         if (inputWaiting()) {

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "hid/MainHidInterFace.h"
+#include "sdk/hid/PacingTimers.h"
 #include "support/OpenedKeyboard.h"
 #include "support/ReportSink.h"
 #include "support/SimulatorHarness.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QThread>
 #include <algorithm>
 #include <ctime>
 #include <memory>
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int64_t kMsNs = 1000000;
+constexpr int64_t kLeastGapNs = std::chrono::nanoseconds(PacingTimers::kLeastGap).count();
 
 // What the keyboard received, as a sequence of (byte 0, byte 1, byte 2).
 struct Written
@@ -187,12 +190,28 @@ private slots:
         close(o);
     }
 
+    // Two pacing intervals per write: never two writes closer than the
+    // least gap of two intervals, also after a write the keyboard held up
+    // past the next write's time.
+    void writesAndReadsAlternateWithPacing_data()
+    {
+        QTest::addColumn<bool>("heldUp");
+        QTest::newRow("steady") << false;
+        QTest::newRow("a write held up") << true;
+    }
     void writesAndReadsAlternateWithPacing()
     {
+        QFETCH(bool, heldUp);
         OpenedKeyboard o = open("OV61M");
         settle(o);
+        o.keyboard()->stallWrites(heldUp);
         for (int i = 0; i < 40; ++i)
             QCOMPARE(o.hid()->queueCmdReport(command(0x16, uchar(i))), 0);
+        if (heldUp) {
+            QTRY_COMPARE(o.keyboard()->stalledWrites(), 1);
+            QThread::msleep(5); // past the time of the write after it
+            o.keyboard()->stallWrites(false);
+        }
         QTRY_COMPARE(countCommand(*o.keyboard(), 0x16), 40);
         const auto log = written(*o.keyboard());
         const auto polls = o.keyboard()->readPolls();
@@ -209,11 +228,8 @@ private slots:
             const auto between = std::count_if(polls.begin(), polls.end(),
                                                [&](int64_t t) { return t > writes[i - 1] && t < writes[i]; });
             QVERIFY2(between <= 1, qPrintable(QString::number(between)));
-            // Two pacing intervals per write. The deadlines are absolute, so
-            // a late step makes the next wait shorter: the bound holds for
-            // the sum, less the lateness of the first write.
-            const int64_t since = writes[i] - writes[0];
-            QVERIFY2(since >= int64_t(2 * i - 1) * kMsNs, qPrintable(QString::number(since)));
+            const int64_t gap = writes[i] - writes[i - 1];
+            QVERIFY2(gap >= 2 * kLeastGapNs, qPrintable(QStringLiteral("write %1: %2 ns").arg(i).arg(gap)));
         }
         close(o);
     }

@@ -8,6 +8,7 @@
 #include "sdk/include/orvanesdk_hid.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 namespace {
 
@@ -25,8 +26,13 @@ struct StartedTimer
         timers.init(state);
         timers.startAt(state[0], state[1], kStart);
     }
-    int64_t waitAt(int64_t now, int steps = 1) { return timers.nextDeadline(state[0], state[1], steps, now); }
+    int64_t waitAt(int64_t now, int steps = 1, PacingTimers::Since since = PacingTimers::Since::Step)
+    {
+        return timers.nextDeadline(state[0], state[1], steps, now, since);
+    }
 };
+
+constexpr int64_t kGap = std::chrono::nanoseconds(PacingTimers::kLeastGap).count();
 
 } // namespace
 
@@ -44,8 +50,8 @@ private slots:
     {
         QTest::addColumn<int64_t>("stepNs");
         QTest::newRow("asked at once") << int64_t(0);
+        QTest::newRow("after a step of 0.5 ms") << int64_t(500000);
         QTest::newRow("after a step of 0.8 ms") << int64_t(800000);
-        QTest::newRow("after a step of a whole interval") << kMs;
     }
     void deadlinesAreAbsolute()
     {
@@ -80,20 +86,63 @@ private slots:
         QCOMPARE(timer.waitAt(kStart + moved, steps), kStart + 2 * moved);
     }
 
-    // A stall is not made up for with a burst of short waits: the timer
-    // starts again from the end of the stall.
-    void aStallIsNotCaughtUp()
+    // A step that ends late, by a little or by a stall, still has the least
+    // gap after it (per interval waited) before the next deadline: the
+    // device never gets two steps almost at once. From there the deadlines
+    // are absolute again, with no burst of short waits to catch up.
+    void aLateStepKeepsTheLeastGap_data()
     {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int64_t>("stepNs");
+        QTest::addColumn<int64_t>("deadline"); // after the step's own deadline
+        QTest::newRow("a step of 0.81 ms") << 1 << int64_t(810000) << int64_t(810000) + kGap;
+        QTest::newRow("a step of 0.9 ms") << 1 << int64_t(900000) << int64_t(900000) + kGap;
+        QTest::newRow("a step of a whole interval") << 1 << kMs << kMs + kGap;
+        QTest::newRow("a stall of 30 ms") << 1 << 30 * kMs + 123 << 30 * kMs + 123 + kGap;
+        QTest::newRow("two intervals, a step of 1.6 ms") << 2 << int64_t(1600000) << 2 * kMs;
+        QTest::newRow("two intervals, a step of 1.9 ms") << 2 << int64_t(1900000) << int64_t(1900000) + 2 * kGap;
+        QTest::newRow("three intervals, a step of 5 ms") << 3 << 5 * kMs << 5 * kMs + 3 * kGap;
+    }
+    void aLateStepKeepsTheLeastGap()
+    {
+        QFETCH(int, steps);
+        QFETCH(int64_t, stepNs);
+        QFETCH(int64_t, deadline);
         StartedTimer timer;
-        QCOMPARE(timer.waitAt(kStart), kStart + kMs);
-        const int64_t stalled = kStart + 30 * kMs + 123;
-        QCOMPARE(timer.waitAt(stalled), stalled);
-        int64_t woke = stalled;
+        const int64_t woke = timer.waitAt(kStart, steps);
+        QCOMPARE(woke, kStart + steps * kMs);
+        const int64_t late = timer.waitAt(woke + stepNs, steps);
+        QCOMPARE(late, woke + deadline);
+        QVERIFY(late - (woke + stepNs) >= steps * kGap);
+        int64_t next = late;
         for (int i = 1; i <= 20; ++i) {
-            const int64_t deadline = timer.waitAt(woke);
-            QCOMPARE(deadline, stalled + i * kMs);
-            woke = deadline;
+            const int64_t d = timer.waitAt(next, steps);
+            QCOMPARE(d, late + i * steps * kMs);
+            next = d;
         }
+    }
+
+    // A caller that only slept since its last call on the timer (no step
+    // ended): intervals that passed meanwhile return at once, those still
+    // ahead are slept to, with no gap added.
+    void afterASleepPassedIntervalsReturnAtOnce_data()
+    {
+        QTest::addColumn<int64_t>("sleptNs");
+        QTest::addColumn<int64_t>("deadline"); // after the start
+        QTest::newRow("slept 0.5 ms") << int64_t(500000) << 2 * kMs;
+        QTest::newRow("slept 1.9 ms") << int64_t(1900000) << 2 * kMs;
+        QTest::newRow("slept 2 ms") << 2 * kMs << 2 * kMs;
+        QTest::newRow("slept 2.1 ms") << int64_t(2100000) << int64_t(2100000);
+        QTest::newRow("slept a second") << 1000 * kMs << 1000 * kMs;
+    }
+    void afterASleepPassedIntervalsReturnAtOnce()
+    {
+        QFETCH(int64_t, sleptNs);
+        QFETCH(int64_t, deadline);
+        StartedTimer timer;
+        QCOMPARE(timer.waitAt(kStart + sleptNs, 2, PacingTimers::Since::Sleep), kStart + deadline);
+        // The next step's wait counts from there as ever.
+        QCOMPARE(timer.waitAt(kStart + deadline, 2), kStart + deadline + 2 * kMs);
     }
 
     // A timer that is stopped, unknown, not started or given a wrong second
@@ -166,12 +215,18 @@ private slots:
         for (int i = 0; i < 50; ++i)
             COrvaneHid_highPrecisionTimerRuning(100, state[0], state[1]);
         QVERIFY2(t.nsecsElapsed() >= 50 * kMs, qPrintable(QString::number(t.nsecsElapsed())));
-        // The first of these may be due at once when the loop above ran
-        // late; the nine after it are three intervals apart.
+        // The first of these may come sooner when the loop above ran late;
+        // the nine after it are three intervals apart.
         t.restart();
         for (int i = 0; i < 10; ++i)
             COrvaneHid_highPrecisionTimerRuningSteps(3, state[0], state[1]);
         QVERIFY2(t.nsecsElapsed() >= 27 * kMs, qPrintable(QString::number(t.nsecsElapsed())));
+
+        // A wait asked long after its deadline still sleeps the least gap.
+        QThread::usleep(5000);
+        t.restart();
+        COrvaneHid_highPrecisionTimerRuningSteps(2, state[0], state[1]);
+        QVERIFY2(t.nsecsElapsed() >= 2 * kGap, qPrintable(QString::number(t.nsecsElapsed())));
         COrvaneHid_highPrecisionTimerStop(state[0], state[1]);
 
         // A stopped timer is no spin either.
