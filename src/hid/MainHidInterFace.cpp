@@ -63,6 +63,8 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject*
     // The thread's name in the system's process lists and profiles.
     setObjectName(QStringLiteral("hid-io"));
     m_shakeHandsTimer->setInterval(kHandshakeIntervalMs);
+    // Never early: a coarse timer may fire a twentieth of its interval soon.
+    m_shakeHandsTimer->setTimerType(Qt::PreciseTimer);
     connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
     COrvaneHid_highPrecisionTimerInit(m_timerState);
     COrvaneHid_highPrecisionTimerStart(m_timerState[0], m_timerState[1]);
@@ -100,6 +102,11 @@ void MainHidInterFace::onShakeHandsRuning()
 {
     if (!isOpen())
         return;
+    // The next handshake a whole interval after this one, also when this
+    // one came late: left to itself the timer would keep its first cadence
+    // and send the next one sooner to make up.
+    if (m_shakeHandsTimer->isActive())
+        m_shakeHandsTimer->start();
     queueCmdReport(DLinkReports::handshake(), DCommandQueue::Kind::Inquiry);
 }
 

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <ctime>
 #include <memory>
@@ -19,6 +20,15 @@ namespace {
 
 constexpr int64_t kMsNs = 1000000;
 constexpr int64_t kLeastGapNs = std::chrono::nanoseconds(PacingTimers::kLeastGap).count();
+
+// When each timer event reached the object it watches.
+class TimerTicks : public QObject
+{
+public:
+    std::vector<int64_t> times;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // What the keyboard received, as a sequence of (byte 0, byte 1, byte 2).
 struct Written
@@ -40,6 +50,13 @@ int64_t monotonicNs()
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+bool TimerTicks::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Timer)
+        times.push_back(monotonicNs());
+    return QObject::eventFilter(watched, event);
 }
 
 int countCommand(const SimulatedKeyboard& keyboard, uint8_t command)
@@ -167,25 +184,43 @@ private slots:
         QCOMPARE(hid.closeDevice(), 0);
     }
 
+    // Handshakes keep coming, each a second at least after the one before:
+    // one that comes late, because the window's thread was busy, is not
+    // followed by one sooner to make up. Each reaches the keyboard after
+    // its tick.
     void handshakeEverySecond()
     {
         OpenedKeyboard o = open("OV61M");
         settle(o);
-        // Three handshakes, however long a busy machine takes for them.
-        QTRY_VERIFY_WITH_TIMEOUT(countCommand(*o.keyboard(), 0x00) >= 3, 20000);
-        std::vector<int64_t> times;
-        for (const auto& e : o.keyboard()->receivedReports()) {
-            if (e.bytes[1] == 0x00) {
-                QCOMPARE(int(e.bytes[0]), 0);
-                QCOMPARE(int(e.bytes[5]), 1);
-                QCOMPARE(int(e.bytes[6]), 0);
-                times.push_back(e.timeNs);
-            }
+        auto* timer = o.hid()->findChild<QTimer*>();
+        QVERIFY(timer);
+        // A coarse timer may come a twentieth of its interval early, in
+        // some runs only.
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        TimerTicks ticks;
+        timer->installEventFilter(&ticks);
+        QTRY_VERIFY_WITH_TIMEOUT(!ticks.times.empty(), 5000);
+        // Held up past the next tick's time: that tick comes late.
+        QThread::msleep(1400);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.times.size() >= 4, 20000);
+        timer->removeEventFilter(&ticks);
+        for (size_t i = 1; i < ticks.times.size(); ++i) {
+            const int64_t gap = ticks.times[i] - ticks.times[i - 1];
+            QVERIFY2(gap >= MainHidInterFace::kHandshakeIntervalMs * kMsNs, qPrintable(QString::number(gap)));
         }
-        QVERIFY2(times.size() >= 3, qPrintable(QString::number(times.size())));
-        for (size_t i = 1; i < times.size(); ++i) {
-            const int64_t gap = (times[i] - times[i - 1]) / kMsNs;
-            QVERIFY2(gap >= 900 && gap <= 1500, qPrintable(QString::number(gap)));
+        const auto handshakesSinceFirstTick = [&] {
+            std::vector<SimulatedKeyboard::Report> list;
+            for (const auto& e : o.keyboard()->receivedReports()) {
+                if (e.bytes[1] == 0x00 && e.timeNs >= ticks.times.front())
+                    list.push_back(e.bytes);
+            }
+            return list;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(handshakesSinceFirstTick().size() >= ticks.times.size(), 5000);
+        for (const auto& bytes : handshakesSinceFirstTick()) {
+            QCOMPARE(int(bytes[0]), 0);
+            QCOMPARE(int(bytes[5]), 1);
+            QCOMPARE(int(bytes[6]), 0);
         }
         close(o);
     }
