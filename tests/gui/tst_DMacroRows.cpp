@@ -153,7 +153,7 @@ private slots:
         QTest::addColumn<QString>("delayText");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("key label") << 120 << "key" << 513 << QString::fromUtf8("\xC3\x96") << "120 MS"
+        QTest::newRow("key label") << 120 << "key" << 51 << QString::fromUtf8("\xC3\x96") << "120 MS"
                                    << QString::fromUtf8("\xC3\x96");
         QTest::newRow("left button") << 0 << "mouse" << 513
                                      << "Left Click"
@@ -183,7 +183,7 @@ private slots:
                                                << "Left Click x"
                                                << "5 MS"
                                                << "Left Click x";
-        QTest::newRow("negative delay") << -20 << "key" << 513
+        QTest::newRow("negative delay") << -20 << "key" << 4
                                         << "A"
                                         << "-20 MS"
                                         << "A";
@@ -198,6 +198,17 @@ private slots:
         QTest::newRow("key of code 0") << 40 << "key" << 0 << "A"
                                        << "40 MS"
                                        << "A";
+        QTest::newRow("key of the last usage") << 40 << "key" << 255 << "A"
+                                               << "40 MS"
+                                               << "A";
+        // A code past the usages, from a file edited by hand: the keyboard
+        // gets a pause that presses nothing, so the name would mislead.
+        QTest::newRow("key past the usages") << 40 << "key" << 256 << "A"
+                                             << "40 MS"
+                                             << "Unknown key";
+        QTest::newRow("key far past the usages") << 40 << "key" << 513 << "A"
+                                                 << "40 MS"
+                                                 << "Unknown key";
         QTest::newRow("button with a negative code") << 40 << "mouse" << -1 << "Left Click"
                                                      << "40 MS"
                                                      << "Left Click";

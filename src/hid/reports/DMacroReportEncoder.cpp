@@ -15,7 +15,6 @@ constexpr int kLastPayload = 24;
 constexpr uint8_t kPressFlag = 0x10;
 constexpr uint8_t kMouseFlag = 0x01;
 constexpr int kMaxPause = 0xFFFF;
-constexpr int kMaxUsage = 0xFF;
 
 // Windows mouse messages of a recorded button, down and up, and the
 // button's code on the keyboard.
@@ -35,7 +34,7 @@ uint8_t eventCode(const macroEventItem& event, bool* isMouse)
     // A key stored without a usage (code -1, as recordings once kept a key
     // the maps did not know) must not reach the keyboard as usage 0xFF, nor
     // one past the usages (from a file edited by hand) as another key.
-    if (type.contains("key") && code >= 0 && code <= kMaxUsage)
+    if (type.contains("key") && DMacroReportEncoder::sendsKeyCode(code))
         return uint8_t(code);
     if (type.contains("mouse")) {
         *isMouse = true;

@@ -18,6 +18,11 @@ public:
     static constexpr int kStreamSize = 248;
     static constexpr int kEventSize = 4;
     static constexpr int kMaxEvents = kStreamSize / kEventSize;
+    static constexpr int kMaxUsage = 0xFF;
+
+    // Whether a key event's stored code reaches the keyboard as a key: one
+    // byte of usage. Anything else is sent as a pause that presses nothing.
+    static bool sendsKeyCode(int keyCode) { return keyCode >= 0 && keyCode <= kMaxUsage; }
 
     // The events in list order; at most 62 fit, the rest are left out.
     static std::vector<uint8_t> encodeStream(const std::list<macroEventItem>& events);

@@ -1,5 +1,6 @@
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 
+#include "hid/reports/DMacroReportEncoder.h"
 #include "ui/widgets/DAppStyle.h"
 #include "ui_DCatchKeyAndMouseItem.h"
 
@@ -27,18 +28,20 @@ QString mouseButtonText(const QString& codeName)
 }
 
 // Recordings once kept a key the maps did not know as a key without a code
-// and without a name. The keyboard gets nothing for it: the row says so
-// rather than standing empty, briefly, with the reason on hovering.
-bool isKeyWithoutCode(const QString& type, int keyCode)
+// and without a name, and a file edited by hand may hold a code past the
+// usages. The keyboard gets nothing for either: the row says so rather than
+// standing empty or naming a key that is never pressed, briefly, with the
+// reason on hovering.
+bool isUnsendableKey(const QString& type, int keyCode)
 {
-    return type == QLatin1String("key") && keyCode < 0;
+    return type == QLatin1String("key") && !DMacroReportEncoder::sendsKeyCode(keyCode);
 }
 
 QString eventText(const QString& type, int keyCode, const QString& codeName)
 {
     if (type.contains(QLatin1String("mouse")))
         return mouseButtonText(codeName);
-    if (isKeyWithoutCode(type, keyCode))
+    if (isUnsendableKey(type, keyCode))
         return QObject::tr("Unknown key");
     return codeName;
 }
@@ -80,7 +83,7 @@ void DCatchKeyAndMouseItem::setData(int delay, QString type, int keyCode, QStrin
     // that merely contains "mouse" shows a button name with the time icon.
     m_ui->label_CatchEventExplain->setText(eventText(type, keyCode, codeName));
     m_ui->label_CatchEventExplain->setToolTip(
-        isKeyWithoutCode(type, keyCode) ? QObject::tr("This key cannot be sent to the keyboard") : QString());
+        isUnsendableKey(type, keyCode) ? QObject::tr("This key cannot be sent to the keyboard") : QString());
     m_delay = QString::number(delay);
     m_type = type;
     m_keyCode = QString::number(keyCode);
