@@ -762,6 +762,10 @@
         <translation>تعذر حفظ آخر تغيير في %1؛ يحتفظ الملف بإعداداته السابقة</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>تم حفظ الماكرو %1، لكن تعذر تغيير %2 ولا يزال يحتوي على الإصدار السابق من الماكرو؛ ستتم الكتابة إلى لوحة المفاتيح بهذا الإصدار السابق</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>تأكيد</translation>
     </message>

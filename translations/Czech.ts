@@ -756,6 +756,10 @@
         <translation>Poslední změnu souboru %1 nelze uložit; soubor si ponechává svá dřívější nastavení</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>Makro %1 je uloženo, ale soubor %2 nelze změnit a stále obsahuje dřívější verzi makra; tato dřívější verze se zapíše do klávesnice</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Potvrzení</translation>
     </message>

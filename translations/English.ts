@@ -754,6 +754,10 @@
         <translation>The latest change to %1 could not be saved; the file keeps its earlier settings</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Confirm</translation>
     </message>

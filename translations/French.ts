@@ -754,6 +754,10 @@
         <translation>Impossible d’enregistrer la dernière modification de %1 ; le fichier garde ses réglages précédents</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>La macro %1 est enregistrée, mais %2 n’a pas pu être modifié et contient encore l’ancienne version de la macro ; c’est cette ancienne version qui sera écrite dans le clavier</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Confirmation</translation>
     </message>

@@ -754,6 +754,10 @@
         <translation>Die letzte Änderung an %1 konnte nicht gespeichert werden; die Datei behält ihre bisherigen Einstellungen</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>Das Makro %1 ist gespeichert, aber %2 konnte nicht geändert werden und enthält noch die frühere Fassung des Makros; beim Schreiben in die Tastatur wird diese frühere Fassung geschrieben</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Bestätigung</translation>
     </message>

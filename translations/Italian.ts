@@ -754,6 +754,10 @@
         <translation>Impossibile salvare l’ultima modifica a %1; il file mantiene le impostazioni precedenti</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>La macro %1 è stata salvata, ma %2 non è stato modificato e contiene ancora la versione precedente della macro; quella versione precedente verrà scritta sulla tastiera</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Conferma</translation>
     </message>

@@ -752,6 +752,10 @@
         <translation>%1 への最新の変更を保存できませんでした。ファイルは以前の設定のままです</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>マクロ %1 は保存されましたが、%2 を変更できず、マクロの以前のバージョンのままです。キーボードに書き込むと、その以前のバージョンが書き込まれます</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>確認</translation>
     </message>

@@ -752,6 +752,10 @@
         <translation>%1의 최근 변경 사항을 저장하지 못했습니다. 파일은 이전 설정을 유지합니다</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>매크로 %1은(는) 저장되었지만 %2을(를) 변경하지 못해 매크로의 이전 버전이 남아 있습니다. 키보드에 저장하면 이 이전 버전이 저장됩니다</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>알림</translation>
     </message>

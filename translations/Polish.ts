@@ -756,6 +756,10 @@
         <translation>Nie udało się zapisać ostatniej zmiany w pliku %1; plik zachowuje wcześniejsze ustawienia</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>Makro %1 zostało zapisane, ale nie udało się zmienić pliku %2, który nadal zawiera wcześniejszą wersję makra; w klawiaturze zostanie zapisana ta wcześniejsza wersja</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Potwierdzenie</translation>
     </message>

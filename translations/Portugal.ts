@@ -754,6 +754,10 @@
         <translation>Não foi possível guardar a última alteração de %1; o ficheiro mantém as definições anteriores</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>A macro %1 foi guardada, mas não foi possível alterar %2, que ainda contém a versão anterior da macro; ao gravar no teclado, será gravada essa versão anterior</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Confirmação</translation>
     </message>

@@ -756,6 +756,10 @@
         <translation>Не удалось сохранить последнее изменение файла %1; файл сохраняет прежние настройки</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>Макрос %1 сохранён, но файл %2 не удалось изменить, и в нём осталась прежняя версия макроса; в клавиатуру будет записана эта прежняя версия</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Подтверждение</translation>
     </message>

@@ -754,6 +754,10 @@
         <translation>No se pudo guardar el último cambio de %1; el archivo conserva sus ajustes anteriores</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>La macro %1 se ha guardado, pero %2 no se pudo modificar y aún contiene la versión anterior de la macro; al escribir en el teclado se escribirá esa versión anterior</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Confirmación</translation>
     </message>

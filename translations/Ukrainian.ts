@@ -756,6 +756,10 @@
         <translation>Не вдалося зберегти останню зміну файлу %1; файл зберігає попередні налаштування</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>Макрос %1 збережено, але файл %2 не вдалося змінити, і в ньому залишилася попередня версія макросу; у клавіатуру буде записано цю попередню версію</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Підтвердження</translation>
     </message>

@@ -752,6 +752,10 @@
         <translation>无法保存对 %1 的最近更改；该文件保留之前的设置</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>宏 %1 已保存，但无法更改 %2，其中仍是该宏的旧版本；下载时将写入这个旧版本</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>提示</translation>
     </message>

@@ -752,6 +752,10 @@
         <translation>無法儲存對 %1 的最近變更；該檔案保留之前的設定</translation>
     </message>
     <message>
+        <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
+        <translation>巨集 %1 已儲存，但無法變更 %2，其中仍是該巨集的舊版本；下載時將寫入這個舊版本</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>提示</translation>
     </message>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // A profile keeps its own copy of every macro a key of it is bound to, so
@@ -16,10 +17,13 @@ public:
     // The macro file is shared by every keyboard: every copy bound in any
     // layer file of any profile of any keyboard under the user configuration
     // folder is rewritten, in one store batch. True when each of them holds
-    // the macro file's events (also when none binds it). A layer file that
-    // cannot be read is left as it is and makes the result false; a write
-    // the store refuses gives the whole batch up.
+    // the macro file's events (also when none binds it). stale, when given,
+    // gets the layer files that may still hold an earlier copy: those that
+    // cannot be read, and those bound whose new copy did not reach the disk.
     static bool refreshEverywhere(const QString& userConfigDir, const char* macroFilePath,
-                                  const QByteArray& macroIndex);
+                                  const QByteArray& macroIndex, QList<QByteArray>* stale = nullptr);
+    // The same for the given layer files only.
+    static bool refreshIn(const QList<QByteArray>& layerPaths, const char* macroFilePath,
+                          const QByteArray& macroIndex, QList<QByteArray>* stale = nullptr);
     static QByteArray tagOf(const QByteArray& macroIndex);
 };

@@ -74,6 +74,13 @@ QString DStoreRecoveryNotice::notSaved(const QString& fileName, const QString& r
     return message;
 }
 
+QString DStoreRecoveryNotice::macroCopyNotRenewed(const QString& macroName, const QString& layerPath)
+{
+    return QObject::tr("The macro %1 is saved, but %2 could not be changed and still holds the macro's earlier "
+                       "version; Write to Keyboard writes that earlier version")
+        .arg(macroName, layerPath);
+}
+
 QString DStoreRecoveryNotice::saveFailure(const QString& usual)
 {
     if (!COrvaneXML_LastWriteTooLarge())

@@ -24,6 +24,11 @@ public:
     // system's reason when there is one.
     static QString notSaved(const QString& fileName, const QString& reason = QString());
 
+    // That the macro `macroName` is saved in the macro file while the
+    // profile file `layerPath` still holds the copy from before, the one a
+    // write to the keyboard takes.
+    static QString macroCopyNotRenewed(const QString& macroName, const QString& layerPath);
+
     // Why a change was not saved, right after the store refused it: that the
     // file would have grown beyond what the store reads, when so, else
     // `usual`.

@@ -8,12 +8,14 @@
 // with the key entries that point at them, and each later edit of the
 // macro in the editor reaches them; a macro page left on show while the
 // macro editor deletes the bound macro and makes another under its index
-// binds nothing by itself.
+// binds nothing by itself; an edit the profile file cannot take is told,
+// and tried again when the keyboard is written.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
 #include "support/DialogAnswers.h"
 #include "support/KeyMapOnKeyboard.h"
 #include "support/LoadedDevicePage.h"
+#include "support/LockedFolder.h"
 #include "support/MacroEditorSupport.h"
 #include "support/OnboardDownloadRun.h"
 #include "support/SimulatorHarness.h"
@@ -23,6 +25,7 @@
 #include "app/DDataManager.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/reports/DMacroReportEncoder.h"
+#include "profiles/DStoreRecoveryNotice.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
@@ -32,9 +35,11 @@
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DMessageDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +98,13 @@ QByteArray macroFileHolding(const QTemporaryDir& dir, const std::list<macroEvent
     return made ? path : QByteArray();
 }
 
+// The store message a window shows; empty when it shows none.
+QString storeMessageOf(QWidget* window)
+{
+    auto* box = window->findChild<DMessageDialog*>(QStringLiteral("storeMessage"), Qt::FindDirectChildrenOnly);
+    return box && box->isVisible() ? box->text() : QString();
+}
+
 // A simulated keyboard of a model, the device page loaded for it and shown,
 // and the page's key tab; ready() says whether the keyboard is selected and
 // its profile files are open.
@@ -141,13 +153,16 @@ private:
         return macroPage;
     }
 
-    // The macro editor over the page, wired as the main window wires it.
-    static DMacroPage* openEditor(DDevicePage* page, const QByteArray& macros)
+    // The macro editor over the page, wired as the main window wires it;
+    // modal, as the main window shows it, when asked for.
+    static DMacroPage* openEditor(DDevicePage* page, const QByteArray& macros, bool modal = false)
     {
         auto* editor = new DMacroPage;
         connect(editor, &DMacroPage::sigMacroPageClose, page, &DDevicePage::onMacroPageClose);
         connect(editor, &DMacroPage::sigMacroListHaveChanged, page, &DDevicePage::sigMacroListHaveChangedSendToDevice);
         editor->setMacroFilePath(macros.constData());
+        if (modal)
+            editor->setWindowModality(Qt::ApplicationModal);
         editor->show();
         return editor;
     }
@@ -535,6 +550,62 @@ private slots:
 
         click("pushButton_Close");
         QTRY_VERIFY(editor.isNull());
+    }
+
+    // A bound macro edited while the keyboard's profile file cannot take the
+    // new copy (its folder refuses the write): the editor says so, naming
+    // the file, and the macro file keeps the edit. Download while the file
+    // still refuses says it again and the keyboard gets the copy the file
+    // holds; once the file takes writes again, Download renews the copy
+    // first and the keyboard gets the edited macro, with nothing to tell.
+    void macroEditTheProfileCannotTakeIsTold()
+    {
+        using namespace MacroEditorSupport;
+        using namespace StoreTestSupport;
+        QTemporaryDir dir;
+        const QByteArray macros = macroFileHolding(
+            dir, {macroEvent("1", "10", "key", "5", "B", "down"), macroEvent("1", "10", "key", "5", "B", "up")},
+            false);
+        QVERIFY(!macros.isEmpty());
+
+        KeyTab tab("OV68M");
+        QVERIFY(tab.ready());
+        auto [keyboard, page, keys] = std::tie(tab.keyboard, tab.page, tab.keys);
+        keyAMacroPicked(keys, 0);
+        QCOMPARE(tab.lastMessage(), QStringLiteral("Operate successful"));
+        const QByteArray earlier = streamOf(macros, "1");
+        const QString folder = DevicePageProbe(*page).profileFolder();
+        const QString told = DStoreRecoveryNotice::macroCopyNotRenewed(
+            QStringLiteral("One"), QDir::toNativeSeparators(folder + QStringLiteral("/appProfile_Default.xml")));
+
+        QPointer<DMacroPage> editor = openEditor(page.get(), macros, true);
+        QTRY_COMPARE(eventRowsOf(editor).size(), 2);
+        auto lock = std::make_unique<LockedFolder>(folder);
+        if (!lock->locked())
+            QSKIP("The file system here cannot refuse writes");
+        QTest::mouseClick(eventRowsOf(editor).at(1), Qt::LeftButton);
+        editor->findChild<QLineEdit*>(QStringLiteral("lineEdit_DelayNum"))->setText(QStringLiteral("77"));
+        editor->findChild<QAbstractButton*>(QStringLiteral("pushButton_ModifyMacro"))->click();
+        QCOMPARE(storedEvents(macros, "1").at(1), QStringLiteral("1/77/key/5/B/up"));
+        const QByteArray edited = streamOf(macros, "1");
+        QVERIFY(edited != earlier);
+        QTRY_VERIFY2(storeMessageOf(editor).endsWith(told), qPrintable(storeMessageOf(editor)));
+        editor->findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(editor.isNull());
+
+        keyboard->clearLog();
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
+        QVERIFY2(storeMessageOf(page.get()).endsWith(told), qPrintable(storeMessageOf(page.get())));
+        QCOMPARE(bytesOf(keyboard->macroSlot(0)).mid(8), earlier);
+        page->findChild<DMessageDialog*>(QStringLiteral("storeMessage"))->close();
+        QTRY_COMPARE(storeMessageOf(page.get()), QString());
+
+        lock.reset();
+        keyboard->clearLog();
+        QCOMPARE(OnboardDownloadRun::byButton(*page), QStringLiteral("Download config successful"));
+        QCOMPARE(bytesOf(keyboard->macroSlot(0)).mid(8), edited);
+        QCOMPARE(storeMessageOf(page.get()), QString());
+        QCOMPARE(streamOf(macros, "1"), edited);
     }
 
     // The key's macro deleted in the editor and a new one made there, which

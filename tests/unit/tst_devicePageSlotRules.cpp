@@ -1,16 +1,24 @@
 // The plain rules behind the device page's state, zoom, light, drag and
 // macro slots: battery view, zoom limits, key-press effects, the band of
 // the selection overlay, and the refresh of a profile's bound-macro copy.
+#include "support/LockedFolder.h"
 #include "support/StoreTestSupport.h"
 #include "support/TestMain.h"
 
 #include "core/DLightEffects.h"
 #include "profiles/DBoundMacroRefresh.h"
+#include "profiles/DProfileFileSet.h"
+#include "profiles/DStaleMacroCopies.h"
+#include "profiles/DStoreRecoveryNotice.h"
 #include "ui/mainwidget/devicePage/DChargingDisplay.h"
 #include "ui/mainwidget/devicePage/DDragRectangle.h"
 #include "ui/mainwidget/devicePage/DPictureZoom.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <memory>
 
 using namespace StoreTestSupport;
 
@@ -188,6 +196,71 @@ private slots:
         QVERIFY(COrvaneXML_ProFileMacroWithKeyInfoSelectAll(layer, "1", "3", "", &kept));
         QCOMPARE(describe(kept), describe(edited));
         QCOMPARE(DBoundMacroRefresh::tagOf("12"), QByteArray("Macro12"));
+    }
+
+    // An edited macro bound in the profiles of two keyboards, one of which
+    // cannot take the new copy (its folder refuses the write): the other is
+    // renewed, the refused file keeps its earlier copy and is named, and
+    // the macro file keeps the edit. Tried again once the folder takes
+    // writes, the copy is renewed and nothing is left to tell.
+    void boundMacroRefreshNamesTheFilesLeftOld()
+    {
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("UserConfig"));
+        const QString layerName = DProfileFileSet::layerFileName(DProfileFileSet::DefaultLayer);
+        const QString written = config + QStringLiteral("/OV68M/SERIAL1");
+        const QString refused = config + QStringLiteral("/OV84W/SERIAL2");
+        const QByteArray writtenLayer = QFile::encodeName(written + layerName);
+        const QByteArray refusedLayer = QFile::encodeName(refused + layerName);
+        const QByteArray macros = pathIn(dir, QStringLiteral("macro.xml"));
+        QVERIFY(COrvaneXML_CreateXMLFile(macros));
+        QVERIFY(COrvaneXML_CreateMacroXmlParentNode(macros, "3", "Three"));
+        QVERIFY(COrvaneXML_AddKeyOrMouseEventItem(macros, keyPress("1", "4", "A"), "3"));
+        for (const QByteArray& layer : {writtenLayer, refusedLayer}) {
+            QVERIFY(QDir().mkpath(QFileInfo(QFile::decodeName(layer)).absolutePath()));
+            QVERIFY(createLayerFile(layer, 1));
+            QVERIFY(COrvaneXML_AddProFileMacroWithKeyInfoItem(layer, "1", "5", "B", "1", "1", "1", "3"));
+            QVERIFY(COrvaneXML_AddProFileBindMacroItem(layer, "1", keyPress("1", "4", "A"), "3", "Macro3"));
+        }
+        const QStringList earlier = describe(keyPress("1", "4", "A"));
+        QVERIFY(COrvaneXML_AddKeyOrMouseEventItem(macros, keyPress("2", "6", "C"), "3"));
+        std::list<macroEventItem> edited;
+        QVERIFY(COrvaneXML_SelectAllKeyOrMouseEvent(macros, "3", &edited));
+        const auto copyIn = [](const QByteArray& layer) {
+            std::list<macroEventItem> copy;
+            COrvaneXML_ProFileMacroWithKeyInfoSelectAll(layer, "1", "3", "", &copy);
+            return describe(copy);
+        };
+
+        DStaleMacroCopies stale;
+        auto lock = std::make_unique<LockedFolder>(refused);
+        if (!lock->locked())
+            QSKIP("The file system here cannot refuse writes");
+        QList<QByteArray> left;
+        QVERIFY(!DBoundMacroRefresh::refreshEverywhere(config, macros, "3", &left));
+        QCOMPARE(left, QList<QByteArray>{refusedLayer});
+        QCOMPARE(copyIn(writtenLayer), describe(edited));
+        QCOMPARE(copyIn(refusedLayer), earlier);
+        const QString told = DStoreRecoveryNotice::macroCopyNotRenewed(
+            QStringLiteral("Three"), QDir::toNativeSeparators(QFile::decodeName(refusedLayer)));
+        QVERIFY(told.contains(QDir::toNativeSeparators(QFile::decodeName(refusedLayer))));
+        QCOMPARE(stale.renewEverywhere(config, macros, "3", QStringLiteral("Three")), QStringList{told});
+        // A write to the other keyboard tries nothing here; this one's
+        // tries again and tells again while the folder refuses.
+        QCOMPARE(stale.renewIn(written, macros), QStringList());
+        QCOMPARE(stale.renewIn(refused, macros), QStringList{told});
+        QCOMPARE(copyIn(refusedLayer), earlier);
+
+        lock.reset();
+        QCOMPARE(stale.renewIn(refused, macros), QStringList());
+        QCOMPARE(copyIn(refusedLayer), describe(edited));
+        QCOMPARE(stale.renewIn(refused, macros), QStringList());
+        std::list<macroEventItem> kept;
+        QVERIFY(COrvaneXML_SelectAllKeyOrMouseEvent(macros, "3", &kept));
+        QCOMPARE(describe(kept), describe(edited));
+        left << "not cleared";
+        QVERIFY(DBoundMacroRefresh::refreshEverywhere(config, macros, "3", &left));
+        QVERIFY(left.isEmpty());
     }
 };
 

@@ -19,7 +19,6 @@
 #include "hid/download/DOnboardDownload.h"
 #include "hid/reports/DLinkReports.h"
 #include "hid/reports/DMagneticReports.h"
-#include "profiles/DBoundMacroRefresh.h"
 #include "profiles/DProfileFileSet.h"
 #include "profiles/DStoreRecoveryNotice.h"
 #include "ui/mainwidget/devicePage/DChargingDisplay.h"
@@ -41,10 +40,12 @@
 #include "ui/widgets/DElidedComboItems.h"
 #include "ui/widgets/DHoverTipWatch.h"
 #include "ui/widgets/DShownTimer.h"
+#include "ui/widgets/DStoreMessage.h"
 #include "ui/widgets/DThemeIcons.h"
 #include "ui/widgets/DToolTipExplain.h"
 #include "ui/widgets/DUtf8LengthValidator.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDesktopServices>
@@ -1470,14 +1471,29 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
-    Q_UNUSED(strMacroName)
     char macroFile[DDataManager::kPathBufferSize] = {};
     DDataManager::getInstance()->copyMacroFilePath(macroFile);
     if (strMacroIndex.isEmpty())
         return;
-    if (!DBoundMacroRefresh::refreshEverywhere(DDataManager::getInstance()->userConfigDir(), macroFile,
-                                               strMacroIndex.toLatin1()))
-        qCWarning(lcStore) << "The copies of macro" << strMacroIndex << "bound to keys could not all be refreshed";
+    const QStringList stale = m_staleMacroCopies.renewEverywhere(
+        DDataManager::getInstance()->userConfigDir(), macroFile, strMacroIndex.toLatin1(),
+        strMacroName.isEmpty() ? strMacroIndex : strMacroName);
+    if (stale.isEmpty())
+        return;
+    qCWarning(lcStore) << "The copies of macro" << strMacroIndex << "bound to keys could not all be refreshed";
+    // Over the macro editor, where the change was made: it holds the main
+    // window until it is closed, and a message behind it could not be
+    // closed meanwhile.
+    QWidget* modal = QApplication::activeModalWidget();
+    tellStaleMacroCopies(modal ? modal : this, stale);
+}
+
+void DDevicePage::tellStaleMacroCopies(QWidget* over, const QStringList& stale)
+{
+    // The store's own note of the refused write says why (a full disk, a
+    // read-only folder); in the same message, not later on another window.
+    DStoreMessage::showRecoveryNotes(over);
+    DStoreMessage::show(over, stale.join(QStringLiteral("\n\n")));
 }
 
 void DDevicePage::onMacroDialogClicked()
@@ -1565,6 +1581,13 @@ void DDevicePage::onTheKeyboardIntoDownloading()
         usages << (cap ? cap->getKeyDec() : 0);
     char seniorKeyPath[256] = {};
     data->copySeniorKeyFilePath(seniorKeyPath);
+    // The keyboard gets the profile's copies of its macros: one an edit
+    // could not renew is tried again, and what stays old is said.
+    char macroFile[DDataManager::kPathBufferSize] = {};
+    data->copyMacroFilePath(macroFile);
+    const QStringList stale = m_staleMacroCopies.renewIn(m_profileFolder, macroFile);
+    if (!stale.isEmpty())
+        tellStaleMacroCopies(this, stale);
     m_onboardDownload->setHidInterface(m_currentHidInterface);
     m_onboardDownload->setKeyboard(shownKeyboardPath(), shownKeyboardName());
     m_onboardDownload->start(m_profileFolder, usages, data->isMagneticKeyboard(), QByteArray(seniorKeyPath));

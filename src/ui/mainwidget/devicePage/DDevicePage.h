@@ -4,6 +4,7 @@
 #include "core/hidStructInfoAll.h"
 #include "devices/DDeviceListLoader.h"
 #include "profiles/DProfileOperations.h"
+#include "profiles/DStaleMacroCopies.h"
 #include "sdk/include/orvanesdk_xml.h"
 
 #include <array>
@@ -321,6 +322,9 @@ private:
     void showRecoveryNotes();
     // A message about the keyboard's files, shown whole until closed.
     void showStoreMessage(const QString& text);
+    // Which profile files still hold a macro's earlier copy, over the
+    // window `over`.
+    void tellStaleMacroCopies(QWidget* over, const QStringList& stale);
     // Opens the profile set once the selected keyboard's link has its
     // serial number, after a load that had to go on without it.
     void retryPendingProfileLoad();
@@ -420,6 +424,8 @@ private:
     int m_profileIndex = 1;
     hidStructInfoAll m_currentDeviceInfo;
     QString m_profileFolder;
+    // Profile files whose copy of an edited macro is still the earlier one.
+    DStaleMacroCopies m_staleMacroCopies;
     int m_currentLayer = 0;
     QString m_currentSN;
     // The selected keyboard left for its bootloader: when a keyboard of its
