@@ -1,10 +1,10 @@
 #include "app/DKeyFunctionRange.h"
 
+#include "app/DWarningOnce.h"
 #include "app/logCategories.h"
 #include "core/DFixedText.h"
 #include "core/DKeyFunctionType.h"
 
-#include <QDebug>
 #include <algorithm>
 #include <iterator>
 
@@ -121,10 +121,10 @@ QString describe(const keyOperateInfo& record)
 
 void log(const keyOperateInfo& record, const char* file, const QString& what)
 {
-    qCWarning(lcStore).noquote() << QStringLiteral("%1: key %2 (%3): %4")
-                                        .arg(QString::fromLocal8Bit(file ? file : "profile"),
-                                             QString::fromLatin1(DFixedText::bytes(record.keyCode)), describe(record),
-                                             what);
+    DWarningOnce::warn(lcStore,
+                       QStringLiteral("%1: key %2 (%3): %4")
+                           .arg(QString::fromLocal8Bit(file ? file : "profile"),
+                                QString::fromLatin1(DFixedText::bytes(record.keyCode)), describe(record), what));
 }
 
 template<std::size_t N>

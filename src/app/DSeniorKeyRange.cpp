@@ -1,9 +1,9 @@
 #include "app/DSeniorKeyRange.h"
 
+#include "app/DWarningOnce.h"
 #include "app/logCategories.h"
 #include "core/DFixedText.h"
 
-#include <QDebug>
 #include <algorithm>
 #include <cstring>
 
@@ -27,10 +27,10 @@ bool byteNumber(const QByteArray& text, int* value)
 
 void log(const seniorKeyInfoStu& record, const char* file, const QString& what)
 {
-    qCWarning(lcStore).noquote() << QStringLiteral("%1: advanced key %2: %3")
-                                        .arg(QString::fromLocal8Bit(file ? file : "advanced-key file"))
-                                        .arg(record.index)
-                                        .arg(what);
+    DWarningOnce::warn(lcStore, QStringLiteral("%1: advanced key %2: %3")
+                                    .arg(QString::fromLocal8Bit(file ? file : "advanced-key file"))
+                                    .arg(record.index)
+                                    .arg(what));
 }
 
 void bringIn(int* value, int within, const QString& name, const seniorKeyInfoStu& record, const char* file)

@@ -1,10 +1,10 @@
 #include "profiles/DLightRecordRange.h"
 
+#include "app/DWarningOnce.h"
 #include "app/logCategories.h"
 #include "core/DLightEffects.h"
 #include "profiles/DDefaultLightRecord.h"
 
-#include <QDebug>
 #include <algorithm>
 
 namespace {
@@ -26,14 +26,14 @@ void bringIn(int* value, int within, const char* name, const colorInfoData& reco
 {
     if (*value == within)
         return;
-    qCWarning(lcLighting).noquote() << QStringLiteral("%1: light setting of part %2, effect %3: %4 %5 is out of range, "
-                                                      "%6 is used")
-                                           .arg(QString::fromLocal8Bit(file ? file : "profile"))
-                                           .arg(record.lightPart)
-                                           .arg(record.ledType)
-                                           .arg(QLatin1String(name))
-                                           .arg(*value)
-                                           .arg(within);
+    DWarningOnce::warn(lcLighting, QStringLiteral("%1: light setting of part %2, effect %3: %4 %5 is out of range, "
+                                                  "%6 is used")
+                                       .arg(QString::fromLocal8Bit(file ? file : "profile"))
+                                       .arg(record.lightPart)
+                                       .arg(record.ledType)
+                                       .arg(QLatin1String(name))
+                                       .arg(*value)
+                                       .arg(within));
     *value = within;
 }
 
@@ -69,10 +69,10 @@ int DLightRecordRange::offeredEffect(int part, int effect, const lightModeListIn
     if (part == DLightEffects::kKeyboardPart
         && (effect == DLightEffects::kCustom || effect == DLightEffects::kMusicalRhythm))
         return effect;
-    qCWarning(lcLighting).noquote() << QStringLiteral("%1: light effect %2 of part %3 is not one the keyboard offers, "
-                                                      "none is shown or sent")
-                                           .arg(QString::fromLocal8Bit(file ? file : "profile"))
-                                           .arg(effect)
-                                           .arg(part);
+    DWarningOnce::warn(lcLighting, QStringLiteral("%1: light effect %2 of part %3 is not one the keyboard offers, "
+                                                  "none is shown or sent")
+                                       .arg(QString::fromLocal8Bit(file ? file : "profile"))
+                                       .arg(effect)
+                                       .arg(part));
     return -1;
 }
