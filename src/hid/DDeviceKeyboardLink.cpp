@@ -8,6 +8,7 @@
 #include "hid/DDeviceHidCmdSend.h"
 #include "hid/DInputReportReader.h"
 #include "hid/DStoreWriteThrottle.h"
+#include "hid/DTakenKeyLocks.h"
 #include "hid/DXmlLinkProfileStore.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/reports/DMagneticReports.h"
@@ -83,15 +84,20 @@ void DDeviceKeyboardLink::setProfilePath(const char* path)
     qstrncpy(m_linkProfilePath, path ? path : "", sizeof m_linkProfilePath);
 }
 
-void DDeviceKeyboardLink::setSleepTimesProfile(const QByteArray& path, int index)
+void DDeviceKeyboardLink::setKeyboardSettingsProfile(const QByteArray& path, int index)
 {
-    m_sleepTimesPlace = std::make_pair(path, index);
+    m_keyboardSettingsPlace = std::make_pair(path, index);
 }
 
-std::pair<QByteArray, int> DDeviceKeyboardLink::sleepTimesProfile() const
+void DDeviceKeyboardLink::setTakenLocks(std::shared_ptr<const DTakenKeyLocks> locks)
 {
-    if (!m_sleepTimesPlace.first.isEmpty())
-        return m_sleepTimesPlace;
+    m_takenLocks = std::move(locks);
+}
+
+std::pair<QByteArray, int> DDeviceKeyboardLink::keyboardSettingsProfile() const
+{
+    if (!m_keyboardSettingsPlace.first.isEmpty())
+        return m_keyboardSettingsPlace;
     return std::make_pair(QByteArray(m_linkProfilePath), m_linkProfileIndex);
 }
 
@@ -145,7 +151,7 @@ void DDeviceKeyboardLink::checkSleepTime()
     // The page may switch layer or profile before the keyboard answers:
     // what it reports belongs to the profile it was asked for, and the other
     // layer's or profile's file is left as it was.
-    m_sleepTimesProfile = sleepTimesProfile();
+    m_sleepTimesProfile = keyboardSettingsProfile();
     m_cmdSend->checkSleepTime();
 }
 
@@ -410,7 +416,7 @@ void DDeviceKeyboardLink::handleSleepTimes(const uchar* report)
     m_prohibitSleep = times.prohibit;
     // Unasked (the keyboard changed them itself), they go where the current
     // profile keeps them.
-    const std::pair<QByteArray, int> asked = m_sleepTimesProfile.value_or(sleepTimesProfile());
+    const std::pair<QByteArray, int> asked = m_sleepTimesProfile.value_or(keyboardSettingsProfile());
     m_sleepTimesProfile.reset();
     const QByteArray path = asked.first;
     const int profileIndex = asked.second;
@@ -486,9 +492,11 @@ void DDeviceKeyboardLink::handleKeyReport(const uchar* report)
     for (const DKeyReportEcho::KeyChange& change : m_keyEcho.takeReport(keys))
         onKeyPressOrRelease(kKeyReport, -1, change.usage, change.pressed ? 1 : 0);
     if (m_lockArmed) {
-        functionLockInfo locks{};
-        DXmlLinkProfileStore::lockInfo(m_linkProfilePath, m_linkProfileIndex, &locks);
-        m_keyEcho.applyLocks(locks);
+        // The locks the keyboard holds, which are the keyboard's whichever
+        // layer is shown, and which its profile may have failed to keep.
+        const std::pair<QByteArray, int> place = keyboardSettingsProfile();
+        m_keyEcho.applyLocks(m_takenLocks ? m_takenLocks->held(place.first, place.second)
+                                          : DTakenKeyLocks::stored(place.first, place.second));
     }
     if (m_cmdSend)
         m_cmdSend->writeKeyboardReport(m_keyEcho.echoReport().data());

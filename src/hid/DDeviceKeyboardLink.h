@@ -11,11 +11,13 @@
 #include <QPair>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
 class DDeviceHidCmdSend;
 class DStoreWriteThrottle;
+class DTakenKeyLocks;
 class MainHidInterFace;
 
 // One present keyboard: its I/O thread and command builder, its serial
@@ -44,10 +46,13 @@ public:
     void setProfilePath(const char* path);
     int profileIndex() const { return m_linkProfileIndex; }
     const char* profilePath() const { return m_linkProfilePath; }
-    // Where the keyboard's sleep times are kept: while another key layer's
-    // file is in use, a profile of the default layer's file. Empty: the
-    // profile above.
-    void setSleepTimesProfile(const QByteArray& path, int index);
+    // Where the keyboard's own settings (sleep times, Win Lock keys) are
+    // kept: while another key layer's file is in use, a profile of the
+    // default layer's file. Empty: the profile above.
+    void setKeyboardSettingsProfile(const QByteArray& path, int index);
+    // The Win Lock keys the keyboard took, shared with the page that sends
+    // them; without it the filter reads what the profile holds.
+    void setTakenLocks(std::shared_ptr<const DTakenKeyLocks> locks);
     void setLightInfoSaved(bool saved) { m_lightInfoSaved = saved; }
     bool lightInfoSaved() const { return m_lightInfoSaved; }
 
@@ -137,7 +142,7 @@ private:
     void runPcKeyFunction(const uchar* report);
     bool isMagneticModel() const;
     bool hasKeyboardModes() const;
-    std::pair<QByteArray, int> sleepTimesProfile() const;
+    std::pair<QByteArray, int> keyboardSettingsProfile() const;
 
     hidStructInfoAll m_hidInfo;
     QString m_strCurrentHidName;
@@ -145,7 +150,8 @@ private:
     DDeviceHidCmdSend* m_cmdSend = nullptr;
     char m_linkProfilePath[kProfilePathSize] = {};
     int m_linkProfileIndex = 1;
-    std::pair<QByteArray, int> m_sleepTimesPlace;
+    std::pair<QByteArray, int> m_keyboardSettingsPlace;
+    std::shared_ptr<const DTakenKeyLocks> m_takenLocks;
     // The profile the sleep times asked for belong to, until they come.
     std::optional<std::pair<QByteArray, int>> m_sleepTimesProfile;
     bool m_linkReady = false;

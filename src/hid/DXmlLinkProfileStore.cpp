@@ -41,8 +41,3 @@ bool DXmlLinkProfileStore::keyFunction(const char* path, int profileIndex, int u
 {
     return COrvaneXML_SelectProFileKeyOperateInfo(path, decimal(profileIndex), decimal(usage), info);
 }
-
-bool DXmlLinkProfileStore::lockInfo(const char* path, int profileIndex, functionLockInfo* info)
-{
-    return COrvaneXML_GetProFileFunctionInfo(path, decimal(profileIndex), info);
-}

@@ -16,5 +16,4 @@ public:
     static bool saveSleepTimes(const char* path, int profileIndex, int lightSeconds, int keyboardMinutes);
     // Leaves `info` as the caller preset it when the key has no function.
     static bool keyFunction(const char* path, int profileIndex, int usage, keyOperateInfo* info);
-    static bool lockInfo(const char* path, int profileIndex, functionLockInfo* info);
 };

@@ -68,7 +68,7 @@ int DProfileFileSet::ensureListedCurrent(const char* layerPath)
     return first;
 }
 
-DProfileFileSet::Place DProfileFileSet::sleepTimesPlace(const QByteArray& layerPath, int profileIndex)
+DProfileFileSet::Place DProfileFileSet::keyboardSettingsPlace(const QByteArray& layerPath, int profileIndex)
 {
     const QByteArray fnFile = QFile::encodeName(layerFileName(FnLayer));
     if (!layerPath.endsWith(fnFile))

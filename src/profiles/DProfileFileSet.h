@@ -48,10 +48,11 @@ public:
         QByteArray path;
         int index = 0;
     };
-    // Sleep times are the keyboard's, not a key layer's: whichever layer's
-    // file the page works on, they are kept with the default layer's
-    // current profile, so that both layers show and change one copy.
-    static Place sleepTimesPlace(const QByteArray& layerPath, int profileIndex);
+    // Sleep times and the keys the Win Lock disables are the keyboard's,
+    // not a key layer's: whichever layer's file the page works on, they are
+    // kept with the default layer's current profile, so that both layers
+    // show and change one copy.
+    static Place keyboardSettingsPlace(const QByteArray& layerPath, int profileIndex);
 
 private:
     bool prepareLayerFile(const QByteArray& path, int layer, const DProfileLightDefaults& defaults) const;

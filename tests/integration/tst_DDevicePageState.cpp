@@ -9,6 +9,7 @@
 #include "support/InstalledHookSource.h"
 #include "support/LoadedDevicePage.h"
 #include "support/LockedFolder.h"
+#include "support/ReportBytes.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
@@ -69,6 +70,44 @@ void sendState(DDevicePage& page, SimulatorHarness& sim, const std::shared_ptr<S
                       &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
     keyboard->sendStateReport();
     QVERIFY(passed.wait(kLoadTimeoutMs));
+}
+
+// The keyboard arms its lock filter and sends `keys`: the 8-byte report the
+// page's link echoes back.
+QByteArray echoWithTheFilterArmed(DDevicePage& page, SimulatorHarness& sim,
+                                  const std::shared_ptr<SimulatedKeyboard>& keyboard,
+                                  const std::array<uint8_t, 8>& keys)
+{
+    SimulatedKeyboard::StateReport state = keyboard->state();
+    state.lockArmed = 1;
+    keyboard->setState(state);
+    QSignalSpy armed(page.deviceLinkMap().value(pathOf(sim, keyboard)),
+                     &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+    keyboard->sendStateReport();
+    if (!armed.wait(kLoadTimeoutMs))
+        return "the state report did not arrive";
+    const auto echoes = [&keyboard] {
+        return ReportBytes::receivedBytesWhere(*keyboard,
+                                               [](const SimulatedKeyboard::Report& r) { return r[1] == 0x03; });
+    };
+    const int before = echoes().size();
+    keyboard->sendKeyReport(keys);
+    if (!QTest::qWaitFor([&] { return echoes().size() > before; }, kLoadTimeoutMs))
+        return "no echo";
+    return echoes().last().mid(6, 8);
+}
+
+// A profile's locks in the order of the wire: Windows keys, Shift+Tab,
+// Alt+F4, Alt+Tab.
+QByteArray storedLocks(const QByteArray& path, const QByteArray& index)
+{
+    functionLockInfo locks;
+    std::memset(&locks, 0, sizeof locks);
+    COrvaneXML_GetProFileFunctionInfo(path.constData(), index.constData(), &locks);
+    QByteArray flags;
+    for (const char* flag : {locks.windowsKey, locks.shiftTab, locks.altF4, locks.altTab})
+        flags.append(char(QByteArray(flag).trimmed().toInt()));
+    return flags;
 }
 
 void holdSleepTimes(SimulatedKeyboard& keyboard, int lightSeconds, int keyboardMinutes)
@@ -394,6 +433,61 @@ private slots:
         QCOMPARE(fields(), (QStringList{"75", "20"}));
     }
 
+    // Likewise the keyboard has one set of Win Lock keys: the FN layer shows
+    // the ones it holds, what is set there is where the default layer reads
+    // it, and the keyboard's key reports are filtered by them on either
+    // layer.
+    void lockOptionsOnTheFnLayer()
+    {
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV82");
+        std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        const QByteArray defaultLayer(page->profilePath());
+        const QByteArray defaultIndex = QByteArray::number(page->profileIndex());
+        sleepTimeInfo loaded{-1, -1};
+        QTRY_VERIFY_WITH_TIMEOUT(COrvaneXML_GetProFileIntoSleepTimeInfo(defaultLayer, defaultIndex, &loaded),
+                                 kLoadTimeoutMs);
+        page->show();
+        DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
+        DPerformancePage* performance = DevicePageProbe(*page).performancePage();
+        auto* winKey = child<QCheckBox>(*performance, "checkBox_disableWindowsKey");
+        auto* altTab = child<QCheckBox>(*performance, "checkBox_disableALT_TAB");
+        QVERIFY(winKey && altTab);
+        const auto click = [&](QCheckBox* box) {
+            const int sentBefore = keyboard->receivedCount(0x13);
+            box->click();
+            QTRY_COMPARE_WITH_TIMEOUT(keyboard->receivedCount(0x13), sentBefore + 1, kLoadTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(page->findChildren<DCommandWriteWatch*>().isEmpty(), kLoadTimeoutMs);
+        };
+        child<QToolButton>(*page, "toolButton_Performance")->click();
+        click(winKey);
+        QCOMPARE(storedLocks(defaultLayer, defaultIndex), QByteArray("\x01\x00\x00\x00", 4));
+
+        child<QToolButton>(*page, "toolButton_CustomKey")->click();
+        child<QPushButton>(*keys, "pushButton_FnLayer")->click();
+        const QByteArray fnLayer(page->profilePath());
+        const QByteArray fnIndex = QByteArray::number(page->profileIndex());
+        QVERIFY(fnLayer.endsWith("/appProfile_FN.xml"));
+        child<QToolButton>(*page, "toolButton_Performance")->click();
+        QVERIFY(winKey->isChecked());
+        QVERIFY(!altTab->isChecked());
+        QCOMPARE(echoWithTheFilterArmed(*page, sim, keyboard, {0x08, 0, 5, 0, 0, 0, 0, 0}),
+                 QByteArray("\0\0\x05\0\0\0\0\0", 8));
+
+        click(altTab);
+        QCOMPARE(keyboard->lockFlags(), (std::array<uint8_t, 4>{1, 0, 0, 1}));
+        QCOMPARE(storedLocks(defaultLayer, defaultIndex), QByteArray("\x01\x00\x00\x01", 4));
+        QCOMPARE(storedLocks(fnLayer, fnIndex), QByteArray(4, '\0'));
+        QVERIFY(winKey->isChecked() && altTab->isChecked());
+
+        child<QToolButton>(*page, "toolButton_CustomKey")->click();
+        child<QPushButton>(*keys, "pushButton_DefaultLayer")->click();
+        QCOMPARE(QByteArray(page->profilePath()), defaultLayer);
+        child<QToolButton>(*page, "toolButton_Performance")->click();
+        QVERIFY(winKey->isChecked() && altTab->isChecked());
+    }
+
     void prohibitSleepKeptAfterAcknowledgement()
     {
         SimulatorHarness sim;
@@ -442,16 +536,7 @@ private slots:
         page->show();
         DevicePageProbe(*page).performancePage()->show();
         auto* check = DevicePageProbe(*page).performancePage()->findChild<QCheckBox*>(box);
-        // The profile's locks in the order of the wire.
-        const auto stored = [this] {
-            functionLockInfo locks;
-            std::memset(&locks, 0, sizeof locks);
-            COrvaneXML_GetProFileFunctionInfo(m_layer.constData(), "1", &locks);
-            QByteArray flags;
-            for (const char* flag : {locks.windowsKey, locks.shiftTab, locks.altF4, locks.altTab})
-                flags.append(char(QByteArray(flag).trimmed().toInt()));
-            return flags;
-        };
+        const auto stored = [this] { return storedLocks(m_layer, "1"); };
         const auto held = [&keyboard] {
             const std::array<uint8_t, 4> flags = keyboard->lockFlags();
             return QByteArray(reinterpret_cast<const char*>(flags.data()), 4);
@@ -562,6 +647,9 @@ private slots:
         child<QToolButton>(*page, "toolButton_CustomKey")->click();
         child<QToolButton>(*page, "toolButton_Performance")->click();
         QVERIFY(check->isChecked());
+        // The keyboard's key reports are filtered as it holds the locks too.
+        QCOMPARE(echoWithTheFilterArmed(*page, sim, keyboard, {0x08, 0, 5, 0, 0, 0, 0, 0}),
+                 QByteArray("\0\0\x05\0\0\0\0\0", 8));
     }
 
     // Sleep times a keyboard tells after the performance page was filled

@@ -15,6 +15,7 @@
 #include "hid/DCommandWriteWatch.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/DPendingAnswer.h"
+#include "hid/DTakenKeyLocks.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/download/DOnboardDownload.h"
 #include "hid/reports/DLinkReports.h"
@@ -75,6 +76,7 @@ QPoint tipBubbleCorner(const QWidget* button)
 DDevicePage::DDevicePage(QWidget* parent)
     : QWidget(parent)
     , m_ui(new Ui::DDevicePage)
+    , m_takenLocks(std::make_shared<DTakenKeyLocks>())
 {
     m_ui->setupUi(this);
     // The list's theme colour is translucent while a background image is in
@@ -342,6 +344,7 @@ bool DDevicePage::createPerformancePage()
     if (m_performancePage)
         return false;
     m_performancePage = new DPerformancePage(panel()->page_Performance);
+    m_performancePage->setTakenLocks(m_takenLocks);
     panel()->page_Performance->layout()->addWidget(m_performancePage);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
             &DDevicePage::onResetoreCurrentProfile);
@@ -702,6 +705,7 @@ void DDevicePage::openDeviceLink(hidStructInfoAll info, const std::function<void
 {
     auto* link = new DDeviceKeyboardLink(nullptr);
     link->setKeyAnswersShown(false);
+    link->setTakenLocks(m_takenLocks);
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
@@ -987,8 +991,8 @@ void DDevicePage::setCurrentProfile(int index, const char* path)
     if (m_currentLink) {
         m_currentLink->setProfileIndex(m_profileIndex);
         m_currentLink->setProfilePath(m_profilePath);
-        const DProfileFileSet::Place sleepTimes = DProfileFileSet::sleepTimesPlace(m_profilePath, m_profileIndex);
-        m_currentLink->setSleepTimesProfile(sleepTimes.path, sleepTimes.index);
+        const DProfileFileSet::Place kept = DProfileFileSet::keyboardSettingsPlace(m_profilePath, m_profileIndex);
+        m_currentLink->setKeyboardSettingsProfile(kept.path, kept.index);
     }
 }
 
@@ -1209,7 +1213,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleep, int keyboardSleep,
         showTip(QObject::tr("Sleep time set failed"));
         return;
     }
-    const DProfileFileSet::Place kept = DProfileFileSet::sleepTimesPlace(m_profilePath, m_profileIndex);
+    const DProfileFileSet::Place kept = DProfileFileSet::keyboardSettingsPlace(m_profilePath, m_profileIndex);
     const SleepTimes times{link,      lightSleep, keyboardSleep,       prohibitSleep,
                            kept.path, kept.index, shownKeyboardPath(), shownKeyboardName()};
     // One sleep-time report at a time, so an acknowledgement always belongs
@@ -1275,20 +1279,20 @@ void DDevicePage::onLockWinKeyAbout(int winKey, int shiftTab, int altTab, int al
     // profile may fail to keep, now or when the file is written later. Each
     // report carries every box, so they are shown again only when the last
     // one sent is settled: an earlier one's outcome would clear a later click.
-    const QByteArray profilePath(m_profilePath);
-    const int profileIndex = m_profileIndex;
+    // Kept with the keyboard's other settings, whichever layer is shown.
+    const DProfileFileSet::Place kept = DProfileFileSet::keyboardSettingsPlace(m_profilePath, m_profileIndex);
     const QString keyboardPath = shownKeyboardPath();
     const QString keyboardName = shownKeyboardName();
     ++m_lockWritesPending;
     const auto settle = [=](bool taken) {
         --m_lockWritesPending;
         if (taken) {
-            performancePage()->keepTakenLocks(profilePath.constData(), profileIndex, winKey, shiftTab, altTab, altF4);
-            if (!DPerformancePage::storeLockOptions(profilePath.constData(), profileIndex, winKey, shiftTab, altTab,
+            m_takenLocks->keep(kept.path, kept.index, winKey, shiftTab, altTab, altF4);
+            if (!DPerformancePage::storeLockOptions(kept.path.constData(), kept.index, winKey, shiftTab, altTab,
                                                     altF4)) {
                 // Told as a save the store failed later would be.
                 showStoreMessage(DStoreRecoveryNotice::saveFailure(
-                    DStoreRecoveryNotice::notSaved(QFileInfo(QFile::decodeName(profilePath)).fileName())));
+                    DStoreRecoveryNotice::notSaved(QFileInfo(QFile::decodeName(kept.path)).fileName())));
             }
         } else {
             showTip(DKeyboardResultText::of(QObject::tr("Operate failed"), keyboardPath, keyboardName,

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QList>
@@ -30,6 +31,7 @@ class DLightsConfigPage;
 class DOnboardDownload;
 class DPendingAnswer;
 class DPerformancePage;
+class DTakenKeyLocks;
 class DShownTimer;
 class DReportFrame;
 class DTriggerSettingPage;
@@ -460,6 +462,9 @@ private:
     DDeviceListItem* m_selectedRow = nullptr;
     DDeviceKeyboardLink* m_currentLink = nullptr;
     MainHidInterFace* m_currentHidInterface = nullptr;
+    // The Win Lock keys each keyboard took, which the performance page
+    // shows and the links filter by; kept past a keyboard's link.
+    std::shared_ptr<DTakenKeyLocks> m_takenLocks;
     // The keyboard the trigger page shows its travel for while it is shown.
     QPointer<MainHidInterFace> m_travelDisplayKeyboard;
     int m_linkCounter = 0;

@@ -2,6 +2,7 @@
 #include "ui_DPerformancePage.h"
 
 #include "app/DDataManager.h"
+#include "hid/DTakenKeyLocks.h"
 #include "platform/include/KeyboardSettingsLauncher.h"
 #include "profiles/DProfileFileSet.h"
 #include "sdk/include/orvanesdk_xml.h"
@@ -10,7 +11,7 @@
 #include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DSleepTimeValidator.h"
 
-#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -24,12 +25,6 @@ const char* flagText(bool on)
 bool storedFlag(const char* field)
 {
     return QByteArray(field).trimmed().toInt() != 0;
-}
-
-void fillFlag(char (&field)[8])
-{
-    std::memset(field, 0, sizeof field);
-    field[0] = '0';
 }
 
 } // namespace
@@ -59,36 +54,22 @@ bool DPerformancePage::offersProhibitSleep(const QString& modelCode)
     return model && model->prohibitSleep;
 }
 
-QByteArray DPerformancePage::profileIndexText() const
-{
-    return QByteArray::number(m_profile.index());
-}
-
 void DPerformancePage::retranslate()
 {
     m_ui->retranslateUi(this);
     loadPerformanceSettings();
 }
 
-void DPerformancePage::keepTakenLocks(const char* path, int index, bool winKey, bool shiftTab, bool altTab, bool altF4)
+void DPerformancePage::setTakenLocks(std::shared_ptr<const DTakenKeyLocks> locks)
 {
-    m_takenLocks[std::make_pair(QByteArray(path), index)] = {winKey, shiftTab, altTab, altF4};
+    m_takenLocks = std::move(locks);
 }
 
 void DPerformancePage::loadLockOptions()
 {
-    const auto taken = m_takenLocks.find(std::make_pair(QByteArray(m_profile.path()), m_profile.index()));
-    if (taken != m_takenLocks.end()) {
-        const std::array<bool, 4>& flags = taken->second;
-        showLockOptions(flags[0], flags[1], flags[2], flags[3]);
-        return;
-    }
-    functionLockInfo locks;
-    fillFlag(locks.altTab);
-    fillFlag(locks.altF4);
-    fillFlag(locks.shiftTab);
-    fillFlag(locks.windowsKey);
-    COrvaneXML_GetProFileFunctionInfo(m_profile.path(), profileIndexText().constData(), &locks);
+    const DProfileFileSet::Place kept = DProfileFileSet::keyboardSettingsPlace(m_profile.path(), m_profile.index());
+    const functionLockInfo locks
+        = m_takenLocks ? m_takenLocks->held(kept.path, kept.index) : DTakenKeyLocks::stored(kept.path, kept.index);
     showLockOptions(storedFlag(locks.windowsKey), storedFlag(locks.shiftTab), storedFlag(locks.altTab),
                     storedFlag(locks.altF4));
 }
@@ -116,7 +97,7 @@ void DPerformancePage::loadPerformanceSettings()
     loadLockOptions();
 
     sleepTimeInfo sleep{DSleepTimeCheck::kDefaultLightSeconds, DSleepTimeCheck::kDefaultKeyboardMinutes};
-    const DProfileFileSet::Place kept = DProfileFileSet::sleepTimesPlace(m_profile.path(), m_profile.index());
+    const DProfileFileSet::Place kept = DProfileFileSet::keyboardSettingsPlace(m_profile.path(), m_profile.index());
     COrvaneXML_GetProFileIntoSleepTimeInfo(kept.path.constData(), QByteArray::number(kept.index).constData(), &sleep);
     m_ui->lineEdit_LightSleep->setText(QString::number(sleep.lightSleepSeconds));
     m_ui->lineEdit_KeyboardSleep->setText(QString::number(sleep.keyboardSleepMinutes));

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
-#include <map>
-#include <utility>
+#include <memory>
+
+class DTakenKeyLocks;
 
 namespace Ui {
 class DPerformancePage;
@@ -39,13 +39,13 @@ public:
 
     // Fills the page from the current profile and the keyboard's state.
     void loadPerformanceSettings();
-    // Only the lock boxes: what the keyboard took for the current profile,
-    // else what the profile holds.
+    // Only the lock boxes, as the keyboard holds them: they are the
+    // keyboard's, kept with the default layer's current profile whichever
+    // layer is shown.
     void loadLockOptions();
-    // Lock options a keyboard took for a profile. Its file is written later
-    // and may fail to keep them; the keyboard holds them all the same, so
-    // the boxes show them whenever that profile is shown again.
-    void keepTakenLocks(const char* path, int index, bool winKey, bool shiftTab, bool altTab, bool altF4);
+    // What the keyboard took, shared with the device page that sends them;
+    // without it the boxes show what the profile holds.
+    void setTakenLocks(std::shared_ptr<const DTakenKeyLocks> locks);
     // Stores lock options (on or off each) in a profile as the boxes read them.
     static bool storeLockOptions(const char* path, int index, int winKey, int shiftTab, int altTab, int altF4);
 
@@ -71,10 +71,8 @@ private:
     // The lock boxes as given.
     void showLockOptions(bool winKey, bool shiftTab, bool altTab, bool altF4);
     void saveWinLockOptions();
-    QByteArray profileIndexText() const;
 
     Ui::DPerformancePage* m_ui = nullptr;
     DProfileSelection m_profile;
-    // By profile file and index: Windows key, Shift+Tab, Alt+Tab, Alt+F4.
-    std::map<std::pair<QByteArray, int>, std::array<bool, 4>> m_takenLocks;
+    std::shared_ptr<const DTakenKeyLocks> m_takenLocks;
 };
