@@ -1,6 +1,7 @@
 #include "support/ProgramRunner.h"
 #include "support/TestMain.h"
 
+#include <QDeadlineTimer>
 #include <QSettings>
 
 // What the program writes into a fresh user settings file, and that a later
@@ -17,6 +18,23 @@ private:
     QString userFile() const { return m_env.appDataDir() + QStringLiteral("/UserConfig/OrvaneConfig.ini"); }
 
     QVariant stored(const QString& key) const { return QSettings(userFile(), QSettings::IniFormat).value(key); }
+
+    // Waits until the file holds `value` under `key`. Empty when it does;
+    // otherwise what the file holds and all the program said, so a failure
+    // on a machine that cannot be watched still tells why.
+    QByteArray waitForStored(ProgramRunner& runner, const QString& key, const QString& value) const
+    {
+        QDeadlineTimer patience(ProgramRunner::kPatienceMs);
+        while (stored(key).toString() != value) {
+            if (runner.process().state() == QProcess::NotRunning || patience.hasExpired()) {
+                const char* why = runner.process().state() == QProcess::NotRunning ? "the program ended" : "timed out";
+                return key.toUtf8() + " holds \"" + stored(key).toString().toUtf8() + "\", not \"" + value.toUtf8()
+                    + "\" (" + why + "); the program said:\n" + runner.output();
+            }
+            QTest::qWait(50);
+        }
+        return QByteArray();
+    }
 
     // Ends the instance the way a log-out does, so the next start finds the
     // leftovers of a process that never cleaned up.
@@ -44,8 +62,10 @@ private slots:
             first.captureOutput();
             first.start({}, &english);
             QVERIFY2(first.waitForMainWindow(), first.output().constData());
-            for (auto it = firstRun.begin(); it != firstRun.end(); ++it)
-                QTRY_COMPARE_WITH_TIMEOUT(stored(it.key()).toString(), it.value(), ProgramRunner::kPatienceMs);
+            for (auto it = firstRun.begin(); it != firstRun.end(); ++it) {
+                const QByteArray failure = waitForStored(first, it.key(), it.value());
+                QVERIFY2(failure.isEmpty(), failure.constData());
+            }
             QVERIFY(!stored(QStringLiteral("oldVersion/VersionInfo")).toString().isEmpty());
             stop(first);
         }
