@@ -10,11 +10,39 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSharedMemory>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
 #include <csignal>
 #include <unistd.h>
+
+namespace {
+
+// A sanitizer that finds a fault in the program prints its report and the
+// program goes on or ends quietly; with the output kept for the test, nobody
+// would see it. So a report fails the running test function, as it would
+// have had the test's own code made it.
+void reportSanitizerFindings(const QByteArray& output, int from, int to)
+{
+    static const char* const kMarkers[] = {"ERROR: AddressSanitizer", ": runtime error: "};
+    const QByteArray part = output.mid(from, to - from);
+    for (const char* marker : kMarkers) {
+        const int at = part.indexOf(marker);
+        if (at < 0)
+            continue;
+        const int lineStart = part.lastIndexOf('\n', at) + 1;
+        const QByteArray report = "The program's sanitizer found a fault:\n" + part.mid(lineStart, 4000);
+        if (QTest::currentTestFunction())
+            QTest::qFail(report.constData(), __FILE__, __LINE__);
+        else
+            std::fprintf(stderr, "FAIL!  : %s\n", report.constData());
+        return;
+    }
+}
+
+} // namespace
 
 ProgramRunner::ProgramRunner(const TestEnvironment& environment)
     : m_environment(environment)
@@ -33,7 +61,7 @@ ProgramRunner::~ProgramRunner()
     }
     if (m_process.processChannelMode() == QProcess::MergedChannels) {
         const QByteArray all = output() + '\n';
-        StyleSheetWarnings::reportInOutput(all, m_scannedOutput);
+        reportSanitizerFindings(all, m_scannedOutput, StyleSheetWarnings::reportInOutput(all, m_scannedOutput));
     }
     endCrashNotices(m_environment);
     if (m_releaseSegment)
@@ -86,7 +114,9 @@ QByteArray ProgramRunner::output()
 {
     m_output += m_process.readAll();
     // The program's own style-sheet warnings fail the test as the test's do.
+    const int scanned = m_scannedOutput;
     m_scannedOutput = StyleSheetWarnings::reportInOutput(m_output, m_scannedOutput);
+    reportSanitizerFindings(m_output, scanned, m_scannedOutput);
     return m_output;
 }
 
