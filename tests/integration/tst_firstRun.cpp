@@ -1,7 +1,9 @@
 #include "support/ProgramRunner.h"
+#include "support/SettingsFileNow.h"
 #include "support/TestMain.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSettings>
 
 // What the program writes into a fresh user settings file, and that a later
@@ -17,7 +19,7 @@ private:
 
     QString userFile() const { return m_env.appDataDir() + QStringLiteral("/UserConfig/OrvaneConfig.ini"); }
 
-    QVariant stored(const QString& key) const { return QSettings(userFile(), QSettings::IniFormat).value(key); }
+    QVariant stored(const QString& key) const { return SettingsFileNow::value(userFile(), key); }
 
     // Waits until the file holds `value` under `key`. Empty when it does;
     // otherwise what the file holds and all the program said, so a failure
@@ -28,8 +30,10 @@ private:
         while (stored(key).toString() != value) {
             if (runner.process().state() == QProcess::NotRunning || patience.hasExpired()) {
                 const char* why = runner.process().state() == QProcess::NotRunning ? "the program ended" : "timed out";
+                QFile file(userFile());
+                file.open(QIODevice::ReadOnly);
                 return key.toUtf8() + " holds \"" + stored(key).toString().toUtf8() + "\", not \"" + value.toUtf8()
-                    + "\" (" + why + "); the program said:\n" + runner.output();
+                    + "\" (" + why + "); the file holds:\n" + file.readAll() + "\nthe program said:\n" + runner.output();
             }
             QTest::qWait(50);
         }

@@ -1,4 +1,5 @@
 #include "support/ProgramRunner.h"
+#include "support/SettingsFileNow.h"
 #include "support/TestMain.h"
 
 #include <QCryptographicHash>
@@ -547,8 +548,8 @@ private slots:
         QVERIFY2(runner.waitForMainWindow(), runner.output().constData());
         // The settings reach the file from a thread of their own, after the window.
         QTRY_COMPARE_WITH_TIMEOUT(
-            QSettings(userFile(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(),
-            expected, ProgramRunner::kPatienceMs);
+            SettingsFileNow::value(userFile(), QStringLiteral("Language/selectLanguageIndex")).toInt(), expected,
+            ProgramRunner::kPatienceMs);
     }
 };
 
