@@ -83,6 +83,33 @@ private slots:
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
     }
 
+    // A store message that is open takes what follows below what it says;
+    // a paragraph it says already, from a write that failed again, is not
+    // said twice.
+    void storeMessageSaysEachThingOnce_data()
+    {
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("expected");
+        const QString a = QStringLiteral("The latest change to a.xml could not be saved");
+        const QString b = QStringLiteral("The latest change to b.xml could not be saved");
+        QTest::newRow("one") << QStringList{a} << a;
+        QTest::newRow("two apart") << QStringList{a, b} << a + "\n\n" + b;
+        QTest::newRow("the same again") << QStringList{a, a} << a;
+        QTest::newRow("again among others") << QStringList{a + "\n\n" + b, b + "\n\n" + a} << a + "\n\n" + b;
+        QTest::newRow("twice in one text") << QStringList{a + "\n\n" + a} << a;
+    }
+    void storeMessageSaysEachThingOnce()
+    {
+        QFETCH(QStringList, shown);
+        QFETCH(QString, expected);
+        QWidget window;
+        DMessageDialog* box = nullptr;
+        for (const QString& text : shown)
+            box = DStoreMessage::show(&window, text);
+        QCOMPARE(window.findChildren<DMessageDialog*>().size(), 1);
+        QCOMPARE(box->text(), expected);
+    }
+
     // Enter gives the answer the question offers first; Escape and the
     // close button give No whatever that is.
     void defaultAndEscape_data()

@@ -14,7 +14,8 @@ class DStoreMessage
 {
 public:
     // Shows text in parent's store message, below what an open one already
-    // says; the box is parent's child named "storeMessage".
+    // says, leaving out paragraphs it says already; the box is parent's child
+    // named "storeMessage".
     static DMessageDialog* show(QWidget* parent, const QString& text);
     // Shows what the store noted since the notes were last taken
     // (DStoreRecoveryNotice), in one message; false when it noted nothing.
