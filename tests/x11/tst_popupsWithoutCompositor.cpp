@@ -373,6 +373,11 @@ private slots:
         ground.setGeometry(QGuiApplication::primaryScreen()->geometry());
         ground.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ground));
+        // The window manager raises the window it gives the keyboard to; on
+        // a busy machine it can do so after the first pop-up is up, and
+        // cover it. So that is waited for.
+        ground.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ground));
         int checked = 0;
         for (QWidget* widget : QApplication::allWidgets()) {
             auto* popup = qobject_cast<ArrowWidget*>(widget);
