@@ -118,14 +118,22 @@ private slots:
         for (const QByteArray& path : paths)
             QVERIFY(COrvaneXML_ModifyXMLFileProfileIndex(path, 7));
 
-        QStringList expected;
-        for (int file = 0; file < keyboards; ++file)
-            expected << QStringLiteral("The latest change to appProfile_Default.xml could not be saved; the file "
-                                       "keeps its earlier settings (%1)")
-                            .arg(LockedFolder::refusal());
-        QTRY_COMPARE(shownStoreMessage(window), expected.join(QStringLiteral("\n\n")));
+        // The keyboards' files bear one name: the message says it once.
+        QTRY_COMPARE(shownStoreMessage(window),
+                     QStringLiteral("The latest change to appProfile_Default.xml could not be saved; the file "
+                                    "keeps its earlier settings (%1)")
+                         .arg(LockedFolder::refusal()));
+        // Every write has failed and been told before the box is closed: a
+        // later failure would open a new one.
+        COrvaneXML_FlushWrites();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(storeMessages(window).size(), 1);
 
         locks.clear();
+        // Each of them was refused, not only the one the message names.
+        for (const QByteArray& path : paths)
+            QVERIFY2(COrvaneXML_GetCreateXMLFileProfileIndex(path) == 1, path.constData());
         for (DMessageDialog* box : storeMessages(window))
             box->close();
     }
