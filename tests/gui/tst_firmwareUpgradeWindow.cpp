@@ -7,6 +7,8 @@
 #include "support/UpgradeWindowProbe.h"
 
 #include "app/DDataManager.h"
+#include "hid/MainHidInterFace.h"
+#include "hid/reports/DLinkReports.h"
 #include "support/SimulatorHarness.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/DUpgradeReportRelay.h"
@@ -16,11 +18,13 @@
 #include "ui/settings/DSettingsDia.h"
 #include "ui/widgets/CbNotice.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <thread>
 
@@ -236,6 +240,41 @@ private slots:
         QTRY_COMPARE(failed.count(), 1);
         // That request is over: the next one is taken.
         QVERIFY(updateReachesNewBootloader(loaded.sim, main, QStringLiteral("OV84W")));
+    }
+
+    // On a busy machine the keyboard can take the switch Update sends and
+    // be gone before the request reaches the main window, its bootloader
+    // not there yet; the bootloader is waited for and written when it
+    // comes, not a failure told.
+    void keyboardAlreadyOnItsWayIsWaitedFor()
+    {
+        LoadedWindow loaded;
+        QVERIFY(loaded.load({{"OV84W", kOlder}}));
+        DMainWidget& main = *loaded.window;
+        QVERIFY(main.collectUpgradeableDevices(1));
+        DUpdateFirmwareDia* window = shownUpgradeWindow(main);
+        QSignalSpy failed(window, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        UpdateFirmwareInfoItem* row = window->rows().first();
+        MainHidInterFace* hid = row->hidInterface();
+        QVERIFY(hid);
+        SimulatedBootloader::Faults later;
+        later.noArrival = true;
+        loaded.sim.bus().setBootloaderFaults(later);
+        QVERIFY(hid->queueCmdReport(DLinkReports::enterBootloader()) >= 0);
+        // No event is handled meanwhile, as when the window's thread waits
+        // for the processor: only the link's own thread sees the keyboard go.
+        QDeadlineTimer patience(kLoadTimeoutMs);
+        while (!hid->isLost() && !patience.hasExpired())
+            QThread::msleep(1);
+        QVERIFY(hid->isLost());
+        emit window->sigStartHidUpgrade(row->hidPath(), row->serialNumber(), row->modelName(), row->usbOrDongle());
+        QCOMPARE(failed.count(), 0);
+
+        loaded.sim.bus().setBootloaderFaults({});
+        const auto bootloader = loaded.sim.bus().plugBootloader(QStringLiteral("OV84W"));
+        QVERIFY(bootloader);
+        QTRY_VERIFY_WITH_TIMEOUT(!bootloader->receivedReports().empty(), kLoadTimeoutMs);
+        QCOMPARE(failed.count(), 0);
     }
 };
 

@@ -185,7 +185,12 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSn, QString s
     if (!DBootloaderIdentity::presentPaths(m_upgradeModelName).empty() && openBootloaderDevice())
         return;
     const DDeviceKeyboardLink* link = m_devicePage->deviceLinkMap().value(strHidPath);
-    if (!link || !link->hidInterface() || !link->hidInterface()->isOpen()) {
+    // The row sent the switch before asking: on a busy machine the keyboard
+    // may have taken it and left for its bootloader already, which its link
+    // has seen go before this window has heard of it. That keyboard is
+    // waited for like any other.
+    const bool leftJustNow = link && link->hidInterface() && link->hidInterface()->isLost();
+    if (!leftJustNow && (!link || !link->hidInterface() || !link->hidInterface()->isOpen())) {
         qCDebug(lcFirmware) << "Keyboard not reachable; it cannot enter its bootloader";
         finishUpgrade(false);
         return;
