@@ -52,6 +52,34 @@ struct LoadedWindow
 
 const std::string kOlder = "V1.0";
 
+// An upgrade window opened over one older OV84W, and what it says of
+// failures.
+struct OneKeyboardUpgrade
+{
+    LoadedWindow loaded;
+    DUpdateFirmwareDia* window = nullptr;
+    UpdateFirmwareInfoItem* row = nullptr;
+    std::unique_ptr<QSignalSpy> failed;
+
+    bool open()
+    {
+        if (!loaded.load({{"OV84W", kOlder}}) || !loaded.window->collectUpgradeableDevices(1))
+            return false;
+        window = shownUpgradeWindow(*loaded.window);
+        if (!window || window->rows().isEmpty())
+            return false;
+        row = window->rows().first();
+        failed = std::make_unique<QSignalSpy>(window, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        return true;
+    }
+
+    // The request the row's Update makes, made by itself.
+    void request()
+    {
+        emit window->sigStartHidUpgrade(row->hidPath(), row->serialNumber(), row->modelName(), row->usbOrDongle());
+    }
+};
+
 } // namespace
 
 class tst_firmwareUpgradeWindow : public QObject
@@ -224,22 +252,19 @@ private slots:
     // for it fails at once.
     void requestForAKeyboardThatIsGoneFails()
     {
-        LoadedWindow loaded;
-        QVERIFY(loaded.load({{"OV84W", kOlder}}));
-        DMainWidget& main = *loaded.window;
-        QVERIFY(main.collectUpgradeableDevices(1));
-        DUpdateFirmwareDia* window = shownUpgradeWindow(main);
-        QSignalSpy failed(window, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
-        UpdateFirmwareInfoItem* row = window->rows().first();
-        loaded.sim.bus().unplug(loaded.sim.bus().keyboards().front());
+        OneKeyboardUpgrade upgrade;
+        QVERIFY(upgrade.open());
+        SimulatorHarness& sim = upgrade.loaded.sim;
+        DMainWidget& main = *upgrade.loaded.window;
+        sim.bus().unplug(sim.bus().keyboards().front());
         QTRY_VERIFY(main.devicePage()->deviceLinkMap().isEmpty());
-        auto* button = row->findChild<QPushButton*>(QStringLiteral("pushButton_Update"));
+        auto* button = upgrade.row->findChild<QPushButton*>(QStringLiteral("pushButton_Update"));
         QTRY_VERIFY(!button->isEnabled());
-        QVERIFY(!row->hidInterface());
-        emit window->sigStartHidUpgrade(row->hidPath(), row->serialNumber(), row->modelName(), row->usbOrDongle());
-        QTRY_COMPARE(failed.count(), 1);
+        QVERIFY(!upgrade.row->hidInterface());
+        upgrade.request();
+        QTRY_COMPARE(upgrade.failed->count(), 1);
         // That request is over: the next one is taken.
-        QVERIFY(updateReachesNewBootloader(loaded.sim, main, QStringLiteral("OV84W")));
+        QVERIFY(updateReachesNewBootloader(sim, main, QStringLiteral("OV84W")));
     }
 
     // On a busy machine the keyboard can take the switch Update sends and
@@ -248,18 +273,14 @@ private slots:
     // comes, not a failure told.
     void keyboardAlreadyOnItsWayIsWaitedFor()
     {
-        LoadedWindow loaded;
-        QVERIFY(loaded.load({{"OV84W", kOlder}}));
-        DMainWidget& main = *loaded.window;
-        QVERIFY(main.collectUpgradeableDevices(1));
-        DUpdateFirmwareDia* window = shownUpgradeWindow(main);
-        QSignalSpy failed(window, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
-        UpdateFirmwareInfoItem* row = window->rows().first();
-        MainHidInterFace* hid = row->hidInterface();
+        OneKeyboardUpgrade upgrade;
+        QVERIFY(upgrade.open());
+        SimulatorHarness& sim = upgrade.loaded.sim;
+        MainHidInterFace* hid = upgrade.row->hidInterface();
         QVERIFY(hid);
         SimulatedBootloader::Faults later;
         later.noArrival = true;
-        loaded.sim.bus().setBootloaderFaults(later);
+        sim.bus().setBootloaderFaults(later);
         QVERIFY(hid->queueCmdReport(DLinkReports::enterBootloader()) >= 0);
         // No event is handled meanwhile, as when the window's thread waits
         // for the processor: only the link's own thread sees the keyboard go.
@@ -267,14 +288,13 @@ private slots:
         while (!hid->isLost() && !patience.hasExpired())
             QThread::msleep(1);
         QVERIFY(hid->isLost());
-        emit window->sigStartHidUpgrade(row->hidPath(), row->serialNumber(), row->modelName(), row->usbOrDongle());
-        QCOMPARE(failed.count(), 0);
+        upgrade.request();
 
-        loaded.sim.bus().setBootloaderFaults({});
-        const auto bootloader = loaded.sim.bus().plugBootloader(QStringLiteral("OV84W"));
+        sim.bus().setBootloaderFaults({});
+        const auto bootloader = sim.bus().plugBootloader(QStringLiteral("OV84W"));
         QVERIFY(bootloader);
         QTRY_VERIFY_WITH_TIMEOUT(!bootloader->receivedReports().empty(), kLoadTimeoutMs);
-        QCOMPARE(failed.count(), 0);
+        QCOMPARE(upgrade.failed->count(), 0);
     }
 };
 
