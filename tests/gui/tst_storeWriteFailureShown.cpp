@@ -195,8 +195,11 @@ private slots:
             if (!lock.locked())
                 QSKIP("this file system cannot lock a folder");
             page->onCustomEventChangProfile(2);
-            // Queued behind the others: the page has switched meanwhile.
-            QCOMPARE(page->profileIndex(), 2);
+            // Queued behind the others: the page has switched meanwhile. On
+            // a busy machine the store's thread can get through them all
+            // before the switch loads the profile; then the page has taken
+            // the file's profile already and told why.
+            QVERIFY(page->profileIndex() == 2 || !storeMessages(window).isEmpty());
             QTRY_COMPARE(shownStoreMessage(window),
                          QStringLiteral("The latest change to appProfile_Default.xml could not be saved; the file "
                                         "keeps its earlier settings (%1)")
