@@ -118,6 +118,17 @@ void holdSleepTimes(SimulatedKeyboard& keyboard, int lightSeconds, int keyboardM
     keyboard.restoreMemory(memory);
 }
 
+// Whether the store has the page's current profile, sleep times and all,
+// within the load's patience.
+bool profileReadable(const DDevicePage& page)
+{
+    const QByteArray layer(page.profilePath());
+    const QByteArray index = QByteArray::number(page.profileIndex());
+    sleepTimeInfo loaded{-1, -1};
+    return QTest::qWaitFor([&] { return COrvaneXML_GetProFileIntoSleepTimeInfo(layer, index, &loaded); },
+                           kLoadTimeoutMs);
+}
+
 } // namespace
 
 class tst_DDevicePageState : public QObject
@@ -446,9 +457,7 @@ private slots:
         QVERIFY(page);
         const QByteArray defaultLayer(page->profilePath());
         const QByteArray defaultIndex = QByteArray::number(page->profileIndex());
-        sleepTimeInfo loaded{-1, -1};
-        QTRY_VERIFY_WITH_TIMEOUT(COrvaneXML_GetProFileIntoSleepTimeInfo(defaultLayer, defaultIndex, &loaded),
-                                 kLoadTimeoutMs);
+        QVERIFY(profileReadable(*page));
         page->show();
         DCustomKeysPage* keys = DevicePageProbe(*page).customKeysPage();
         DPerformancePage* performance = DevicePageProbe(*page).performancePage();
@@ -615,8 +624,7 @@ private slots:
         QVERIFY(page);
         const QByteArray layer(page->profilePath());
         const QByteArray index = QByteArray::number(page->profileIndex());
-        sleepTimeInfo loaded{-1, -1};
-        QTRY_VERIFY_WITH_TIMEOUT(COrvaneXML_GetProFileIntoSleepTimeInfo(layer, index, &loaded), kLoadTimeoutMs);
+        QVERIFY(profileReadable(*page));
         page->show();
         child<QToolButton>(*page, "toolButton_Performance")->click();
         DPerformancePage* performance = DevicePageProbe(*page).performancePage();
