@@ -63,15 +63,16 @@ void FirmwareBytes::writeU32(char* at, uint32_t value)
 
 QByteArray FirmwareBytes::filler(int size, const QByteArray& seed)
 {
-    QByteArray bytes(size, '\0');
+    QByteArray bytes(size, Qt::Uninitialized);
     // A 32-bit xorshift started from the seed's CRC: cheap, and never the
     // long runs of one byte that would hide a misplaced field.
     uint32_t state = crc32(seed.constData(), seed.size()) | 1u;
+    char* out = bytes.data();
     for (int i = 0; i < size; ++i) {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
-        bytes[i] = char(state & 0xFF);
+        out[i] = char(state & 0xFF);
     }
     return bytes;
 }

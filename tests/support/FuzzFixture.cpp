@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -13,10 +14,21 @@ namespace {
 int g_argc = 1;
 char* g_argv[] = {nullptr, nullptr};
 
+// A folder in memory where the system has one. Every input may write
+// files (the store replaces a file through a synced temporary and keeps a
+// backup), and on a disk each sync waits for the device: a target then ran
+// a few inputs a second instead of hundreds.
+QString memoryBackedFolder()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.filePath() : QString();
+}
+
 } // namespace
 
 FuzzFixture::FuzzFixture(const char* target, Application application)
     : m_target(target)
+    , m_environment(memoryBackedFolder())
 {
     if (application == Application::None || QCoreApplication::instance())
         return;

@@ -9,8 +9,8 @@ void setPath(const char* name, const QString& value)
 }
 } // namespace
 
-TestEnvironment::TestEnvironment()
-    : m_dir(QDir::tempPath() + QStringLiteral("/orvane-test-XXXXXX"))
+TestEnvironment::TestEnvironment(const QString& parent)
+    : m_dir((parent.isEmpty() ? QDir::tempPath() : parent) + QStringLiteral("/orvane-test-XXXXXX"))
     , m_savedHome(qgetenv("HOME"))
     , m_savedConfig(qgetenv("XDG_CONFIG_HOME"))
     , m_savedData(qgetenv("XDG_DATA_HOME"))

@@ -10,7 +10,9 @@
 class TestEnvironment
 {
 public:
-    TestEnvironment();
+    // The folder goes under `parent`, the system's temporary folder unless
+    // given.
+    explicit TestEnvironment(const QString& parent = QString());
     ~TestEnvironment();
 
     QString root() const;
