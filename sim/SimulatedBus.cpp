@@ -17,6 +17,8 @@ namespace {
 
 constexpr uint16_t kBootKeyboardPage = 0x01;
 constexpr uint16_t kConsumerPage = 0x0C;
+// Enough to look at the last exchanges in a debugger.
+constexpr size_t kProgramLogLimit = 256;
 
 int64_t monotonicNs()
 {
@@ -130,6 +132,7 @@ std::shared_ptr<SimulatedKeyboard> SimulatedBus::plug(const QString& modelCode, 
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         memoryFolder = m_memoryFolder;
+        keyboard->setLogLimit(m_logLimit);
     }
     // Like a real keyboard it comes with what it kept, before the host sees it.
     if (!memoryFolder.isEmpty())
@@ -489,6 +492,12 @@ void SimulatedBus::setMemoryFolder(const QString& folder)
     m_memoryFolder = folder;
 }
 
+void SimulatedBus::setLogLimit(size_t limit)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_logLimit = limit;
+}
+
 std::shared_ptr<SimulatedBus> SimulatedBus::installFromEnvironment(const QString& memoryFolder)
 {
     const QString modelList = qEnvironmentVariable("ORVANE_SIMULATE");
@@ -496,6 +505,7 @@ std::shared_ptr<SimulatedBus> SimulatedBus::installFromEnvironment(const QString
         return nullptr;
     auto bus = std::make_shared<SimulatedBus>();
     bus->setMemoryFolder(memoryFolder);
+    bus->setLogLimit(kProgramLogLimit);
     if (bus->plugModelList(modelList) == 0)
         return nullptr;
     HidTransportRegistry::install(bus);

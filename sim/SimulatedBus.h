@@ -76,12 +76,18 @@ public:
     // The keyboards plugged from now on keep their on-board memory in this
     // folder across program starts, per model and serial number.
     void setMemoryFolder(const QString& folder);
+    // The keyboards plugged from now on keep this many entries in each of
+    // their logs (SimulatedKeyboard::setLogLimit).
+    void setLogLimit(size_t limit);
 
     // Reads ORVANE_SIMULATE ("<code>,<code>@24g", "@oldfw" for a keyboard
     // running older firmware than the program carries, "@fresh" for one
     // back in its factory state): plugs those keyboards, keeping their
     // memory in `memoryFolder`, and installs the bus as the library's
     // transport. Null when the variable is unset or names no known model.
+    // Nobody reads these keyboards' logs, so they keep only the newest few
+    // entries: at the full length the logs of a keyboard taking the light
+    // stream grew by close to a megabyte a minute for ten minutes.
     static std::shared_ptr<SimulatedBus> installFromEnvironment(const QString& memoryFolder);
     // Plugs the keyboards a model list names ("OV68M,OV84W@24g@oldfw"); returns how many.
     int plugModelList(const QString& modelList);
@@ -107,6 +113,7 @@ private:
     int m_openCount = 0;
     SimulatedBootloader::Faults m_bootloaderFaults;
     QString m_memoryFolder; // empty: the keyboards forget at the end of the bus
+    size_t m_logLimit = SimulatedKeyboard::kLogLimit;
     std::vector<std::shared_ptr<SimulatedBootloader>> m_allBootloaders;
     // What a keyboard keeps over its bootloader: its serial number (in its
     // flash, which an upgrade does not touch) and its stateOnHandshake.

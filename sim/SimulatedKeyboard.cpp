@@ -168,7 +168,7 @@ bool SimulatedKeyboard::receive(const uint8_t* report)
         LoggedReport entry{nowNs(), {}};
         std::memcpy(entry.bytes.data(), report, entry.bytes.size());
         m_log.push_back(entry);
-        if (m_log.size() > kLogLimit)
+        if (m_log.size() > m_logLimit)
             m_log.pop_front();
         if (!m_viaReceiver || m_online)
             answer(entry.bytes);
@@ -260,7 +260,7 @@ int SimulatedKeyboard::takeInput(uint8_t* report)
     if (!m_plugged)
         return -1;
     m_readPolls.push_back(nowNs());
-    if (m_readPolls.size() > kLogLimit)
+    if (m_readPolls.size() > m_logLimit)
         m_readPolls.pop_front();
     if (m_failReads != 0) {
         if (m_failReads > 0)
@@ -512,6 +512,17 @@ std::vector<SimulatedKeyboard::LoggedReport> SimulatedKeyboard::receivedReports(
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return {m_log.begin(), m_log.end()};
+}
+
+void SimulatedKeyboard::setLogLimit(size_t limit)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // An answer is built from the newest entry, so one always stays.
+    m_logLimit = std::max<size_t>(limit, 1);
+    while (m_log.size() > m_logLimit)
+        m_log.pop_front();
+    while (m_readPolls.size() > m_logLimit)
+        m_readPolls.pop_front();
 }
 
 std::vector<int64_t> SimulatedKeyboard::readPolls() const

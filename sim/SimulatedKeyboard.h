@@ -87,9 +87,11 @@ public:
     void setBootloaderRequest(std::function<void()> request);
 
     // What the keyboard received.
-    // The logs keep the newest `logLimit` entries, so a long-running
-    // simulation does not grow without end.
+    // The logs keep the newest kLogLimit entries, or as many as
+    // setLogLimit() says (at least one), so a long-running simulation does
+    // not grow without end.
     static constexpr size_t kLogLimit = 100000;
+    void setLogLimit(size_t limit);
     std::vector<LoggedReport> receivedReports() const;
     // When the host polled for input (every read, with or without a report).
     std::vector<int64_t> readPolls() const;
@@ -210,6 +212,7 @@ private:
     std::deque<Pending> m_input;
     std::vector<Pending> m_later;
     std::deque<LoggedReport> m_log;
+    size_t m_logLimit = kLogLimit;
     std::deque<int64_t> m_readPolls;
     std::vector<int> m_inputListeners;
     std::function<void()> m_unplugRequest;

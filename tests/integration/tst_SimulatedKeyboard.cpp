@@ -660,6 +660,20 @@ private slots:
         QVERIFY(!keyboards[0]->viaReceiver());
         QCOMPARE(keyboards[1]->model().code, QStringLiteral("OV84W"));
         QVERIFY(keyboards[1]->viaReceiver());
+        // Nobody reads the logs of these keyboards, which the program plays
+        // for as long as it runs: they keep only the newest entries.
+        SimulatedKeyboard& cable = *keyboards[0];
+        constexpr int kReports = 4000;
+        for (int i = 0; i < kReports; ++i) {
+            Report r = request(0x07, 1);
+            r[7] = uint8_t(i);
+            QVERIFY(cable.receive(r.data()));
+            drain(cable);
+        }
+        const auto kept = cable.receivedReports();
+        QVERIFY2(!kept.empty() && kept.size() < kReports / 4, qPrintable(QString::number(kept.size())));
+        QCOMPARE(kept.back().bytes[7], uint8_t(kReports - 1));
+        QVERIFY2(cable.readPolls().size() < kReports / 4, qPrintable(QString::number(cable.readPolls().size())));
         std::list<std::string> paths;
         COrvaneHid_GetHidInfoList(&paths);
         QCOMPARE(int(paths.size()), 2);
