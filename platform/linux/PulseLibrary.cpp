@@ -8,15 +8,46 @@
 #include <mutex>
 #include <type_traits>
 
+namespace {
+
+// The libraries opened so far, by file name. Looking one up never waits for
+// an open, which can take a good part of a second on a loaded machine.
+struct OpenedLibraries
+{
+    std::mutex mutex;
+    std::map<QString, std::shared_ptr<const PulseLibrary>> byName;
+};
+
+// Never destroyed: a library may still be loading on a thread of its own
+// while the program exits.
+OpenedLibraries& openedLibraries()
+{
+    static auto* libraries = new OpenedLibraries;
+    return *libraries;
+}
+
+} // namespace
+
 std::shared_ptr<const PulseLibrary> PulseLibrary::open(const QString& fileName)
 {
-    static std::mutex mutex;
-    static std::map<QString, std::shared_ptr<const PulseLibrary>> opened;
-    std::lock_guard<std::mutex> lock(mutex);
-    std::shared_ptr<const PulseLibrary>& library = opened[fileName];
-    if (!library)
-        library.reset(new PulseLibrary(fileName));
+    // One open at a time, so two callers never load the same file twice.
+    static std::mutex opening;
+    std::lock_guard<std::mutex> lock(opening);
+    if (std::shared_ptr<const PulseLibrary> library = opened(fileName))
+        return library;
+    std::shared_ptr<const PulseLibrary> library(new PulseLibrary(fileName));
+    OpenedLibraries& libraries = openedLibraries();
+    std::lock_guard<std::mutex> tableLock(libraries.mutex);
+    libraries.byName[fileName] = library;
     return library;
+}
+
+std::shared_ptr<const PulseLibrary> PulseLibrary::opened(const QString& fileName)
+{
+    OpenedLibraries& libraries = openedLibraries();
+    std::lock_guard<std::mutex> lock(libraries.mutex);
+    const auto found = libraries.byName.find(fileName);
+    return found == libraries.byName.end() ? nullptr : found->second;
 }
 
 PulseLibrary::PulseLibrary(const QString& fileName)

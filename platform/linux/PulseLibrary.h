@@ -59,6 +59,9 @@ public:
     // The library in `fileName`, opened and resolved on the first call for
     // that name; later calls give the same one, usable or not. Thread-safe.
     static std::shared_ptr<const PulseLibrary> open(const QString& fileName);
+    // The library in `fileName` once a call to open() has finished with it;
+    // null before. Never waits for an open under way.
+    static std::shared_ptr<const PulseLibrary> opened(const QString& fileName);
 
     // Null when the library is missing or lacks one of the functions.
     const Functions* functions() const

@@ -224,40 +224,92 @@ int PulseLoopbackSource::start()
         return 0;
     auto session = std::make_shared<Session>();
     session->id = ++m_sessionCount;
-    const auto fail = [this, &session](const QString& step) {
-        // The music effect tries again while it stays chosen: the first
-        // failure is told, the tries after it only in the debug output.
-        if (!m_failureWarned)
-            qCWarning(platformLcMusic).noquote()
-                << "Sound output capture not started, the music effect shows no bars:" << step;
-        else
-            qCDebug(platformLcMusic).noquote() << "Sound output capture not started:" << step;
-        m_failureWarned = true;
+    session->library = PulseLibrary::opened(m_libraryFileName);
+    if (session->library) {
+        const QString failure = setUp(*session);
+        if (failure.isEmpty()) {
+            m_session = std::move(session);
+            return 0;
+        }
         session->release();
+        tellNotStarted(failure);
         return -1;
-    };
-    session->library = PulseLibrary::open(m_libraryFileName);
-    session->pa = session->library->functions();
-    if (!session->pa)
-        return fail(QStringLiteral("the sound server's client library is unusable: ") + session->library->error());
-    const PulseLibrary::Functions* pa = session->pa;
-    session->loop = pa->pa_threaded_mainloop_new();
-    if (!session->loop)
-        return fail(QStringLiteral("no main loop"));
-    session->context
-        = pa->pa_context_new(pa->pa_threaded_mainloop_get_api(session->loop), "Orvane keyboard music effect");
-    if (!session->context)
-        return fail(QStringLiteral("no client context"));
+    }
+    // The first start loads the client library on a thread of its own: with
+    // what it pulls in, loading it held the window for up to a tenth of a
+    // second. The recording counts as being set up meanwhile; the rest of
+    // the set-up follows here once the library is in.
     {
         std::lock_guard<std::mutex> lock(session->ownerMutex);
         session->owner = this;
     }
-    pa->pa_context_set_state_callback(session->context, onContextState, session.get());
-    if (pa->pa_context_connect(session->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
-        || pa->pa_threaded_mainloop_start(session->loop) < 0)
-        return fail(QStringLiteral("no sound server"));
-    m_session = std::move(session);
+    m_session = session;
+    std::thread([session, fileName = m_libraryFileName] {
+        PulseLibrary::open(fileName);
+        std::lock_guard<std::mutex> lock(session->ownerMutex);
+        if (PulseLoopbackSource* owner = session->owner) {
+            const quint64 id = session->id;
+            QMetaObject::invokeMethod(
+                owner, [owner, id] { owner->onLibraryLoaded(id); }, Qt::QueuedConnection);
+        }
+    }).detach();
     return 0;
+}
+
+void PulseLoopbackSource::onLibraryLoaded(quint64 id)
+{
+    if (!m_session || m_session->id != id)
+        return;
+    const std::shared_ptr<Session> session = m_session;
+    session->library = PulseLibrary::opened(m_libraryFileName);
+    const QString failure = setUp(*session);
+    if (failure.isEmpty())
+        return;
+    m_session.reset();
+    {
+        std::lock_guard<std::mutex> lock(session->ownerMutex);
+        session->owner = nullptr;
+    }
+    session->release();
+    tellNotStarted(failure);
+    emit failed();
+}
+
+QString PulseLoopbackSource::setUp(Session& session)
+{
+    session.pa = session.library ? session.library->functions() : nullptr;
+    if (!session.pa)
+        return QStringLiteral("the sound server's client library is unusable: ")
+               + (session.library ? session.library->error() : QString());
+    const PulseLibrary::Functions* pa = session.pa;
+    session.loop = pa->pa_threaded_mainloop_new();
+    if (!session.loop)
+        return QStringLiteral("no main loop");
+    session.context
+        = pa->pa_context_new(pa->pa_threaded_mainloop_get_api(session.loop), "Orvane keyboard music effect");
+    if (!session.context)
+        return QStringLiteral("no client context");
+    {
+        std::lock_guard<std::mutex> lock(session.ownerMutex);
+        session.owner = this;
+    }
+    pa->pa_context_set_state_callback(session.context, onContextState, &session);
+    if (pa->pa_context_connect(session.context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+        || pa->pa_threaded_mainloop_start(session.loop) < 0)
+        return QStringLiteral("no sound server");
+    return QString();
+}
+
+void PulseLoopbackSource::tellNotStarted(const QString& step)
+{
+    // The music effect tries again while it stays chosen: the first failure
+    // is told, the tries after it only in the debug output.
+    if (!m_failureWarned)
+        qCWarning(platformLcMusic).noquote() << "Sound output capture not started, the music effect shows no bars:"
+                                             << step;
+    else
+        qCDebug(platformLcMusic).noquote() << "Sound output capture not started:" << step;
+    m_failureWarned = true;
 }
 
 void PulseLoopbackSource::onSessionFailed(quint64 session, const QString& reason)

@@ -10,8 +10,8 @@
 // runs its own threaded main loop; packets are emitted from it, and the
 // recording is set up there too, so that a slow or stalled server never
 // holds the owner's thread. The client library is opened by the first
-// start, from `libraryFileName`; without it nothing records, and the start
-// says why.
+// start, from `libraryFileName`, on a thread of its own; without it nothing
+// records, and the start (the first through `failed`) says why.
 class PulseLoopbackSource : public SoundLoopbackSource
 {
     Q_OBJECT
@@ -29,6 +29,10 @@ public:
 
 private:
     void onSessionFailed(quint64 session, const QString& reason);
+    void onLibraryLoaded(quint64 session);
+    // Everything of a start past loading the library; what failed, or empty.
+    QString setUp(Session& session);
+    void tellNotStarted(const QString& step);
 
     std::shared_ptr<Session> m_session;
     quint64 m_sessionCount = 0;

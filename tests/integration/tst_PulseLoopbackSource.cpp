@@ -1,6 +1,6 @@
 // The platform's loopback where the sound server's client library cannot
-// be used: a start fails at once and says why (the first time as a warning,
-// the tries after it in the debug output), and the music effect treats it
+// be used: a start fails and says why (the first time as a warning, the
+// tries after it in the debug output), and the music effect treats it
 // as any capture that does not start: no bars, tries again while it stays
 // chosen, and nothing left running once another effect is chosen.
 #include "platform/include/SoundLoopback.h"
@@ -10,9 +10,13 @@
 #include "support/TestMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -68,16 +72,44 @@ private slots:
         PulseLoopbackSource source(fileName);
         QSignalSpy failed(&source, &SoundLoopbackSource::failed);
         QTest::ignoreMessage(QtWarningMsg, told(kWarned, reason));
-        QCOMPARE(source.start(), -1);
+        // The first start loads the library away from the caller and tells
+        // what it found once it knows.
+        QCOMPARE(source.start(), 0);
+        QTRY_COMPARE(failed.count(), 1);
         QVERIFY(!source.isRunning());
+        // Later starts know the library and say so by their result.
         QTest::ignoreMessage(QtDebugMsg, told(kDebugged, reason));
         QCOMPARE(source.start(), -1);
         QVERIFY(!source.isRunning());
         QCOMPARE(source.defaultOutputName(), QString());
         QCoreApplication::processEvents();
-        // Told by the start's result; `failed` is for a recording that was
-        // under way.
+        QCOMPARE(failed.count(), 1);
+    }
+
+    // A library that takes long to load (here one that is not there to read
+    // until the test writes it) does not hold the thread that starts the
+    // recording, which goes on answering meanwhile.
+    void startDoesNotWaitForTheLibrary()
+    {
+        QTemporaryDir dir;
+        const QString fileName = dir.filePath(QStringLiteral("libpulse-slow.so.0"));
+        QVERIFY(mkfifo(QFile::encodeName(fileName).constData(), 0600) == 0);
+        PulseLoopbackSource source(fileName);
+        QSignalSpy failed(&source, &SoundLoopbackSource::failed);
+        QCOMPARE(source.start(), 0);
+        QVERIFY(source.isRunning());
+        bool answered = false;
+        QTimer::singleShot(0, &source, [&answered] { answered = true; });
+        QTRY_VERIFY(answered);
         QCOMPARE(failed.count(), 0);
+
+        QTest::ignoreMessage(QtWarningMsg, told(kWarned, fileName));
+        QFile fifo(fileName);
+        QVERIFY(fifo.open(QIODevice::WriteOnly));
+        fifo.write("not a library");
+        fifo.close();
+        QTRY_COMPARE(failed.count(), 1);
+        QVERIFY(!source.isRunning());
     }
 
     void musicEffectWithoutTheLibrary()
@@ -93,7 +125,9 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, told(kWarned, fileName));
         engine.setKeyboardColorInfo(setting());
         QVERIFY(isMusicOn(engine));
-        QVERIFY(!isCapturing(engine));
+        // The first start of the run learns of the missing library once it
+        // tried to load it.
+        QTRY_VERIFY(!isCapturing(engine));
         QVERIFY(retry->isActive());
         MusicBarsOnKeyboard bars(engine);
         QVERIFY(bars.isOpen());
