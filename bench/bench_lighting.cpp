@@ -42,6 +42,7 @@
 // ("click" runs the clicks alone)
 
 #include "app/DDataManager.h"
+#include "bench/InProcessWindow.h"
 #include "app/resourceInit.h"
 #include "core/DLightEffects.h"
 #include "core/hidStructInfoAll.h"
@@ -89,14 +90,7 @@ constexpr int kWave = 2;
 constexpr int kLightsPage = 1;
 constexpr int kSettleMs = 500;
 
-// Asleep while nothing is pending: processEvents() with a time limit returns
-// as soon as nothing is, so a loop around it would keep this thread busy.
-void runEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using inProcessWindow::runEventLoop;
 
 int64_t clockNs(clockid_t clock)
 {
@@ -658,20 +652,14 @@ void reportClicks(const ClickFigures& f)
 int main(int argc, char** argv)
 {
     QTemporaryDir root;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, QFile::encodeName(root.path() + QLatin1Char('/') + QLatin1String(name)));
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    inProcessWindow::useOwnFolders(root);
     initOrvaneResources();
     MeasuringApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     auto loopback = std::make_shared<SyntheticSoundLoopback>(true);
     loopback->sound()->setTones({{110.0, 0.2}, {277.2, 0.15}, {329.6, 0.15}, {659.3, 0.1}});
     SoundLoopback::install(loopback);
-    // The keyboard pictures live beside the program.
-    const QString images = QCoreApplication::applicationDirPath() + QStringLiteral("/images");
-    if (!QFileInfo::exists(images))
-        QFile::link(QStringLiteral(ORVANE_BIN_DIR "/images"), images);
+    inProcessWindow::findKeyboardPictures();
     qRegisterMetaType<hidStructInfoAll>();
     DDataManager::getInstance()->loadTheme(0);
     // As the program does: a chosen effect goes to the profile store's own
