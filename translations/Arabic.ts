@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>حدث تعارض، توقف البرنامج عن العمل!</translation>
+        <translation>توقف البرنامج بشكل غير متوقع.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>جارٍ معايرة جميع المفاتيح ...</translation>
+        <translation>جارٍ معايرة جميع المفاتيح…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>الجهاز محدد بالفعل</translation>
+        <translation>لوحة المفاتيح هذه محددة بالفعل</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -880,7 +880,7 @@
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
-        <translation>حساسية الضغط والتحرير</translation>
+        <translation>الضغط والإفلات كلٌّ على حدة</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>اضبط مسافة التفعيل ومسافة إعادة التعيين وفق رغبتك في الضغط على المفتاح أو تحريره.</translation>
+        <translation>يتفعّل المفتاح بمجرد أن ينخفض بمسافة الضغط، ويرجع بمجرد أن يرتفع بمسافة الإفلات.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -967,11 +967,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>اضبط مسافة التفعيل ومسافة إعادة التعيين وفق رغبتك في الضغط على المفتاح أو تحريره.</translation>
+        <translation>يتفعّل المفتاح بمجرد أن ينخفض بمسافة الضغط، ويرجع بمجرد أن يرتفع بمسافة الإفلات.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>الحساسية الثانوية</translation>
+        <translation>الضغط والإفلات كلٌّ على حدة</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -979,7 +979,7 @@
     </message>
     <message>
         <source>Press/Release</source>
-        <translation>الضغط/التحرير</translation>
+        <translation>الضغط/الإفلات</translation>
     </message>
     <message>
         <source>Press</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>Release</source>
-        <translation>التحرير</translation>
+        <translation>الإفلات</translation>
     </message>
     <message>
         <source>Key anti shake</source>
@@ -1780,7 +1780,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>لا يحتوي الجهاز على إضاءة جانبية</translation>
+        <translation>لا تحتوي لوحة المفاتيح هذه على إضاءة جانبية</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1844,15 +1844,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>تغيير الوظيفة إلى أي مفتاح؟</translation>
+        <translation>تغيير وظيفة المفتاح إلى:</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>أدخل المفاتيح؟</translation>
+        <translation>أدخل المفاتيح:</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>الصينية</translation>
+        <translation>هانجا</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2146,7 +2146,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>تغيير الوظيفة إلى أي مفتاح؟</translation>
+        <translation>تغيير وظيفة المفتاح إلى:</translation>
     </message>
 </context>
 <context>
@@ -2169,7 +2169,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>أدخل المفاتيح؟</translation>
+        <translation>أدخل المفاتيح:</translation>
     </message>
 </context>
 <context>

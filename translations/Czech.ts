@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Konflikt, program přestal fungovat!</translation>
+        <translation>Program byl neočekávaně ukončen.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>Probíhá kalibrace všech kláves ...</translation>
+        <translation>Probíhá kalibrace všech kláves…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>Zařízení je již vybráno</translation>
+        <translation>Tato klávesnice je již vybrána</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -874,7 +874,7 @@
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
-        <translation>Citlivost stisku a uvolnění</translation>
+        <translation>Stisk a uvolnění zvlášť</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Upravte dráhu sepnutí a dráhu uvolnění podle toho, zda chcete klávesu stisknout, nebo uvolnit.</translation>
+        <translation>Klávesa sepne, jakmile klesne o dráhu stisku, a rozepne, jakmile se zvedne o dráhu uvolnění.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Upravte dráhu sepnutí a dráhu uvolnění podle toho, zda chcete klávesu stisknout, nebo uvolnit.</translation>
+        <translation>Klávesa sepne, jakmile klesne o dráhu stisku, a rozepne, jakmile se zvedne o dráhu uvolnění.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>Sekundární citlivost</translation>
+        <translation>Stisk a uvolnění zvlášť</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -1771,7 +1771,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>Zařízení nemá boční podsvícení</translation>
+        <translation>Tato klávesnice nemá boční podsvícení</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1835,15 +1835,15 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Přemapovat na klávesu?</translation>
+        <translation>Přemapovat na:</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Zadat klávesy?</translation>
+        <translation>Zadejte klávesy:</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Čínština</translation>
+        <translation>Hanja</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2137,7 +2137,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Přemapovat na klávesu?</translation>
+        <translation>Přemapovat na:</translation>
     </message>
 </context>
 <context>
@@ -2160,7 +2160,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Zadat klávesy?</translation>
+        <translation>Zadejte klávesy:</translation>
     </message>
 </context>
 <context>

@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>The key acts as soon as it moves: it presses when it moves down and releases when it moves back up by the distances set here.</translation>
+        <translation>The key actuates as soon as it moves down by the press distance and resets as soon as it moves back up by the release distance.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>The key acts as soon as it moves: it presses when it moves down and releases when it moves back up by the distances set here.</translation>
+        <translation>The key actuates as soon as it moves down by the press distance and resets as soon as it moves back up by the release distance.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>

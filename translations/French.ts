@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Conflit, le logiciel a cessé de fonctionner !</translation>
+        <translation>Le programme s’est arrêté de manière inattendue.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>Calibrage de toutes les touches en cours ...</translation>
+        <translation>Calibrage de toutes les touches en cours…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>L’appareil est déjà sélectionné</translation>
+        <translation>Ce clavier est déjà sélectionné</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Ajustez la course de déclenchement et la course de réinitialisation selon votre intention d’appuyer sur la touche ou de la relâcher.</translation>
+        <translation>La touche se déclenche dès qu’elle descend de la course d’appui et se réarme dès qu’elle remonte de la course de relâchement.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -959,11 +959,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Ajustez la course de déclenchement et la course de réinitialisation selon votre intention d’appuyer sur la touche ou de la relâcher.</translation>
+        <translation>La touche se déclenche dès qu’elle descend de la course d’appui et se réarme dès qu’elle remonte de la course de relâchement.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>Sensibilité secondaire</translation>
+        <translation>Appui et relâchement séparés</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -1768,7 +1768,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>L’appareil n’a pas d’éclairage latéral</translation>
+        <translation>Ce clavier n’a pas d’éclairage latéral</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1832,15 +1832,15 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Réassigner à ?</translation>
+        <translation>Réassigner à :</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Saisir les touches ?</translation>
+        <translation>Saisir les touches :</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinois</translation>
+        <translation>Hanja</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2134,7 +2134,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Réassigner à ?</translation>
+        <translation>Réassigner à :</translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2157,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Saisir les touches ?</translation>
+        <translation>Saisir les touches :</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Konflikt, das Programm funktioniert nicht mehr!</translation>
+        <translation>Das Programm wurde unerwartet beendet.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>Kalibrierung aller Tasten läuft ...</translation>
+        <translation>Alle Tasten werden kalibriert…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>Das Gerät ist bereits ausgewählt</translation>
+        <translation>Diese Tastatur ist bereits ausgewählt</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -904,11 +904,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Passen Sie Auslöse- und Rücksetzweg daran an, wie Sie die Taste drücken oder loslassen möchten.</translation>
+        <translation>Die Taste löst aus, sobald sie sich um den Weg für das Drücken nach unten bewegt, und gilt als losgelassen, sobald sie sich um den Weg für das Loslassen wieder nach oben bewegt.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Sie können die Wege von Rapid Trigger für das Drücken (Auslösen) und das Loslassen (Zurücksetzen) getrennt einstellen.</translation>
+        <translation>Sie können die Wege von Rapid Trigger für das Drücken (Auslösepunkt) und das Loslassen (Rücksetzpunkt) getrennt einstellen.</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -959,15 +959,15 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Passen Sie Auslöse- und Rücksetzweg daran an, wie Sie die Taste drücken oder loslassen möchten.</translation>
+        <translation>Die Taste löst aus, sobald sie sich um den Weg für das Drücken nach unten bewegt, und gilt als losgelassen, sobald sie sich um den Weg für das Loslassen wieder nach oben bewegt.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>Sekundäre Empfindlichkeit</translation>
+        <translation>Drücken und Loslassen getrennt</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Sie können die Wege von Rapid Trigger für das Drücken (Auslösen) und das Loslassen (Zurücksetzen) getrennt einstellen.</translation>
+        <translation>Sie können die Wege von Rapid Trigger für das Drücken (Auslösepunkt) und das Loslassen (Rücksetzpunkt) getrennt einstellen.</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1768,7 +1768,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>Das Gerät hat keine Seitenbeleuchtung</translation>
+        <translation>Diese Tastatur hat keine Seitenbeleuchtung</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1832,15 +1832,15 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Neu belegen mit?</translation>
+        <translation>Neu belegen mit:</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Tasten eingeben?</translation>
+        <translation>Tasten eingeben:</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinesisch</translation>
+        <translation>Hanja</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2134,7 +2134,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Neu belegen mit?</translation>
+        <translation>Neu belegen mit:</translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2157,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Tasten eingeben?</translation>
+        <translation>Tasten eingeben:</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Conflitto, il software ha smesso di funzionare!</translation>
+        <translation>Il programma si è interrotto in modo imprevisto.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>Calibrazione di tutti i tasti in corso ...</translation>
+        <translation>Calibrazione di tutti i tasti in corso…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>Il dispositivo è già selezionato</translation>
+        <translation>Questa tastiera è già selezionata</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>Release(Reset)</source>
-        <translation>Rilascio (ripristino)</translation>
+        <translation>Rilascio (riarmo)</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -904,11 +904,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Regola la corsa di attivazione e quella di ripristino in base all&apos;intenzione di premere o rilasciare il tasto.</translation>
+        <translation>Il tasto si attiva appena scende della corsa di pressione e si riarma appena risale della corsa di rilascio.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puoi impostare separatamente la corsa del Rapid Trigger in pressione (attivazione) e in rilascio (ripristino).</translation>
+        <translation>Puoi impostare separatamente la corsa del Rapid Trigger in pressione (attivazione) e in rilascio (riarmo).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -959,15 +959,15 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Regola la corsa di attivazione e quella di ripristino in base all&apos;intenzione di premere o rilasciare il tasto.</translation>
+        <translation>Il tasto si attiva appena scende della corsa di pressione e si riarma appena risale della corsa di rilascio.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>Sensibilità secondaria</translation>
+        <translation>Pressione e rilascio separati</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puoi impostare separatamente la corsa del Rapid Trigger in pressione (attivazione) e in rilascio (ripristino).</translation>
+        <translation>Puoi impostare separatamente la corsa del Rapid Trigger in pressione (attivazione) e in rilascio (riarmo).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1768,7 +1768,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>Il dispositivo non ha illuminazione laterale</translation>
+        <translation>Questa tastiera non ha illuminazione laterale</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1840,7 +1840,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Cinese</translation>
+        <translation>Hanja</translation>
     </message>
     <message>
         <source>Korean/English</source>

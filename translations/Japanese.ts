@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>競合が発生し、ソフトウェアが停止しました！</translation>
+        <translation>プログラムが予期せず停止しました。</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>全キーのキャリブレーション中 ...</translation>
+        <translation>全キーをキャリブレーション中…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>このデバイスは既に選択されています</translation>
+        <translation>このキーボードは既に選択されています</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Release(Reset)</source>
-        <translation>リリース（リセット）</translation>
+        <translation>リリース（復帰）</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
-        <translation>押下とリリースの感度</translation>
+        <translation>押下とリリースを個別に設定</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -902,11 +902,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>キーを押すか離すかの意図に合わせて、トリガーストロークとリセットストロークを調整します。</translation>
+        <translation>キーは押下の距離だけ下がるとすぐに作動し、リリースの距離だけ戻るとすぐに復帰します。</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>ラピッドトリガーの押下（作動）とリリース（リセット）の距離を個別に設定できます。</translation>
+        <translation>ラピッドトリガーの押下（作動）とリリース（復帰）の距離を個別に設定できます。</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -957,15 +957,15 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>キーを押すか離すかの意図に合わせて、トリガーストロークとリセットストロークを調整します。</translation>
+        <translation>キーは押下の距離だけ下がるとすぐに作動し、リリースの距離だけ戻るとすぐに復帰します。</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>セカンダリ感度</translation>
+        <translation>押下とリリースを個別に設定</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>ラピッドトリガーの押下（作動）とリリース（リセット）の距離を個別に設定できます。</translation>
+        <translation>ラピッドトリガーの押下（作動）とリリース（復帰）の距離を個別に設定できます。</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1765,7 +1765,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>このデバイスにはサイドライトがありません</translation>
+        <translation>このキーボードにはサイドライトがありません</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1829,11 +1829,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>割り当てるキーは？</translation>
+        <translation>割り当て先：</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>キーを入力？</translation>
+        <translation>キーを入力：</translation>
     </message>
     <message>
         <source>Chinese</source>
@@ -2131,7 +2131,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>割り当てるキーは？</translation>
+        <translation>割り当て先：</translation>
     </message>
 </context>
 <context>
@@ -2154,7 +2154,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>キーを入力？</translation>
+        <translation>キーを入力：</translation>
     </message>
 </context>
 <context>

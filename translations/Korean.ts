@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>충돌이 발생하여 소프트웨어가 중지되었습니다!</translation>
+        <translation>프로그램이 예기치 않게 중지되었습니다.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>모든 키 보정 중 ...</translation>
+        <translation>모든 키 보정 중…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>이미 선택된 장치입니다</translation>
+        <translation>이미 선택된 키보드입니다</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
-        <translation>누름 및 뗌 감도</translation>
+        <translation>누름과 뗌 따로 설정</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -902,11 +902,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>키를 누르거나 떼려는 의도에 맞게 트리거 거리와 리셋 거리를 조정하십시오.</translation>
+        <translation>키가 누름 거리만큼 내려가면 바로 작동하고, 뗌 거리만큼 올라오면 바로 복귀합니다.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>래피드 트리거의 누름(트리거)과 뗌(리셋) 거리를 따로 설정할 수 있습니다.</translation>
+        <translation>래피드 트리거의 누름(작동)과 뗌(복귀) 거리를 따로 설정할 수 있습니다.</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -957,15 +957,15 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>키를 누르거나 떼려는 의도에 맞게 트리거 거리와 리셋 거리를 조정하십시오.</translation>
+        <translation>키가 누름 거리만큼 내려가면 바로 작동하고, 뗌 거리만큼 올라오면 바로 복귀합니다.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>보조 감도</translation>
+        <translation>누름과 뗌 따로 설정</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>래피드 트리거의 누름(트리거)과 뗌(리셋) 거리를 따로 설정할 수 있습니다.</translation>
+        <translation>래피드 트리거의 누름(작동)과 뗌(복귀) 거리를 따로 설정할 수 있습니다.</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1765,7 +1765,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>이 장치에는 측면 조명이 없습니다</translation>
+        <translation>이 키보드에는 측면 조명이 없습니다</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1829,11 +1829,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>재지정할 키는?</translation>
+        <translation>재지정할 키:</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>키 입력?</translation>
+        <translation>키 입력:</translation>
     </message>
     <message>
         <source>Chinese</source>
@@ -2131,7 +2131,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>재지정할 키는?</translation>
+        <translation>재지정할 키:</translation>
     </message>
 </context>
 <context>
@@ -2154,7 +2154,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>키 입력?</translation>
+        <translation>키 입력:</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Konflikt, program przestał działać!</translation>
+        <translation>Program nieoczekiwanie przestał działać.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>Trwa kalibracja wszystkich klawiszy ...</translation>
+        <translation>Trwa kalibracja wszystkich klawiszy…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>Urządzenie jest już wybrane</translation>
+        <translation>Ta klawiatura jest już wybrana</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -874,7 +874,7 @@
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
-        <translation>Czułość naciśnięcia i zwolnienia</translation>
+        <translation>Osobno naciśnięcie i zwolnienie</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Dostosuj skok wyzwalania i skok resetu do tego, czy chcesz nacisnąć, czy zwolnić klawisz.</translation>
+        <translation>Klawisz zadziała, gdy tylko opadnie o skok naciśnięcia, i wróci, gdy tylko podniesie się o skok zwolnienia.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Dostosuj skok wyzwalania i skok resetu do tego, czy chcesz nacisnąć, czy zwolnić klawisz.</translation>
+        <translation>Klawisz zadziała, gdy tylko opadnie o skok naciśnięcia, i wróci, gdy tylko podniesie się o skok zwolnienia.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>Czułość dodatkowa</translation>
+        <translation>Osobno naciśnięcie i zwolnienie</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -1771,7 +1771,7 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>Urządzenie nie ma podświetlenia bocznego</translation>
+        <translation>Ta klawiatura nie ma podświetlenia bocznego</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1839,11 +1839,11 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Wprowadzić klawisze?</translation>
+        <translation>Wprowadź klawisze:</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chiński</translation>
+        <translation>Hanja</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2160,7 +2160,7 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Wprowadzić klawisze?</translation>
+        <translation>Wprowadź klawisze:</translation>
     </message>
 </context>
 <context>

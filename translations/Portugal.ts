@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Conflito, o software deixou de funcionar!</translation>
+        <translation>O programa parou inesperadamente.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>Calibração de todas as teclas em curso ...</translation>
+        <translation>A calibrar todas as teclas…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>O dispositivo já está selecionado</translation>
+        <translation>Este teclado já está selecionado</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>Release(Reset)</source>
-        <translation>Soltar (reposição)</translation>
+        <translation>Soltar (rearme)</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -904,11 +904,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Ajuste o curso de acionamento e o curso de reposição conforme a intenção de premir ou soltar a tecla.</translation>
+        <translation>A tecla é acionada assim que desce o curso definido para premir e rearma assim que volta a subir o curso definido para soltar.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Pode definir separadamente o curso do Rapid Trigger ao premir (acionamento) e ao soltar (reposição).</translation>
+        <translation>Pode definir separadamente o curso do Rapid Trigger ao premir (acionamento) e ao soltar (rearme).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -959,15 +959,15 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Ajuste o curso de acionamento e o curso de reposição conforme a intenção de premir ou soltar a tecla.</translation>
+        <translation>A tecla é acionada assim que desce o curso definido para premir e rearma assim que volta a subir o curso definido para soltar.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>Sensibilidade secundária</translation>
+        <translation>Premir e soltar em separado</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Pode definir separadamente o curso do Rapid Trigger ao premir (acionamento) e ao soltar (reposição).</translation>
+        <translation>Pode definir separadamente o curso do Rapid Trigger ao premir (acionamento) e ao soltar (rearme).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1768,7 +1768,7 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>O dispositivo não tem iluminação lateral</translation>
+        <translation>Este teclado não tem iluminação lateral</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1832,15 +1832,15 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Remapear com?</translation>
+        <translation>Remapear para:</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Introduzir teclas?</translation>
+        <translation>Introduzir teclas:</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinês</translation>
+        <translation>Hanja</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2134,7 +2134,7 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Remapear com?</translation>
+        <translation>Remapear para:</translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2157,7 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Introduzir teclas?</translation>
+        <translation>Introduzir teclas:</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Произошёл сбой, программа прекратила работу!</translation>
+        <translation>Программа неожиданно завершила работу.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>Идёт калибровка всех клавиш ...</translation>
+        <translation>Идёт калибровка всех клавиш…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>Устройство уже выбрано</translation>
+        <translation>Эта клавиатура уже выбрана</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Release(Reset)</source>
-        <translation>Отпускание (сброс)</translation>
+        <translation>Отпускание (возврат)</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -906,11 +906,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Настройте ход срабатывания и ход сброса в зависимости от того, хотите вы нажать клавишу или отпустить её.</translation>
+        <translation>Клавиша срабатывает, как только опустится на ход нажатия, и возвращается, как только поднимется на ход отпускания.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Ход Rapid Trigger можно задать отдельно для нажатия (срабатывание) и отпускания (сброс).</translation>
+        <translation>Ход Rapid Trigger можно задать отдельно для нажатия (срабатывание) и отпускания (возврат).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -961,15 +961,15 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Настройте ход срабатывания и ход сброса в зависимости от того, хотите вы нажать клавишу или отпустить её.</translation>
+        <translation>Клавиша срабатывает, как только опустится на ход нажатия, и отпускается, как только поднимется на ход отпускания.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>Вторичная чувствительность</translation>
+        <translation>Нажатие и отпускание отдельно</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Ход Rapid Trigger можно задать отдельно для нажатия (срабатывание) и отпускания (сброс).</translation>
+        <translation>Ход Rapid Trigger можно задать отдельно для нажатия (срабатывание) и отпускания (возврат).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1771,7 +1771,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>У устройства нет боковой подсветки</translation>
+        <translation>У этой клавиатуры нет боковой подсветки</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1835,15 +1835,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Переназначить на?</translation>
+        <translation>Переназначить на:</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Ввести клавиши?</translation>
+        <translation>Введите клавиши:</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Китайский</translation>
+        <translation>Ханча</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2137,7 +2137,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Переназначить на?</translation>
+        <translation>Переназначить на:</translation>
     </message>
 </context>
 <context>
@@ -2160,7 +2160,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Ввести клавиши?</translation>
+        <translation>Введите клавиши:</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>¡Conflicto, el software ha dejado de funcionar!</translation>
+        <translation>El programa se ha detenido de forma inesperada.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>Calibrando todas las teclas ...</translation>
+        <translation>Calibrando todas las teclas…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>El dispositivo ya está seleccionado</translation>
+        <translation>Este teclado ya está seleccionado</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Ajuste el recorrido de activación y el de restablecimiento según su intención de pulsar o soltar la tecla.</translation>
+        <translation>La tecla se activa en cuanto baja el recorrido fijado para pulsar y se rearma en cuanto vuelve a subir el recorrido fijado para soltar.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -959,11 +959,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Ajuste el recorrido de activación y el de restablecimiento según su intención de pulsar o soltar la tecla.</translation>
+        <translation>La tecla se activa en cuanto baja el recorrido fijado para pulsar y se rearma en cuanto vuelve a subir el recorrido fijado para soltar.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>Sensibilidad secundaria</translation>
+        <translation>Pulsar y soltar por separado</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -1768,7 +1768,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>El dispositivo no tiene iluminación lateral</translation>
+        <translation>Este teclado no tiene iluminación lateral</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1832,15 +1832,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>¿Reasignar a?</translation>
+        <translation>Reasignar a:</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>¿Introducir teclas?</translation>
+        <translation>Introducir teclas:</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chino</translation>
+        <translation>Hanja</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2134,7 +2134,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>¿Reasignar a?</translation>
+        <translation>Reasignar a:</translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2157,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>¿Introducir teclas?</translation>
+        <translation>Introducir teclas:</translation>
     </message>
 </context>
 <context>

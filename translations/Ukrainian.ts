@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>Стався збій, програма припинила роботу!</translation>
+        <translation>Програма несподівано завершила роботу.</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>Триває калібрування всіх клавіш ...</translation>
+        <translation>Триває калібрування всіх клавіш…</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>Пристрій уже вибрано</translation>
+        <translation>Цю клавіатуру вже вибрано</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Release(Reset)</source>
-        <translation>Відпускання (скидання)</translation>
+        <translation>Відпускання (повернення)</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -906,11 +906,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Налаштуйте хід спрацювання та хід скидання залежно від того, чи хочете ви натиснути клавішу, чи відпустити її.</translation>
+        <translation>Клавіша спрацьовує, щойно опуститься на хід натискання, і повертається, щойно підніметься на хід відпускання.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Хід Rapid Trigger можна задати окремо для натискання (спрацювання) і відпускання (скидання).</translation>
+        <translation>Хід Rapid Trigger можна задати окремо для натискання (спрацювання) і відпускання (повернення).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -961,15 +961,15 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Налаштуйте хід спрацювання та хід скидання залежно від того, чи хочете ви натиснути клавішу, чи відпустити її.</translation>
+        <translation>Клавіша спрацьовує, щойно опуститься на хід натискання, і відпускається, щойно підніметься на хід відпускання.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>Вторинна чутливість</translation>
+        <translation>Окремо натискання/відпускання</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Хід Rapid Trigger можна задати окремо для натискання (спрацювання) і відпускання (скидання).</translation>
+        <translation>Хід Rapid Trigger можна задати окремо для натискання (спрацювання) і відпускання (повернення).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1771,7 +1771,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>У пристрою немає бічного підсвічування</translation>
+        <translation>Ця клавіатура не має бічного підсвічування</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1835,15 +1835,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Перепризначити на?</translation>
+        <translation>Перепризначити на:</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Ввести клавіші?</translation>
+        <translation>Введіть клавіші:</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Китайська</translation>
+        <translation>Ханча</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2137,7 +2137,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>Перепризначити на?</translation>
+        <translation>Перепризначити на:</translation>
     </message>
 </context>
 <context>
@@ -2160,7 +2160,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>Ввести клавіші?</translation>
+        <translation>Введіть клавіші:</translation>
     </message>
 </context>
 <context>

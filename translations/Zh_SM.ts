@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>发生冲突，软件已停止运行！</translation>
+        <translation>程序意外停止运行。</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>全键校准中 ...</translation>
+        <translation>正在校准全部按键……</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>该设备已选中</translation>
+        <translation>已选中该键盘</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Release(Reset)</source>
-        <translation>释放（复位）</translation>
+        <translation>松开（复位）</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
-        <translation>按下与释放灵敏度</translation>
+        <translation>分别设置按下与松开</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -902,11 +902,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>根据您按下或松开按键的意图，自定义调整触发行程和重置行程。</translation>
+        <translation>按键下压达到按下行程即触发，回弹达到松开行程即复位。</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>您可以分别设置快速触发按下（触发）和松开（重置）的行程值。</translation>
+        <translation>您可以分别设置快速触发按下（触发）和松开（复位）的行程。</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -957,19 +957,19 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>根据您按下或松开按键的意图，自定义调整触发行程和重置行程。</translation>
+        <translation>按键下压达到按下行程即触发，回弹达到松开行程即复位。</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>二段灵敏度</translation>
+        <translation>分别设置按下与松开</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>您可以分别设置快速触发按下（触发）和松开（重置）的行程值。</translation>
+        <translation>您可以分别设置快速触发按下（触发）和松开（复位）的行程。</translation>
     </message>
     <message>
         <source>Press/Release</source>
-        <translation>按下/释放</translation>
+        <translation>按下/松开</translation>
     </message>
     <message>
         <source>Press</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>Release</source>
-        <translation>释放</translation>
+        <translation>松开</translation>
     </message>
     <message>
         <source>Key anti shake</source>
@@ -1765,7 +1765,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>该设备没有侧灯</translation>
+        <translation>该键盘没有侧灯</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1829,15 +1829,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>重映射为哪个键？</translation>
+        <translation>重映射为：</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>输入按键？</translation>
+        <translation>输入按键：</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>中文</translation>
+        <translation>汉字</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2131,7 +2131,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>重映射为哪个键？</translation>
+        <translation>重映射为：</translation>
     </message>
 </context>
 <context>
@@ -2154,7 +2154,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>输入按键？</translation>
+        <translation>输入按键：</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation>發生衝突，軟體已停止運作！</translation>
+        <translation>程式意外停止運作。</translation>
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation>全鍵校準中 ...</translation>
+        <translation>正在校準全部按鍵……</translation>
     </message>
     <message>
         <source>The device is offline</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation>該裝置已選取</translation>
+        <translation>已選取該鍵盤</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Release(Reset)</source>
-        <translation>釋放（復位）</translation>
+        <translation>放開（復位）</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
-        <translation>按下與釋放靈敏度</translation>
+        <translation>分別設定按下與放開</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -902,11 +902,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>依據您按下或放開按鍵的意圖，自訂調整觸發行程與重置行程。</translation>
+        <translation>按鍵下壓達到按下行程即觸發，回彈達到放開行程即復位。</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>您可以分別設定快速觸發按下（觸發）與放開（重置）的行程值。</translation>
+        <translation>您可以分別設定快速觸發按下（觸發）與放開（復位）的行程。</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -957,19 +957,19 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>依據您按下或放開按鍵的意圖，自訂調整觸發行程與重置行程。</translation>
+        <translation>按鍵下壓達到按下行程即觸發，回彈達到放開行程即復位。</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
-        <translation>二段靈敏度</translation>
+        <translation>分別設定按下與放開</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>您可以分別設定快速觸發按下（觸發）與放開（重置）的行程值。</translation>
+        <translation>您可以分別設定快速觸發按下（觸發）與放開（復位）的行程。</translation>
     </message>
     <message>
         <source>Press/Release</source>
-        <translation>按下/釋放</translation>
+        <translation>按下/放開</translation>
     </message>
     <message>
         <source>Press</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>Release</source>
-        <translation>釋放</translation>
+        <translation>放開</translation>
     </message>
     <message>
         <source>Key anti shake</source>
@@ -1765,7 +1765,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The device has no atmosphere lamp</source>
-        <translation>該裝置沒有側燈</translation>
+        <translation>該鍵盤沒有側燈</translation>
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
@@ -1829,15 +1829,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>重新對應為哪個鍵？</translation>
+        <translation>重新對應為：</translation>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>輸入按鍵？</translation>
+        <translation>輸入按鍵：</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>中文</translation>
+        <translation>漢字</translation>
     </message>
     <message>
         <source>Korean/English</source>
@@ -2131,7 +2131,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Remap with key?</source>
-        <translation>重新對應為哪個鍵？</translation>
+        <translation>重新對應為：</translation>
     </message>
 </context>
 <context>
@@ -2154,7 +2154,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Enter key?</source>
-        <translation>輸入按鍵？</translation>
+        <translation>輸入按鍵：</translation>
     </message>
 </context>
 <context>
