@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>قفل/إلغاء قفل مفتاح Win</translation>
+        <translation>قفل/إلغاء قفل مفتاح Windows</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>قفل مفتاح Win</translation>
+        <translation>قفل مفتاح Windows</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>إلغاء قفل مفتاح Win</translation>
+        <translation>إلغاء قفل مفتاح Windows</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,39 +476,39 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n مفتاح مرتبط بوحدات ماكرو، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
-            <numerusform>%n مفتاح مرتبط بوحدة ماكرو، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
-            <numerusform>%n مفتاحان مرتبطان بوحدات ماكرو، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
-            <numerusform>%n مفاتيح مرتبطة بوحدات ماكرو، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
-            <numerusform>%n مفتاحًا مرتبطًا بوحدات ماكرو، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
-            <numerusform>%n مفتاح مرتبط بوحدات ماكرو، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
+            <numerusform>%n مفتاح مرتبط بوحدات ماكرو، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
+            <numerusform>%n مفتاح مرتبط بوحدة ماكرو، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
+            <numerusform>%n مفتاحان مرتبطان بوحدات ماكرو، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
+            <numerusform>%n مفاتيح مرتبطة بوحدات ماكرو، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
+            <numerusform>%n مفتاحًا مرتبطًا بوحدات ماكرو، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
+            <numerusform>%n مفتاح مرتبط بوحدات ماكرو، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n مفتاح مرتبط بمفاتيح متقدمة، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
-            <numerusform>%n مفتاح مرتبط بمفتاح متقدم، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
-            <numerusform>%n مفتاحان مرتبطان بمفاتيح متقدمة، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
-            <numerusform>%n مفاتيح مرتبطة بمفاتيح متقدمة، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
-            <numerusform>%n مفتاحًا مرتبطًا بمفاتيح متقدمة، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
-            <numerusform>%n مفتاح مرتبط بمفاتيح متقدمة، لكن لوحة المفاتيح تتسع لـ %1 فقط. لم يُرسل شيء.</numerusform>
+            <numerusform>%n مفتاح مرتبط بمفاتيح متقدمة، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
+            <numerusform>%n مفتاح مرتبط بمفتاح متقدم، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
+            <numerusform>%n مفتاحان مرتبطان بمفاتيح متقدمة، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
+            <numerusform>%n مفاتيح مرتبطة بمفاتيح متقدمة، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
+            <numerusform>%n مفتاحًا مرتبطًا بمفاتيح متقدمة، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
+            <numerusform>%n مفتاح مرتبط بمفاتيح متقدمة، لكن لوحة المفاتيح لا تتسع إلا لـ %1. لم تتم الكتابة إلى لوحة المفاتيح.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>مجموعة المفاتيح على المفتاح %1 تحتوي على أكثر من مفتاحي تعديل، ولا تستطيع لوحة المفاتيح تخزينها. لم يُرسل شيء.</translation>
+        <translation>مجموعة المفاتيح على المفتاح %1 تحتوي على أكثر من مفتاحي تعديل، ولا تستطيع لوحة المفاتيح تخزينها. لم تتم الكتابة إلى لوحة المفاتيح.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>قائمة الأجهزة</translation>
+        <translation>لوحات المفاتيح</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>الجهاز غير متصل</translation>
+        <translation>لوحة المفاتيح غير متصلة</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -582,7 +582,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>عند تفعيل قفل Win:</translation>
+        <translation>عند قفل مفتاح Windows:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -924,23 +924,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. ادخل وضع معايرة المفاتيح أولًا؛</translation>
+        <translation>1. ادخل وضع معايرة المفاتيح أولًا.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. اختر مفتاحًا واحدًا؛</translation>
+        <translation>2. اختر مفتاحًا واحدًا.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. انقر على «بدء المعايرة»؛</translation>
+        <translation>3. انقر على «بدء المعايرة».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. اضغط على المفتاح المحدد؛</translation>
+        <translation>4. اضغط على المفتاح المحدد.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. تظهر نتيجة معايرة المفتاح؛</translation>
+        <translation>5. تظهر نتيجة معايرة المفتاح.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1302,7 +1302,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>لا يمكن إرسال هذا المفتاح إلى لوحة المفاتيح</translation>
+        <translation>لا تستطيع لوحة المفاتيح تخزين هذا المفتاح</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1670,7 +1670,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>مجموعة مفاتيح</translation>
+        <translation>مفاتيح التعديل</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1896,7 +1896,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>التشغيل المستمر تشغيل/إيقاف</translation>
+        <translation>التشغيل حتى الضغط مرة أخرى</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1928,11 +1928,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>يرجى اختيار ملف التطبيق</translation>
+        <translation>يرجى اختيار البرنامج المراد تشغيله</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>اختيار التطبيق</translation>
+        <translation>اختيار…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2195,11 +2195,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>يرجى اختيار ملف التطبيق</translation>
+        <translation>يرجى اختيار البرنامج المراد تشغيله</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>اختيار التطبيق</translation>
+        <translation>اختيار…</translation>
     </message>
 </context>
 <context>
@@ -2241,7 +2241,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click</source>
-        <translation>النقر</translation>
+        <translation>الضغط القصير</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2261,11 +2261,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>للمفتاح وظيفتان: واحدة عند الضغط المطوّل عليه وأخرى عند النقر عليه.</translation>
+        <translation>للمفتاح وظيفتان: واحدة عند الضغط المطوّل عليه وأخرى عند الضغط القصير عليه.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>انقر هذا المفتاح لتشغيل التفعيل المتواصل أو إيقافه.</translation>
+        <translation>اضغط المفتاح مرة ليبقى مضغوطًا، ومرة أخرى لإفلاته.</translation>
     </message>
 </context>
 <context>
@@ -2280,7 +2280,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click</source>
-        <translation>النقر</translation>
+        <translation>الضغط القصير</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2292,23 +2292,23 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>للمفتاح وظيفتان: واحدة عند الضغط المطوّل عليه وأخرى عند النقر عليه.</translation>
+        <translation>للمفتاح وظيفتان: واحدة عند الضغط المطوّل عليه وأخرى عند الضغط القصير عليه.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>انقر هذا المفتاح لتشغيل التفعيل المتواصل أو إيقافه.</translation>
+        <translation>اضغط المفتاح مرة ليبقى مضغوطًا، ومرة أخرى لإفلاته.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>عند اختيار «مفتاح واحد» يكفي النقر على مفتاح لإكمال الإعداد؛</translation>
+        <translation>عند اختيار «مفتاح واحد» يكفي النقر على مفتاح لإكمال الإعداد.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>عند اختيار «مجموعة مفاتيح» اختر مفتاح تعديل واحدًا على الأقل ثم مفتاحًا آخر لإكمال المجموعة، مثل L_Shift+A أو L_Shift+L_Ctrl+A؛</translation>
+        <translation>عند اختيار «مجموعة مفاتيح» اختر مفتاح تعديل واحدًا على الأقل ثم مفتاحًا آخر لإكمال المجموعة، مثل L_Shift+A أو L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>يمكن للمفتاح تنفيذ أربع وظائف: يمكن ربط وظيفة إلى أربع وظائف بأربعة أعماق ضغط مختلفة.</translation>
+        <translation>اربط ما يصل إلى أربع وظائف بأربعة أعماق ضغط.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Zamknout/odemknout Win</translation>
+        <translation>Zamknout/odemknout klávesu Windows</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Zamknout Win</translation>
+        <translation>Zamknout klávesu Windows</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Odemknout Win</translation>
+        <translation>Odemknout klávesu Windows</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,33 +476,33 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>Na makro je přiřazena %n klávesa, klávesnice jich pojme %1. Nic nebylo odesláno.</numerusform>
-            <numerusform>Na makra jsou přiřazeny %n klávesy, klávesnice jich pojme %1. Nic nebylo odesláno.</numerusform>
-            <numerusform>Na makra je přiřazeno %n kláves, klávesnice jich pojme %1. Nic nebylo odesláno.</numerusform>
+            <numerusform>Na makro je přiřazena %n klávesa, klávesnice jich ale pojme jen %1. Do klávesnice nebylo nic zapsáno.</numerusform>
+            <numerusform>Na makra jsou přiřazeny %n klávesy, klávesnice jich ale pojme jen %1. Do klávesnice nebylo nic zapsáno.</numerusform>
+            <numerusform>Na makra je přiřazeno %n kláves, klávesnice jich ale pojme jen %1. Do klávesnice nebylo nic zapsáno.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>Na pokročilou klávesu je přiřazena %n klávesa, klávesnice jich pojme %1. Nic nebylo odesláno.</numerusform>
-            <numerusform>Na pokročilé klávesy jsou přiřazeny %n klávesy, klávesnice jich pojme %1. Nic nebylo odesláno.</numerusform>
-            <numerusform>Na pokročilé klávesy je přiřazeno %n kláves, klávesnice jich pojme %1. Nic nebylo odesláno.</numerusform>
+            <numerusform>Na pokročilou klávesu je přiřazena %n klávesa, klávesnice jich ale pojme jen %1. Do klávesnice nebylo nic zapsáno.</numerusform>
+            <numerusform>Na pokročilé klávesy jsou přiřazeny %n klávesy, klávesnice jich ale pojme jen %1. Do klávesnice nebylo nic zapsáno.</numerusform>
+            <numerusform>Na pokročilé klávesy je přiřazeno %n kláves, klávesnice jich ale pojme jen %1. Do klávesnice nebylo nic zapsáno.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>Kombinace kláves na klávese %1 obsahuje více než dvě modifikační klávesy, což klávesnice neumí uložit. Nic nebylo odesláno.</translation>
+        <translation>Kombinace kláves na klávese %1 obsahuje více než dvě modifikační klávesy, což klávesnice neumí uložit. Do klávesnice nebylo nic zapsáno.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>Seznam zařízení</translation>
+        <translation>Klávesnice</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Zařízení není připojeno</translation>
+        <translation>Klávesnice není připojena</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -576,7 +576,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Když je zapnut zámek Win:</translation>
+        <translation>Klávesa Windows zamknutá:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -918,23 +918,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. Nejprve zapněte režim kalibrace kláves;</translation>
+        <translation>1. Nejprve zapněte režim kalibrace kláves.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. Vyberte jednu klávesu;</translation>
+        <translation>2. Vyberte jednu klávesu.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. Klikněte na „Spustit kalibraci“;</translation>
+        <translation>3. Klikněte na „Spustit kalibraci“.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. Stiskněte vybranou klávesu;</translation>
+        <translation>4. Stiskněte vybranou klávesu.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. Zobrazí se výsledek kalibrace;</translation>
+        <translation>5. Zobrazí se výsledek kalibrace.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1296,7 +1296,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>Tuto klávesu nelze odeslat do klávesnice</translation>
+        <translation>Klávesnice tuto klávesu neumí uložit</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1661,7 +1661,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>Kombinace kláves</translation>
+        <translation>Modifikační klávesy</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1887,7 +1887,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap./vyp.</translation>
+        <translation>Přehrávat do dalšího stisku</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1919,11 +1919,11 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Vyberte soubor své aplikace</translation>
+        <translation>Vyberte program, který se má spustit</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Vybrat aplikaci</translation>
+        <translation>Vybrat…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2186,11 +2186,11 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Vyberte soubor své aplikace</translation>
+        <translation>Vyberte program, který se má spustit</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Vybrat aplikaci</translation>
+        <translation>Vybrat…</translation>
     </message>
 </context>
 <context>
@@ -2256,7 +2256,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Stiskem této klávesy zapnete nebo vypnete nepřetržité spouštění.</translation>
+        <translation>Jedním stiskem klávesu podržíte, dalším ji uvolníte.</translation>
     </message>
 </context>
 <context>
@@ -2287,19 +2287,19 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Stiskem této klávesy zapnete nebo vypnete nepřetržité spouštění.</translation>
+        <translation>Jedním stiskem klávesu podržíte, dalším ji uvolníte.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Je-li zvolena „Jedna klávesa“, stačí kliknout na klávesu a nastavení je hotové;</translation>
+        <translation>Je-li zvolena „Jedna klávesa“, stačí kliknout na klávesu a nastavení je hotové.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Je-li zvolena „Kombinace kláves“, vyberte alespoň jednu modifikační klávesu a potom další klávesu, například L_Shift+A nebo L_Shift+L_Ctrl+A;</translation>
+        <translation>Je-li zvolena „Kombinace kláves“, vyberte alespoň jednu modifikační klávesu a potom další klávesu, například L_Shift+A nebo L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>Klávesa může plnit čtyři funkce: čtyřem různým hloubkám stisku lze přiřadit 1 až 4 funkce.</translation>
+        <translation>Přiřaďte až čtyři funkce čtyřem hloubkám stisku.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

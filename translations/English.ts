@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Write to Keyboard</translation>
+        <translation>Write to keyboard</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Please select one Key first</source>
-        <translation>Please select one key first</translation>
+        <translation>Please select a key first</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Light Press</source>
-        <translation>Light Press</translation>
+        <translation>Light press</translation>
     </message>
     <message>
         <source>Heavy Press</source>
-        <translation>Heavy Press</translation>
+        <translation>Heavy press</translation>
     </message>
 </context>
 <context>
@@ -232,23 +232,23 @@
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation>Left Button</translation>
+        <translation>Left button</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation>Middle Button</translation>
+        <translation>Middle button</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation>Right Button</translation>
+        <translation>Right button</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Scroll Up</translation>
+        <translation>Scroll up</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Scroll Down</translation>
+        <translation>Scroll down</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Sniper Key</source>
-        <translation>Sniper Key</translation>
+        <translation>Sniper key</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Lock/Unlock Win</translation>
+        <translation>Lock/Unlock Windows key</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Lock Win</translation>
+        <translation>Lock Windows key</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Unlock Win</translation>
+        <translation>Unlock Windows key</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,31 +476,31 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n key is bound to a macro, but the keyboard holds %1. Nothing was sent.</numerusform>
-            <numerusform>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</numerusform>
+            <numerusform>%n key uses a macro, but the keyboard can store only %1. Nothing was written to the keyboard.</numerusform>
+            <numerusform>%n keys use macros, but the keyboard can store only %1. Nothing was written to the keyboard.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n key is bound to an advanced key, but the keyboard holds %1. Nothing was sent.</numerusform>
-            <numerusform>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</numerusform>
+            <numerusform>%n key uses an advanced key, but the keyboard can store only %1. Nothing was written to the keyboard.</numerusform>
+            <numerusform>%n keys use advanced keys, but the keyboard can store only %1. Nothing was written to the keyboard.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</translation>
+        <translation>The key combination on key %1 has more than two modifier keys; the keyboard cannot store it. Nothing was written to the keyboard.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>Device List</translation>
+        <translation>Keyboards</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Device not connected</translation>
+        <translation>Keyboard not connected</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -539,7 +539,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <source>Download</source>
-        <translation>Write to Keyboard</translation>
+        <translation>Write to keyboard</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -574,7 +574,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>If Win Lock is on:</translation>
+        <translation>Windows key locked:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Keyboard properties</source>
-        <translation>Keyboard properties</translation>
+        <translation>Keyboard Properties</translation>
     </message>
     <message>
         <source>Reset current profile</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
-        <translation>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</translation>
+        <translation>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to keyboard will write that earlier version.</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -787,7 +787,7 @@
     </message>
     <message>
         <source>The keyboard is not ready yet; it will be loaded as soon as it answers</source>
-        <translation>The keyboard is not ready yet; it will be loaded as soon as it answers</translation>
+        <translation>The keyboard is not ready yet; its settings will load as soon as it responds</translation>
     </message>
 </context>
 <context>
@@ -916,23 +916,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. Switch on key calibration mode;</translation>
+        <translation>1. Turn on key calibration mode.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. Select a key;</translation>
+        <translation>2. Select a key.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. Click &quot;Start calibration&quot;;</translation>
+        <translation>3. Click “Start calibration”.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. Press the selected key all the way down;</translation>
+        <translation>4. Press the selected key all the way down.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. The program shows the result of the calibration.</translation>
+        <translation>5. The result is shown.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>(Light Press)Remap key</source>
-        <translation>(Light Press) Remap Key</translation>
+        <translation>(Light press) Remap Key</translation>
     </message>
     <message>
         <source>S</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>(Heavy Press)key combination</source>
-        <translation>(Heavy Press) Key Combination</translation>
+        <translation>(Heavy press) Key Combination</translation>
     </message>
     <message>
         <source>L_SHIFT+R_SHIFT+Space</source>
@@ -1163,11 +1163,11 @@
     </message>
     <message>
         <source>Light Press</source>
-        <translation>Light Press</translation>
+        <translation>Light press</translation>
     </message>
     <message>
         <source>Heavy Press</source>
-        <translation>Heavy Press</translation>
+        <translation>Heavy press</translation>
     </message>
 </context>
 <context>
@@ -1206,23 +1206,23 @@
 %1
 
 Import the profile with these keys? If not, nothing is imported.</source>
-        <translation>Keys of the profile to import start these programs:
+        <translation>Some keys in this profile start these programs:
 
 %1
 
-Import the profile with these keys? If not, nothing is imported.</translation>
+Import the profile with these keys? If you choose No, nothing is imported.</translation>
     </message>
     <message>
         <source>Please switch to key calibration mode first</source>
-        <translation>Switch on key calibration mode first</translation>
+        <translation>Turn on key calibration mode first</translation>
     </message>
     <message>
         <source>The key calibration successful</source>
-        <translation>Key calibration successful</translation>
+        <translation>Key calibrated</translation>
     </message>
     <message>
         <source>The key calibration runing</source>
-        <translation>Key calibration running</translation>
+        <translation>Calibrating the key…</translation>
     </message>
     <message>
         <source>The key calibration failed</source>
@@ -1294,7 +1294,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>This key cannot be sent to the keyboard</translation>
+        <translation>The keyboard cannot store this key</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1362,15 +1362,15 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Left Click</translation>
+        <translation>Left click</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Middle Click</translation>
+        <translation>Middle click</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Right Click</translation>
+        <translation>Right click</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -1461,7 +1461,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Trigger points for DKS actions</source>
-        <translation>Trigger points for DKS actions</translation>
+        <translation>Trigger Points for DKS Actions</translation>
     </message>
     <message>
         <source>The advanced-key file could not be saved</source>
@@ -1604,15 +1604,15 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Left Click</translation>
+        <translation>Left click</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Middle Click</translation>
+        <translation>Middle click</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Right Click</translation>
+        <translation>Right click</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -1658,7 +1658,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>Key Combination</translation>
+        <translation>Modifier Keys</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1673,7 +1673,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     <name>DStrokeConfigView</name>
     <message>
         <source>Trigger points for DKS actions</source>
-        <translation>Trigger points for DKS actions</translation>
+        <translation>Trigger Points for DKS Actions</translation>
     </message>
 </context>
 <context>
@@ -1872,7 +1872,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Play Type</source>
-        <translation>Play Type</translation>
+        <translation>Playback</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -1884,7 +1884,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continuous playback on/off</translation>
+        <translation>Play until pressed again</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1892,11 +1892,11 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Play Number</source>
-        <translation>Play Count</translation>
+        <translation>Repeat Count</translation>
     </message>
     <message>
         <source>Play Number 1,2,3...</source>
-        <translation>Play count 1, 2, 3…</translation>
+        <translation>Repeat count 1, 2, 3…</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -1912,15 +1912,15 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Select App</source>
-        <translation>Select App</translation>
+        <translation>Choose Application</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Please select the file of your application</translation>
+        <translation>Choose the program to start</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Select application</translation>
+        <translation>Choose…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -1947,7 +1947,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Alphabets</source>
-        <translation>Alphabets</translation>
+        <translation>Letters</translation>
     </message>
     <message>
         <source>WASD+Arrows</source>
@@ -2122,11 +2122,11 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Light Press</source>
-        <translation>Light Press</translation>
+        <translation>Light press</translation>
     </message>
     <message>
         <source>Heavy Press</source>
-        <translation>Heavy Press</translation>
+        <translation>Heavy press</translation>
     </message>
     <message>
         <source>Remap Key</source>
@@ -2145,11 +2145,11 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Light Press</source>
-        <translation>Light Press</translation>
+        <translation>Light press</translation>
     </message>
     <message>
         <source>Heavy Press</source>
-        <translation>Heavy Press</translation>
+        <translation>Heavy press</translation>
     </message>
     <message>
         <source>Key Combination</source>
@@ -2179,15 +2179,15 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Select App</source>
-        <translation>Select App</translation>
+        <translation>Choose Application</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Please select the file of your application</translation>
+        <translation>Choose the program to start</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Select application</translation>
+        <translation>Choose…</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2229,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation>Click</translation>
+        <translation>Tap</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2241,26 +2241,26 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Single Key</source>
-        <translation>Single Key</translation>
+        <translation>Single key</translation>
     </message>
     <message>
         <source>Key Combination</source>
-        <translation>Key Combination</translation>
+        <translation>Key combination</translation>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>The key has two functions: one when it is held down, another when it is clicked.</translation>
+        <translation>The key has two functions: one when it is held, another when it is tapped.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Click this key to switch continuous triggering on or off.</translation>
+        <translation>Press the key once to keep it held down; press it again to release it.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Single Key</source>
-        <translation>Single Key</translation>
+        <translation>Single key</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -2268,7 +2268,7 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation>Click</translation>
+        <translation>Tap</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2280,23 +2280,23 @@ Import the profile with these keys? If not, nothing is imported.</translation>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>The key has two functions: one when it is held down, another when it is clicked.</translation>
+        <translation>The key has two functions: one when it is held, another when it is tapped.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Click this key to switch continuous triggering on or off.</translation>
+        <translation>Press the key once to keep it held down; press it again to release it.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>With "Single Key" selected, a click on a key completes the entry;</translation>
+        <translation>With “Single key” selected, click a key to enter it.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>With "Key Combination" selected, pick at least one modifier key and then one other key to complete the combination, such as L_Shift+A or L_Shift+L_Ctrl+A;</translation>
+        <translation>With “Key combination” selected, pick at least one modifier key and then one other key, such as L_Shift+A or L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>The key can perform four functions: 1 to 4 functions can be bound to four different press depths.</translation>
+        <translation>Bind up to four functions to four press depths.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

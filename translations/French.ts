@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>(Dé)verrouiller Win</translation>
+        <translation>(Dé)verrouiller la touche Windows</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Verrouiller Win</translation>
+        <translation>Verrouiller la touche Windows</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Déverrouiller Win</translation>
+        <translation>Déverrouiller la touche Windows</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,31 +476,31 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n touche est associée à une macro, mais le clavier n’en contient que %1. Rien n’a été envoyé.</numerusform>
-            <numerusform>%n touches sont associées à des macros, mais le clavier n’en contient que %1. Rien n’a été envoyé.</numerusform>
+            <numerusform>%n touche est associée à une macro, mais le clavier ne peut en stocker que %1. Rien n’a été écrit dans le clavier.</numerusform>
+            <numerusform>%n touches sont associées à des macros, mais le clavier ne peut en stocker que %1. Rien n’a été écrit dans le clavier.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n touche est associée à une touche avancée, mais le clavier n’en contient que %1. Rien n’a été envoyé.</numerusform>
-            <numerusform>%n touches sont associées à des touches avancées, mais le clavier n’en contient que %1. Rien n’a été envoyé.</numerusform>
+            <numerusform>%n touche est associée à une touche avancée, mais le clavier ne peut en stocker que %1. Rien n’a été écrit dans le clavier.</numerusform>
+            <numerusform>%n touches sont associées à des touches avancées, mais le clavier ne peut en stocker que %1. Rien n’a été écrit dans le clavier.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>La combinaison de touches de la touche %1 contient plus de deux touches de modification, ce que le clavier ne peut pas enregistrer. Rien n’a été envoyé.</translation>
+        <translation>La combinaison de touches de la touche %1 contient plus de deux touches de modification, ce que le clavier ne peut pas enregistrer. Rien n’a été écrit dans le clavier.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>Liste des appareils</translation>
+        <translation>Claviers</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Appareil non connecté</translation>
+        <translation>Clavier non connecté</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -574,7 +574,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Si le verrouillage Win est activé :</translation>
+        <translation>Touche Windows verrouillée :</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -916,23 +916,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. Passez d’abord en mode de calibrage des touches ;</translation>
+        <translation>1. Passez d’abord en mode de calibrage des touches.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. Sélectionnez une touche ;</translation>
+        <translation>2. Sélectionnez une touche.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. Cliquez sur « Démarrer le calibrage » ;</translation>
+        <translation>3. Cliquez sur « Démarrer le calibrage ».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. Appuyez sur la touche sélectionnée ;</translation>
+        <translation>4. Appuyez sur la touche sélectionnée.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. Le résultat du calibrage s’affiche ;</translation>
+        <translation>5. Le résultat du calibrage s’affiche.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1294,7 +1294,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>Cette touche ne peut pas être envoyée au clavier</translation>
+        <translation>Le clavier ne peut pas stocker cette touche</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1658,7 +1658,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>Combinaison de touches</translation>
+        <translation>Touches de modification</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1884,7 +1884,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Lecture continue activée/désactivée</translation>
+        <translation>Lire jusqu’au prochain appui</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1916,11 +1916,11 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Veuillez choisir le fichier de votre application</translation>
+        <translation>Choisissez le programme à lancer</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Choisir une application</translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2183,11 +2183,11 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Veuillez choisir le fichier de votre application</translation>
+        <translation>Choisissez le programme à lancer</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Choisir une application</translation>
+        <translation>Choisir…</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2229,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Click</source>
-        <translation>Clic</translation>
+        <translation>Appui court</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2249,11 +2249,11 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>La touche a deux fonctions : l’une quand elle est maintenue, l’autre quand elle est cliquée.</translation>
+        <translation>La touche a deux fonctions : l’une quand elle est maintenue, l’autre sur un appui court.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Cliquez sur cette touche pour activer ou désactiver le déclenchement continu.</translation>
+        <translation>Appuyez une fois pour maintenir la touche enfoncée, une seconde fois pour la relâcher.</translation>
     </message>
 </context>
 <context>
@@ -2268,7 +2268,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Click</source>
-        <translation>Clic</translation>
+        <translation>Appui court</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2280,23 +2280,23 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>La touche a deux fonctions : l’une quand elle est maintenue, l’autre quand elle est cliquée.</translation>
+        <translation>La touche a deux fonctions : l’une quand elle est maintenue, l’autre sur un appui court.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Cliquez sur cette touche pour activer ou désactiver le déclenchement continu.</translation>
+        <translation>Appuyez une fois pour maintenir la touche enfoncée, une seconde fois pour la relâcher.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Avec « Touche unique » sélectionnée, un clic sur une touche suffit pour la définir ;</translation>
+        <translation>Avec « Touche unique » sélectionnée, un clic sur une touche suffit pour la définir.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Avec « Combinaison de touches » sélectionnée, choisissez au moins une touche de modification puis une autre touche pour terminer la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A ;</translation>
+        <translation>Avec « Combinaison de touches » sélectionnée, choisissez au moins une touche de modification puis une autre touche pour terminer la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>La touche peut remplir quatre fonctions : 1 à 4 fonctions peuvent être associées à quatre profondeurs d’appui différentes.</translation>
+        <translation>Associez jusqu’à quatre fonctions à quatre profondeurs d’appui.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

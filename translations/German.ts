@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Win sperren/entsperren</translation>
+        <translation>Windows-Taste sperren/entsperren</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Win sperren</translation>
+        <translation>Windows-Taste sperren</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Win entsperren</translation>
+        <translation>Windows-Taste entsperren</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,31 +476,31 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n Taste ist mit einem Makro belegt, die Tastatur fasst aber nur %1. Es wurde nichts gesendet.</numerusform>
-            <numerusform>%n Tasten sind mit Makros belegt, die Tastatur fasst aber nur %1. Es wurde nichts gesendet.</numerusform>
+            <numerusform>%n Taste ist mit einem Makro belegt, die Tastatur kann aber nur %1 speichern. Es wurde nichts in die Tastatur geschrieben.</numerusform>
+            <numerusform>%n Tasten sind mit Makros belegt, die Tastatur kann aber nur %1 speichern. Es wurde nichts in die Tastatur geschrieben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n Taste ist mit einer erweiterten Taste belegt, die Tastatur fasst aber nur %1. Es wurde nichts gesendet.</numerusform>
-            <numerusform>%n Tasten sind mit erweiterten Tasten belegt, die Tastatur fasst aber nur %1. Es wurde nichts gesendet.</numerusform>
+            <numerusform>%n Taste ist mit einer erweiterten Taste belegt, die Tastatur kann aber nur %1 speichern. Es wurde nichts in die Tastatur geschrieben.</numerusform>
+            <numerusform>%n Tasten sind mit erweiterten Tasten belegt, die Tastatur kann aber nur %1 speichern. Es wurde nichts in die Tastatur geschrieben.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>Die Tastenkombination auf Taste %1 enthält mehr als zwei Modifikatortasten, die die Tastatur nicht speichern kann. Es wurde nichts gesendet.</translation>
+        <translation>Die Tastenkombination auf Taste %1 enthält mehr als zwei Modifikatortasten, die die Tastatur nicht speichern kann. Es wurde nichts in die Tastatur geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>Geräteliste</translation>
+        <translation>Tastaturen</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Gerät nicht verbunden</translation>
+        <translation>Tastatur nicht verbunden</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -574,11 +574,11 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Wenn die Win-Sperre aktiv ist:</translation>
+        <translation>Windows-Taste gesperrt:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Windows-Taste sperren</translation>
+        <translation>Windows-Taste deaktivieren</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
@@ -916,23 +916,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. Zuerst den Tastenkalibrierungsmodus aktivieren;</translation>
+        <translation>1. Zuerst den Tastenkalibrierungsmodus aktivieren.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. Eine Taste auswählen;</translation>
+        <translation>2. Eine Taste auswählen.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. Auf „Kalibrierung starten“ klicken;</translation>
+        <translation>3. Auf „Kalibrierung starten“ klicken.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. Die ausgewählte Taste drücken;</translation>
+        <translation>4. Die ausgewählte Taste drücken.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. Das Ergebnis der Kalibrierung wird gemeldet;</translation>
+        <translation>5. Das Ergebnis der Kalibrierung wird gemeldet.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1294,7 +1294,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>Diese Taste kann nicht an die Tastatur gesendet werden</translation>
+        <translation>Die Tastatur kann diese Taste nicht speichern</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1658,7 +1658,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>Tastenkombination</translation>
+        <translation>Modifikatortasten</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1884,7 +1884,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Dauerwiedergabe ein/aus</translation>
+        <translation>Abspielen bis zum erneuten Drücken</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1916,11 +1916,11 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Bitte die Datei Ihrer Anwendung auswählen</translation>
+        <translation>Wählen Sie das Programm, das gestartet werden soll</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Anwendung auswählen</translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2183,11 +2183,11 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Bitte die Datei Ihrer Anwendung auswählen</translation>
+        <translation>Wählen Sie das Programm, das gestartet werden soll</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Anwendung auswählen</translation>
+        <translation>Auswählen…</translation>
     </message>
 </context>
 <context>
@@ -2253,7 +2253,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Ein Tippen auf diese Taste schaltet das Dauerauslösen ein oder aus.</translation>
+        <translation>Einmal drücken hält die Taste gedrückt, erneutes Drücken lässt sie los.</translation>
     </message>
 </context>
 <context>
@@ -2284,19 +2284,19 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Ein Tippen auf diese Taste schaltet das Dauerauslösen ein oder aus.</translation>
+        <translation>Einmal drücken hält die Taste gedrückt, erneutes Drücken lässt sie los.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Ist „Einzeltaste“ gewählt, genügt ein Klick auf eine Taste, um sie einzutragen;</translation>
+        <translation>Ist „Einzeltaste“ gewählt, genügt ein Klick auf eine Taste, um sie einzutragen.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Ist „Tastenkombination“ gewählt, wählen Sie mindestens eine Modifikatortaste und dann eine weitere Taste, um die Kombination abzuschließen, etwa L_Shift+A oder L_Shift+L_Ctrl+A;</translation>
+        <translation>Ist „Tastenkombination“ gewählt, wählen Sie mindestens eine Modifikatortaste und dann eine weitere Taste, um die Kombination abzuschließen, etwa L_Shift+A oder L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>Die Taste kann vier Funktionen ausführen: Vier verschiedenen Drucktiefen lassen sich 1 bis 4 Funktionen zuweisen.</translation>
+        <translation>Weisen Sie vier Drucktiefen bis zu vier Funktionen zu.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

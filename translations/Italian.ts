@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Blocca/sblocca Win</translation>
+        <translation>Blocca/sblocca tasto Windows</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Blocca Win</translation>
+        <translation>Blocca tasto Windows</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Sblocca Win</translation>
+        <translation>Sblocca tasto Windows</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,31 +476,31 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n tasto è associato a una macro, ma la tastiera ne contiene %1. Non è stato inviato nulla.</numerusform>
-            <numerusform>%n tasti sono associati a macro, ma la tastiera ne contiene %1. Non è stato inviato nulla.</numerusform>
+            <numerusform>%n tasto è associato a una macro, ma la tastiera può memorizzarne solo %1. Non è stato scritto nulla sulla tastiera.</numerusform>
+            <numerusform>%n tasti sono associati a macro, ma la tastiera può memorizzarne solo %1. Non è stato scritto nulla sulla tastiera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n tasto è associato a un tasto avanzato, ma la tastiera ne contiene %1. Non è stato inviato nulla.</numerusform>
-            <numerusform>%n tasti sono associati a tasti avanzati, ma la tastiera ne contiene %1. Non è stato inviato nulla.</numerusform>
+            <numerusform>%n tasto è associato a un tasto avanzato, ma la tastiera può memorizzarne solo %1. Non è stato scritto nulla sulla tastiera.</numerusform>
+            <numerusform>%n tasti sono associati a tasti avanzati, ma la tastiera può memorizzarne solo %1. Non è stato scritto nulla sulla tastiera.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>La combinazione di tasti sul tasto %1 contiene più di due tasti modificatori, che la tastiera non può memorizzare. Non è stato inviato nulla.</translation>
+        <translation>La combinazione di tasti sul tasto %1 contiene più di due tasti modificatori, che la tastiera non può memorizzare. Non è stato scritto nulla sulla tastiera.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>Elenco dispositivi</translation>
+        <translation>Tastiere</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo non collegato</translation>
+        <translation>Tastiera non collegata</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -574,7 +574,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Se il blocco Win è attivo:</translation>
+        <translation>Tasto Windows bloccato:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -916,23 +916,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. Entra prima nella modalità di calibrazione dei tasti;</translation>
+        <translation>1. Entra prima nella modalità di calibrazione dei tasti.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. Seleziona un tasto;</translation>
+        <translation>2. Seleziona un tasto.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. Fai clic su «Avvia calibrazione»;</translation>
+        <translation>3. Fai clic su «Avvia calibrazione».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. Premi il tasto selezionato;</translation>
+        <translation>4. Premi il tasto selezionato.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. Viene mostrato il risultato della calibrazione;</translation>
+        <translation>5. Viene mostrato il risultato della calibrazione.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1294,7 +1294,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>Questo tasto non può essere inviato alla tastiera</translation>
+        <translation>La tastiera non può memorizzare questo tasto</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1658,7 +1658,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>Combinazione di tasti</translation>
+        <translation>Tasti modificatori</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1884,7 +1884,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Riproduzione continua on/off</translation>
+        <translation>Riproduci fino alla pressione successiva</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1912,15 +1912,15 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>Select App</source>
-        <translation>Seleziona app</translation>
+        <translation>Scegli applicazione</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Seleziona il file della tua applicazione</translation>
+        <translation>Scegli il programma da avviare</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleziona applicazione</translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2179,15 +2179,15 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>Select App</source>
-        <translation>Seleziona app</translation>
+        <translation>Scegli applicazione</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Seleziona il file della tua applicazione</translation>
+        <translation>Scegli il programma da avviare</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleziona applicazione</translation>
+        <translation>Scegli…</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2229,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>Click</source>
-        <translation>Clic</translation>
+        <translation>Pressione breve</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2249,11 +2249,11 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>Il tasto ha due funzioni: una quando viene tenuto premuto, l&apos;altra quando viene cliccato.</translation>
+        <translation>Il tasto ha due funzioni: una quando viene tenuto premuto, l’altra con una pressione breve.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Clicca questo tasto per attivare o disattivare l&apos;attivazione continua.</translation>
+        <translation>Premi il tasto una volta per tenerlo premuto e di nuovo per rilasciarlo.</translation>
     </message>
 </context>
 <context>
@@ -2268,7 +2268,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>Click</source>
-        <translation>Clic</translation>
+        <translation>Pressione breve</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2280,23 +2280,23 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>Il tasto ha due funzioni: una quando viene tenuto premuto, l&apos;altra quando viene cliccato.</translation>
+        <translation>Il tasto ha due funzioni: una quando viene tenuto premuto, l’altra con una pressione breve.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Clicca questo tasto per attivare o disattivare l&apos;attivazione continua.</translation>
+        <translation>Premi il tasto una volta per tenerlo premuto e di nuovo per rilasciarlo.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Con «Tasto singolo» selezionato, basta cliccare un tasto per completare l&apos;impostazione;</translation>
+        <translation>Con «Tasto singolo» selezionato, basta cliccare un tasto per completare l&apos;impostazione.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con «Combinazione di tasti» selezionata, scegli almeno un tasto modificatore e poi un altro tasto per completare la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <translation>Con «Combinazione di tasti» selezionata, scegli almeno un tasto modificatore e poi un altro tasto per completare la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>Il tasto può svolgere quattro funzioni: a quattro diverse profondità di pressione si possono assegnare da 1 a 4 funzioni.</translation>
+        <translation>Assegna fino a quattro funzioni a quattro profondità di pressione.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

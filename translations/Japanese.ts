@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Winキーのロック/解除</translation>
+        <translation>Windows キーのロック/解除</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Winキーをロック</translation>
+        <translation>Windows キーをロック</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Winキーのロック解除</translation>
+        <translation>Windows キーのロック解除</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,29 +476,29 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n 個のキーにマクロが割り当てられていますが、キーボードに保存できるのは %1 個です。何も送信されませんでした。</numerusform>
+            <numerusform>%n 個のキーにマクロが割り当てられていますが、キーボードに保存できるのは %1 個までです。キーボードには何も書き込まれていません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n 個のキーにアドバンストキーが割り当てられていますが、キーボードに保存できるのは %1 個です。何も送信されませんでした。</numerusform>
+            <numerusform>%n 個のキーにアドバンストキーが割り当てられていますが、キーボードに保存できるのは %1 個までです。キーボードには何も書き込まれていません。</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>キー %1 のキーの組み合わせには修飾キーが 3 つ以上含まれており、キーボードに保存できません。何も送信されませんでした。</translation>
+        <translation>キー %1 のキーの組み合わせには修飾キーが 3 つ以上含まれており、キーボードに保存できません。キーボードには何も書き込まれていません。</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>デバイス一覧</translation>
+        <translation>キーボード一覧</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>デバイスが接続されていません</translation>
+        <translation>キーボードが接続されていません</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -572,7 +572,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Win ロックがオンのとき：</translation>
+        <translation>Windows キーのロック中：</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -914,23 +914,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.まずキーキャリブレーションモードに入ります；</translation>
+        <translation>1.まずキーキャリブレーションモードに入ります。</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.キーを1つ選択します；</translation>
+        <translation>2.キーを1つ選択します。</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3.「キャリブレーション開始」をクリックします；</translation>
+        <translation>3.「キャリブレーション開始」をクリックします。</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.選択したキーを押します；</translation>
+        <translation>4.選択したキーを押します。</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.キャリブレーションの結果が表示されます；</translation>
+        <translation>5.キャリブレーションの結果が表示されます。</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1292,7 +1292,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>このキーはキーボードに送信できません</translation>
+        <translation>このキーはキーボードに保存できません</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1655,7 +1655,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>キーの組み合わせ</translation>
+        <translation>修飾キー</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1881,7 +1881,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>連続再生オン/オフ</translation>
+        <translation>もう一度押すまで再生</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1909,15 +1909,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Select App</source>
-        <translation>アプリを選択</translation>
+        <translation>アプリケーションを選択</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>アプリケーションのファイルを選択してください</translation>
+        <translation>起動するプログラムを選択してください</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>アプリケーションを選択</translation>
+        <translation>選択…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2176,15 +2176,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Select App</source>
-        <translation>アプリを選択</translation>
+        <translation>アプリケーションを選択</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>アプリケーションのファイルを選択してください</translation>
+        <translation>起動するプログラムを選択してください</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>アプリケーションを選択</translation>
+        <translation>選択…</translation>
     </message>
 </context>
 <context>
@@ -2226,7 +2226,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click</source>
-        <translation>クリック</translation>
+        <translation>タップ</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2246,11 +2246,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>このキーには 2 つの機能があります。長押しで 1 つ、クリックでもう 1 つです。</translation>
+        <translation>このキーには 2 つの機能があります。長押しで 1 つ、タップでもう 1 つです。</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>このキーをクリックすると連続入力のオン／オフが切り替わります。</translation>
+        <translation>1 回押すとキーが押されたままになり、もう一度押すと離されます。</translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2265,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click</source>
-        <translation>クリック</translation>
+        <translation>タップ</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2277,11 +2277,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>このキーには 2 つの機能があります。長押しで 1 つ、クリックでもう 1 つです。</translation>
+        <translation>このキーには 2 つの機能があります。長押しで 1 つ、タップでもう 1 つです。</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>このキーをクリックすると連続入力のオン／オフが切り替わります。</translation>
+        <translation>1 回押すとキーが押されたままになり、もう一度押すと離されます。</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
@@ -2293,7 +2293,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>このキーは 4 つの機能を実行できます。4 段階の押し込みの深さに 1～4 個の機能を割り当てられます。</translation>
+        <translation>4 段階の押し込みの深さに最大 4 つの機能を割り当てられます。</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Win 잠금/해제</translation>
+        <translation>Windows 키 잠금/해제</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Win 잠금</translation>
+        <translation>Windows 키 잠금</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Win 잠금 해제</translation>
+        <translation>Windows 키 잠금 해제</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,29 +476,29 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n개의 키에 매크로가 지정되어 있지만 키보드는 %1개만 저장할 수 있습니다. 아무것도 전송되지 않았습니다.</numerusform>
+            <numerusform>%n개의 키에 매크로가 지정되어 있지만 키보드는 %1개만 저장할 수 있습니다. 키보드에 아무것도 기록되지 않았습니다.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n개의 키에 고급 키가 지정되어 있지만 키보드는 %1개만 저장할 수 있습니다. 아무것도 전송되지 않았습니다.</numerusform>
+            <numerusform>%n개의 키에 고급 키가 지정되어 있지만 키보드는 %1개만 저장할 수 있습니다. 키보드에 아무것도 기록되지 않았습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>%1 키의 키 조합에 보조 키가 두 개를 넘게 포함되어 있어 키보드에 저장할 수 없습니다. 아무것도 전송되지 않았습니다.</translation>
+        <translation>%1 키의 키 조합에 보조 키가 두 개를 넘게 포함되어 있어 키보드에 저장할 수 없습니다. 키보드에 아무것도 기록되지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>장치 목록</translation>
+        <translation>키보드 목록</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>장치가 연결되지 않음</translation>
+        <translation>키보드가 연결되지 않음</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -572,7 +572,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Win 잠금이 켜져 있을 때:</translation>
+        <translation>Windows 키 잠금 중:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -914,23 +914,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.먼저 키 보정 모드로 전환합니다;</translation>
+        <translation>1.먼저 키 보정 모드로 전환합니다.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.키를 하나 선택합니다;</translation>
+        <translation>2.키를 하나 선택합니다.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3."보정 시작"을 클릭합니다;</translation>
+        <translation>3."보정 시작"을 클릭합니다.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.선택한 키를 누릅니다;</translation>
+        <translation>4.선택한 키를 누릅니다.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.키 보정 결과가 표시됩니다;</translation>
+        <translation>5.키 보정 결과가 표시됩니다.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1292,7 +1292,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>이 키는 키보드로 보낼 수 없습니다</translation>
+        <translation>이 키는 키보드에 저장할 수 없습니다</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1655,7 +1655,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>키 조합</translation>
+        <translation>보조 키</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1881,7 +1881,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>연속 재생 켜기/끄기</translation>
+        <translation>다시 누를 때까지 재생</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1909,15 +1909,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Select App</source>
-        <translation>앱 선택</translation>
+        <translation>애플리케이션 선택</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>애플리케이션 파일을 선택하십시오</translation>
+        <translation>실행할 프로그램을 선택하십시오</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>애플리케이션 선택</translation>
+        <translation>선택…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2176,15 +2176,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Select App</source>
-        <translation>앱 선택</translation>
+        <translation>애플리케이션 선택</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>애플리케이션 파일을 선택하십시오</translation>
+        <translation>실행할 프로그램을 선택하십시오</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>애플리케이션 선택</translation>
+        <translation>선택…</translation>
     </message>
 </context>
 <context>
@@ -2226,7 +2226,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click</source>
-        <translation>클릭</translation>
+        <translation>탭</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2246,11 +2246,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>이 키에는 두 가지 기능이 있습니다. 누르고 있을 때 하나, 클릭할 때 다른 하나입니다.</translation>
+        <translation>이 키에는 두 가지 기능이 있습니다. 누르고 있을 때 하나, 탭할 때 다른 하나입니다.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>이 키를 클릭하면 연속 입력이 켜지거나 꺼집니다.</translation>
+        <translation>한 번 누르면 키가 눌린 상태로 유지되고, 다시 누르면 떼어집니다.</translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2265,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click</source>
-        <translation>클릭</translation>
+        <translation>탭</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2277,11 +2277,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>이 키에는 두 가지 기능이 있습니다. 누르고 있을 때 하나, 클릭할 때 다른 하나입니다.</translation>
+        <translation>이 키에는 두 가지 기능이 있습니다. 누르고 있을 때 하나, 탭할 때 다른 하나입니다.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>이 키를 클릭하면 연속 입력이 켜지거나 꺼집니다.</translation>
+        <translation>한 번 누르면 키가 눌린 상태로 유지되고, 다시 누르면 떼어집니다.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
@@ -2293,7 +2293,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>이 키는 네 가지 기능을 수행할 수 있습니다. 네 가지 누름 깊이에 1~4개의 기능을 지정할 수 있습니다.</translation>
+        <translation>네 가지 누름 깊이에 최대 4개의 기능을 지정할 수 있습니다.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Zablokuj/odblokuj Win</translation>
+        <translation>Zablokuj/odblokuj klawisz Windows</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Zablokuj Win</translation>
+        <translation>Zablokuj klawisz Windows</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Odblokuj Win</translation>
+        <translation>Odblokuj klawisz Windows</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,33 +476,33 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>Makra przypisano do %n klawisza, a klawiatura mieści %1. Nic nie zostało wysłane.</numerusform>
-            <numerusform>Makra przypisano do %n klawiszy, a klawiatura mieści %1. Nic nie zostało wysłane.</numerusform>
-            <numerusform>Makra przypisano do %n klawiszy, a klawiatura mieści %1. Nic nie zostało wysłane.</numerusform>
+            <numerusform>Makro przypisano do %n klawisza, a klawiatura może przechować tylko %1. Nic nie zostało zapisane w klawiaturze.</numerusform>
+            <numerusform>Makra przypisano do %n klawiszy, a klawiatura może przechować tylko %1. Nic nie zostało zapisane w klawiaturze.</numerusform>
+            <numerusform>Makra przypisano do %n klawiszy, a klawiatura może przechować tylko %1. Nic nie zostało zapisane w klawiaturze.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>Klawisze zaawansowane przypisano do %n klawisza, a klawiatura mieści %1. Nic nie zostało wysłane.</numerusform>
-            <numerusform>Klawisze zaawansowane przypisano do %n klawiszy, a klawiatura mieści %1. Nic nie zostało wysłane.</numerusform>
-            <numerusform>Klawisze zaawansowane przypisano do %n klawiszy, a klawiatura mieści %1. Nic nie zostało wysłane.</numerusform>
+            <numerusform>Klawisze zaawansowane przypisano do %n klawisza, a klawiatura może przechować tylko %1. Nic nie zostało zapisane w klawiaturze.</numerusform>
+            <numerusform>Klawisze zaawansowane przypisano do %n klawiszy, a klawiatura może przechować tylko %1. Nic nie zostało zapisane w klawiaturze.</numerusform>
+            <numerusform>Klawisze zaawansowane przypisano do %n klawiszy, a klawiatura może przechować tylko %1. Nic nie zostało zapisane w klawiaturze.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>Kombinacja klawiszy na klawiszu %1 zawiera więcej niż dwa modyfikatory, których klawiatura nie może zapisać. Nic nie zostało wysłane.</translation>
+        <translation>Kombinacja klawiszy na klawiszu %1 zawiera więcej niż dwa modyfikatory, których klawiatura nie może zapisać. Nic nie zostało zapisane w klawiaturze.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>Lista urządzeń</translation>
+        <translation>Klawiatury</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Urządzenie niepodłączone</translation>
+        <translation>Klawiatura niepodłączona</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -576,7 +576,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Gdy blokada Win jest włączona:</translation>
+        <translation>Klawisz Windows zablokowany:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -918,23 +918,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. Najpierw włącz tryb kalibracji klawiszy;</translation>
+        <translation>1. Najpierw włącz tryb kalibracji klawiszy.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. Wybierz jeden klawisz;</translation>
+        <translation>2. Wybierz jeden klawisz.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. Kliknij „Rozpocznij kalibrację”;</translation>
+        <translation>3. Kliknij „Rozpocznij kalibrację”.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. Naciśnij wybrany klawisz;</translation>
+        <translation>4. Naciśnij wybrany klawisz.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. Zostanie wyświetlony wynik kalibracji;</translation>
+        <translation>5. Zostanie wyświetlony wynik kalibracji.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1296,7 +1296,7 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>Tego klawisza nie można wysłać do klawiatury</translation>
+        <translation>Klawiatura nie może przechować tego klawisza</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1661,7 +1661,7 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>Kombinacja klawiszy</translation>
+        <translation>Klawisze modyfikujące</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1887,7 +1887,7 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Ciągłe odtwarzanie wł./wył.</translation>
+        <translation>Odtwarzaj do ponownego naciśnięcia</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1919,11 +1919,11 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Wybierz plik swojej aplikacji</translation>
+        <translation>Wybierz program do uruchomienia</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Wybierz aplikację</translation>
+        <translation>Wybierz…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2186,11 +2186,11 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Wybierz plik swojej aplikacji</translation>
+        <translation>Wybierz program do uruchomienia</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Wybierz aplikację</translation>
+        <translation>Wybierz…</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2232,7 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>Click</source>
-        <translation>Kliknięcie</translation>
+        <translation>Stuknięcie</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2252,11 +2252,11 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>Klawisz ma dwie funkcje: jedną przy przytrzymaniu, drugą przy kliknięciu.</translation>
+        <translation>Klawisz ma dwie funkcje: jedną przy przytrzymaniu, drugą przy stuknięciu.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Kliknięcie tego klawisza włącza lub wyłącza ciągłe wyzwalanie.</translation>
+        <translation>Naciśnij klawisz raz, aby go przytrzymać, i ponownie, aby go zwolnić.</translation>
     </message>
 </context>
 <context>
@@ -2271,7 +2271,7 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>Click</source>
-        <translation>Kliknięcie</translation>
+        <translation>Stuknięcie</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2283,23 +2283,23 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>Klawisz ma dwie funkcje: jedną przy przytrzymaniu, drugą przy kliknięciu.</translation>
+        <translation>Klawisz ma dwie funkcje: jedną przy przytrzymaniu, drugą przy stuknięciu.</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Kliknięcie tego klawisza włącza lub wyłącza ciągłe wyzwalanie.</translation>
+        <translation>Naciśnij klawisz raz, aby go przytrzymać, i ponownie, aby go zwolnić.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Gdy wybrano „Pojedynczy klawisz”, wystarczy kliknąć klawisz, aby zakończyć ustawianie;</translation>
+        <translation>Gdy wybrano „Pojedynczy klawisz”, wystarczy kliknąć klawisz, aby zakończyć ustawianie.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Gdy wybrano „Kombinacja klawiszy”, wybierz co najmniej jeden klawisz modyfikujący, a potem jeszcze jeden klawisz, np. L_Shift+A lub L_Shift+L_Ctrl+A;</translation>
+        <translation>Gdy wybrano „Kombinacja klawiszy”, wybierz co najmniej jeden klawisz modyfikujący, a potem jeszcze jeden klawisz, np. L_Shift+A lub L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>Klawisz może wykonywać cztery funkcje: czterem różnym głębokościom wciśnięcia można przypisać od 1 do 4 funkcji.</translation>
+        <translation>Przypisz maksymalnie cztery funkcje do czterech głębokości wciśnięcia.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Bloquear/desbloquear Win</translation>
+        <translation>Bloquear/desbloquear tecla Windows</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Bloquear Win</translation>
+        <translation>Bloquear tecla Windows</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Desbloquear Win</translation>
+        <translation>Desbloquear tecla Windows</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,31 +476,31 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n tecla está associada a uma macro, mas o teclado guarda apenas %1. Nada foi enviado.</numerusform>
-            <numerusform>%n teclas estão associadas a macros, mas o teclado guarda apenas %1. Nada foi enviado.</numerusform>
+            <numerusform>%n tecla está associada a uma macro, mas o teclado só consegue guardar %1. Nada foi gravado no teclado.</numerusform>
+            <numerusform>%n teclas estão associadas a macros, mas o teclado só consegue guardar %1. Nada foi gravado no teclado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n tecla está associada a uma tecla avançada, mas o teclado guarda apenas %1. Nada foi enviado.</numerusform>
-            <numerusform>%n teclas estão associadas a teclas avançadas, mas o teclado guarda apenas %1. Nada foi enviado.</numerusform>
+            <numerusform>%n tecla está associada a uma tecla avançada, mas o teclado só consegue guardar %1. Nada foi gravado no teclado.</numerusform>
+            <numerusform>%n teclas estão associadas a teclas avançadas, mas o teclado só consegue guardar %1. Nada foi gravado no teclado.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>A combinação de teclas da tecla %1 tem mais de duas teclas modificadoras, que o teclado não consegue guardar. Nada foi enviado.</translation>
+        <translation>A combinação de teclas da tecla %1 tem mais de duas teclas modificadoras, que o teclado não consegue guardar. Nada foi gravado no teclado.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>Lista de dispositivos</translation>
+        <translation>Teclados</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo não ligado</translation>
+        <translation>Teclado não ligado</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -574,7 +574,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Se o bloqueio Win estiver ativo:</translation>
+        <translation>Tecla Windows bloqueada:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -916,23 +916,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. Entre primeiro no modo de calibração das teclas;</translation>
+        <translation>1. Entre primeiro no modo de calibração das teclas.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. Selecione uma tecla;</translation>
+        <translation>2. Selecione uma tecla.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. Clique em «Iniciar calibração»;</translation>
+        <translation>3. Clique em «Iniciar calibração».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. Prima a tecla selecionada;</translation>
+        <translation>4. Prima a tecla selecionada.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. É apresentado o resultado da calibração;</translation>
+        <translation>5. É apresentado o resultado da calibração.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1294,7 +1294,7 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>Esta tecla não pode ser enviada para o teclado</translation>
+        <translation>O teclado não consegue guardar esta tecla</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1658,7 +1658,7 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>Combinação de teclas</translation>
+        <translation>Teclas modificadoras</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1884,7 +1884,7 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Reprodução contínua ligada/desligada</translation>
+        <translation>Reproduzir até premir novamente</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1916,11 +1916,11 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Selecione o ficheiro da sua aplicação</translation>
+        <translation>Escolha o programa a iniciar</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Selecionar aplicação</translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2183,11 +2183,11 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Selecione o ficheiro da sua aplicação</translation>
+        <translation>Escolha o programa a iniciar</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Selecionar aplicação</translation>
+        <translation>Escolher…</translation>
     </message>
 </context>
 <context>
@@ -2253,7 +2253,7 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Prima esta tecla para ligar ou desligar o acionamento contínuo.</translation>
+        <translation>Prima a tecla uma vez para a manter premida e novamente para a soltar.</translation>
     </message>
 </context>
 <context>
@@ -2284,19 +2284,19 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Prima esta tecla para ligar ou desligar o acionamento contínuo.</translation>
+        <translation>Prima a tecla uma vez para a manter premida e novamente para a soltar.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Com «Tecla única» selecionada, basta premir uma tecla para concluir a configuração;</translation>
+        <translation>Com «Tecla única» selecionada, basta premir uma tecla para concluir a configuração.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Com «Combinação de teclas» selecionada, escolha pelo menos uma tecla modificadora e depois outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
+        <translation>Com «Combinação de teclas» selecionada, escolha pelo menos uma tecla modificadora e depois outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>A tecla pode executar quatro funções: é possível associar de 1 a 4 funções a quatro profundidades de pressão diferentes.</translation>
+        <translation>Associe até quatro funções a quatro profundidades de pressão.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

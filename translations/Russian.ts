@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Блокировка/разблокировка Win</translation>
+        <translation>Блокировка/разблокировка клавиши Windows</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Заблокировать Win</translation>
+        <translation>Заблокировать клавишу Windows</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Разблокировать Win</translation>
+        <translation>Разблокировать клавишу Windows</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,33 +476,33 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>Макросы назначены на %n клавишу, а клавиатура вмещает %1. Ничего не отправлено.</numerusform>
-            <numerusform>Макросы назначены на %n клавиши, а клавиатура вмещает %1. Ничего не отправлено.</numerusform>
-            <numerusform>Макросы назначены на %n клавиш, а клавиатура вмещает %1. Ничего не отправлено.</numerusform>
+            <numerusform>Макросы назначены на %n клавишу, а клавиатура может хранить только %1. В клавиатуру ничего не записано.</numerusform>
+            <numerusform>Макросы назначены на %n клавиши, а клавиатура может хранить только %1. В клавиатуру ничего не записано.</numerusform>
+            <numerusform>Макросы назначены на %n клавиш, а клавиатура может хранить только %1. В клавиатуру ничего не записано.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>Расширенные клавиши назначены на %n клавишу, а клавиатура вмещает %1. Ничего не отправлено.</numerusform>
-            <numerusform>Расширенные клавиши назначены на %n клавиши, а клавиатура вмещает %1. Ничего не отправлено.</numerusform>
-            <numerusform>Расширенные клавиши назначены на %n клавиш, а клавиатура вмещает %1. Ничего не отправлено.</numerusform>
+            <numerusform>Расширенные клавиши назначены на %n клавишу, а клавиатура может хранить только %1. В клавиатуру ничего не записано.</numerusform>
+            <numerusform>Расширенные клавиши назначены на %n клавиши, а клавиатура может хранить только %1. В клавиатуру ничего не записано.</numerusform>
+            <numerusform>Расширенные клавиши назначены на %n клавиш, а клавиатура может хранить только %1. В клавиатуру ничего не записано.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>Сочетание клавиш на клавише %1 содержит больше двух клавиш-модификаторов, которые клавиатура не может сохранить. Ничего не отправлено.</translation>
+        <translation>Сочетание клавиш на клавише %1 содержит больше двух клавиш-модификаторов, которые клавиатура не может сохранить. В клавиатуру ничего не записано.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>Список устройств</translation>
+        <translation>Клавиатуры</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Устройство не подключено</translation>
+        <translation>Клавиатура не подключена</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -576,7 +576,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Если блокировка Win включена:</translation>
+        <translation>Клавиша Windows заблокирована:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -918,23 +918,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. Сначала включите режим калибровки клавиш;</translation>
+        <translation>1. Сначала включите режим калибровки клавиш.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. Выберите одну клавишу;</translation>
+        <translation>2. Выберите одну клавишу.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. Нажмите «Начать калибровку»;</translation>
+        <translation>3. Нажмите «Начать калибровку».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. Нажмите выбранную клавишу;</translation>
+        <translation>4. Нажмите выбранную клавишу.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. Будет показан результат калибровки;</translation>
+        <translation>5. Будет показан результат калибровки.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1296,7 +1296,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>Эту клавишу нельзя передать клавиатуре</translation>
+        <translation>Клавиатура не может хранить эту клавишу</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1661,7 +1661,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>Сочетание клавиш</translation>
+        <translation>Клавиши-модификаторы</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1887,7 +1887,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Непрерывное воспроизведение вкл./выкл.</translation>
+        <translation>Воспроизводить до повторного нажатия</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1919,11 +1919,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Выберите файл вашего приложения</translation>
+        <translation>Выберите программу для запуска</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Выбрать приложение</translation>
+        <translation>Выбрать…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2186,11 +2186,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Выберите файл вашего приложения</translation>
+        <translation>Выберите программу для запуска</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Выбрать приложение</translation>
+        <translation>Выбрать…</translation>
     </message>
 </context>
 <context>
@@ -2256,7 +2256,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Нажатие на эту клавишу включает или выключает непрерывное срабатывание.</translation>
+        <translation>Нажмите клавишу один раз, чтобы она оставалась нажатой, и ещё раз, чтобы отпустить её.</translation>
     </message>
 </context>
 <context>
@@ -2287,19 +2287,19 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Нажатие на эту клавишу включает или выключает непрерывное срабатывание.</translation>
+        <translation>Нажмите клавишу один раз, чтобы она оставалась нажатой, и ещё раз, чтобы отпустить её.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Если выбрано «Одна клавиша», достаточно нажать нужную клавишу, чтобы завершить настройку;</translation>
+        <translation>Если выбрано «Одна клавиша», достаточно нажать нужную клавишу, чтобы завершить настройку.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Если выбрано «Сочетание клавиш», выберите хотя бы одну клавишу-модификатор и затем ещё одну клавишу, например L_Shift+A или L_Shift+L_Ctrl+A;</translation>
+        <translation>Если выбрано «Сочетание клавиш», выберите хотя бы одну клавишу-модификатор и затем ещё одну клавишу, например L_Shift+A или L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>Клавиша может выполнять четыре функции: на четыре разные глубины нажатия можно назначить от 1 до 4 функций.</translation>
+        <translation>Назначьте до четырёх функций на четыре глубины нажатия.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

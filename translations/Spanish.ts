@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Bloquear/desbloquear Win</translation>
+        <translation>Bloquear/desbloquear tecla Windows</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Bloquear Win</translation>
+        <translation>Bloquear tecla Windows</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Desbloquear Win</translation>
+        <translation>Desbloquear tecla Windows</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,31 +476,31 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>Hay %n tecla asignada a una macro, pero el teclado solo admite %1. No se ha enviado nada.</numerusform>
-            <numerusform>Hay %n teclas asignadas a macros, pero el teclado solo admite %1. No se ha enviado nada.</numerusform>
+            <numerusform>Hay %n tecla asignada a una macro, pero el teclado solo puede guardar %1. No se ha escrito nada en el teclado.</numerusform>
+            <numerusform>Hay %n teclas asignadas a macros, pero el teclado solo puede guardar %1. No se ha escrito nada en el teclado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>Hay %n tecla asignada a una tecla avanzada, pero el teclado solo admite %1. No se ha enviado nada.</numerusform>
-            <numerusform>Hay %n teclas asignadas a teclas avanzadas, pero el teclado solo admite %1. No se ha enviado nada.</numerusform>
+            <numerusform>Hay %n tecla asignada a una tecla avanzada, pero el teclado solo puede guardar %1. No se ha escrito nada en el teclado.</numerusform>
+            <numerusform>Hay %n teclas asignadas a teclas avanzadas, pero el teclado solo puede guardar %1. No se ha escrito nada en el teclado.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>La combinación de teclas de la tecla %1 tiene más de dos teclas modificadoras, que el teclado no puede guardar. No se ha enviado nada.</translation>
+        <translation>La combinación de teclas de la tecla %1 tiene más de dos teclas modificadoras, que el teclado no puede guardar. No se ha escrito nada en el teclado.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>Lista de dispositivos</translation>
+        <translation>Teclados</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo no conectado</translation>
+        <translation>Teclado no conectado</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -574,7 +574,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Si el bloqueo Win está activado:</translation>
+        <translation>Tecla Windows bloqueada:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -916,23 +916,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. Active primero el modo de calibración de teclas;</translation>
+        <translation>1. Active primero el modo de calibración de teclas.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. Seleccione una tecla;</translation>
+        <translation>2. Seleccione una tecla.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. Haga clic en «Iniciar calibración»;</translation>
+        <translation>3. Haga clic en «Iniciar calibración».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. Pulse la tecla seleccionada;</translation>
+        <translation>4. Pulse la tecla seleccionada.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. Se muestra el resultado de la calibración;</translation>
+        <translation>5. Se muestra el resultado de la calibración.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1294,7 +1294,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>Esta tecla no se puede enviar al teclado</translation>
+        <translation>El teclado no puede guardar esta tecla</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1658,7 +1658,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>Combinación de teclas</translation>
+        <translation>Teclas modificadoras</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1884,7 +1884,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Reproducción continua activada/desactivada</translation>
+        <translation>Reproducir hasta volver a pulsar</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1916,11 +1916,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Seleccione el archivo de su aplicación</translation>
+        <translation>Elija el programa que se iniciará</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleccionar aplicación</translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2183,11 +2183,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Seleccione el archivo de su aplicación</translation>
+        <translation>Elija el programa que se iniciará</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleccionar aplicación</translation>
+        <translation>Elegir…</translation>
     </message>
 </context>
 <context>
@@ -2253,7 +2253,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Pulse esta tecla para activar o desactivar la activación continua.</translation>
+        <translation>Pulse la tecla una vez para mantenerla pulsada y otra vez para soltarla.</translation>
     </message>
 </context>
 <context>
@@ -2284,19 +2284,19 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Pulse esta tecla para activar o desactivar la activación continua.</translation>
+        <translation>Pulse la tecla una vez para mantenerla pulsada y otra vez para soltarla.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Con «Tecla única» seleccionada, basta con pulsar una tecla para completar la configuración;</translation>
+        <translation>Con «Tecla única» seleccionada, basta con pulsar una tecla para completar la configuración.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con «Combinación de teclas» seleccionada, elija al menos una tecla modificadora y después otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <translation>Con «Combinación de teclas» seleccionada, elija al menos una tecla modificadora y después otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>La tecla puede realizar cuatro funciones: se pueden asignar de 1 a 4 funciones a cuatro profundidades de pulsación distintas.</translation>
+        <translation>Asigne hasta cuatro funciones a cuatro profundidades de pulsación.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

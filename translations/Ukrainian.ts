@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Блокування/розблокування Win</translation>
+        <translation>Блокування/розблокування клавіші Windows</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>Заблокувати Win</translation>
+        <translation>Заблокувати клавішу Windows</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>Розблокувати Win</translation>
+        <translation>Розблокувати клавішу Windows</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,33 +476,33 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>Макроси призначено на %n клавішу, а клавіатура вміщує %1. Нічого не надіслано.</numerusform>
-            <numerusform>Макроси призначено на %n клавіші, а клавіатура вміщує %1. Нічого не надіслано.</numerusform>
-            <numerusform>Макроси призначено на %n клавіш, а клавіатура вміщує %1. Нічого не надіслано.</numerusform>
+            <numerusform>Макроси призначено на %n клавішу, а клавіатура може зберігати лише %1. У клавіатуру нічого не записано.</numerusform>
+            <numerusform>Макроси призначено на %n клавіші, а клавіатура може зберігати лише %1. У клавіатуру нічого не записано.</numerusform>
+            <numerusform>Макроси призначено на %n клавіш, а клавіатура може зберігати лише %1. У клавіатуру нічого не записано.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>Розширені клавіші призначено на %n клавішу, а клавіатура вміщує %1. Нічого не надіслано.</numerusform>
-            <numerusform>Розширені клавіші призначено на %n клавіші, а клавіатура вміщує %1. Нічого не надіслано.</numerusform>
-            <numerusform>Розширені клавіші призначено на %n клавіш, а клавіатура вміщує %1. Нічого не надіслано.</numerusform>
+            <numerusform>Розширені клавіші призначено на %n клавішу, а клавіатура може зберігати лише %1. У клавіатуру нічого не записано.</numerusform>
+            <numerusform>Розширені клавіші призначено на %n клавіші, а клавіатура може зберігати лише %1. У клавіатуру нічого не записано.</numerusform>
+            <numerusform>Розширені клавіші призначено на %n клавіш, а клавіатура може зберігати лише %1. У клавіатуру нічого не записано.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>Комбінація клавіш на клавіші %1 містить більше двох клавіш-модифікаторів, які клавіатура не може зберегти. Нічого не надіслано.</translation>
+        <translation>Комбінація клавіш на клавіші %1 містить більше двох клавіш-модифікаторів, які клавіатура не може зберегти. У клавіатуру нічого не записано.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>Список пристроїв</translation>
+        <translation>Клавіатури</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Пристрій не підключено</translation>
+        <translation>Клавіатуру не підключено</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -576,7 +576,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Якщо блокування Win увімкнено:</translation>
+        <translation>Клавішу Windows заблоковано:</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -918,23 +918,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1. Спочатку увімкніть режим калібрування клавіш;</translation>
+        <translation>1. Спочатку увімкніть режим калібрування клавіш.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2. Виберіть одну клавішу;</translation>
+        <translation>2. Виберіть одну клавішу.</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3. Натисніть «Почати калібрування»;</translation>
+        <translation>3. Натисніть «Почати калібрування».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4. Натисніть вибрану клавішу;</translation>
+        <translation>4. Натисніть вибрану клавішу.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5. Буде показано результат калібрування;</translation>
+        <translation>5. Буде показано результат калібрування.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1296,7 +1296,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>Цю клавішу не можна передати клавіатурі</translation>
+        <translation>Клавіатура не може зберігати цю клавішу</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1661,7 +1661,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>Комбінація клавіш</translation>
+        <translation>Клавіші-модифікатори</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1887,7 +1887,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Безперервне відтворення увімк./вимк.</translation>
+        <translation>Відтворювати до повторного натискання</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1919,11 +1919,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Виберіть файл вашого застосунку</translation>
+        <translation>Виберіть програму для запуску</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Вибрати застосунок</translation>
+        <translation>Вибрати…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2186,11 +2186,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>Виберіть файл вашого застосунку</translation>
+        <translation>Виберіть програму для запуску</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Вибрати застосунок</translation>
+        <translation>Вибрати…</translation>
     </message>
 </context>
 <context>
@@ -2256,7 +2256,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Натискання цієї клавіші вмикає або вимикає безперервне спрацювання.</translation>
+        <translation>Натисніть клавішу один раз, щоб вона залишалася натиснутою, і ще раз, щоб відпустити її.</translation>
     </message>
 </context>
 <context>
@@ -2287,19 +2287,19 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>Натискання цієї клавіші вмикає або вимикає безперервне спрацювання.</translation>
+        <translation>Натисніть клавішу один раз, щоб вона залишалася натиснутою, і ще раз, щоб відпустити її.</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Якщо вибрано «Одна клавіша», достатньо натиснути потрібну клавішу, щоб завершити налаштування;</translation>
+        <translation>Якщо вибрано «Одна клавіша», достатньо натиснути потрібну клавішу, щоб завершити налаштування.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Якщо вибрано «Комбінація клавіш», виберіть щонайменше одну клавішу-модифікатор, а потім ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A;</translation>
+        <translation>Якщо вибрано «Комбінація клавіш», виберіть щонайменше одну клавішу-модифікатор, а потім ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A.</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>Клавіша може виконувати чотири функції: чотирьом різним глибинам натискання можна призначити від 1 до 4 функцій.</translation>
+        <translation>Призначте до чотирьох функцій на чотири глибини натискання.</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>锁定/解锁 Win</translation>
+        <translation>锁定/解锁 Windows 键</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>锁定 Win</translation>
+        <translation>锁定 Windows 键</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>解锁 Win</translation>
+        <translation>解锁 Windows 键</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,29 +476,29 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>有 %n 个按键绑定了宏，但键盘只能保存 %1 个。未发送任何内容。</numerusform>
+            <numerusform>有 %n 个按键绑定了宏，但键盘最多只能保存 %1 个。未向键盘写入任何内容。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>有 %n 个按键绑定了高级按键，但键盘只能保存 %1 个。未发送任何内容。</numerusform>
+            <numerusform>有 %n 个按键绑定了高级按键，但键盘最多只能保存 %1 个。未向键盘写入任何内容。</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>按键 %1 上的组合键包含两个以上的修饰键，键盘无法保存。未发送任何内容。</translation>
+        <translation>按键 %1 上的组合键包含两个以上的修饰键，键盘无法保存。未向键盘写入任何内容。</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>设备列表</translation>
+        <translation>键盘列表</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>设备未连接</translation>
+        <translation>键盘未连接</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -572,7 +572,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Win 锁开启时：</translation>
+        <translation>Windows 键锁定时：</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -914,23 +914,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.先进入按键校准模式；</translation>
+        <translation>1.先进入按键校准模式。</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.选择一个按键；</translation>
+        <translation>2.选择一个按键。</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3.点击“开始校准”；</translation>
+        <translation>3.点击“开始校准”。</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.按下所选按键；</translation>
+        <translation>4.按下所选按键。</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.返回按键校准结果；</translation>
+        <translation>5.显示按键校准结果。</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1292,7 +1292,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>此按键无法发送到键盘</translation>
+        <translation>键盘无法保存此按键</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1655,7 +1655,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>组合键</translation>
+        <translation>修饰键</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1881,7 +1881,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>连续播放开/关</translation>
+        <translation>播放至再次按下</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1909,15 +1909,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Select App</source>
-        <translation>选择应用</translation>
+        <translation>选择应用程序</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>请选择应用程序所在的文件</translation>
+        <translation>请选择要启动的程序</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>选择应用程序</translation>
+        <translation>选择…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2176,15 +2176,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Select App</source>
-        <translation>选择应用</translation>
+        <translation>选择应用程序</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>请选择应用程序所在的文件</translation>
+        <translation>请选择要启动的程序</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>选择应用程序</translation>
+        <translation>选择…</translation>
     </message>
 </context>
 <context>
@@ -2226,7 +2226,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click</source>
-        <translation>单击</translation>
+        <translation>短按</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2246,11 +2246,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>该按键有两种功能：按住按键为一种，单击按键为另一种。</translation>
+        <translation>该按键有两种功能：按住时一种，短按时另一种。</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>单击此按键可开启或关闭连续触发。</translation>
+        <translation>按一次保持按下，再按一次松开。</translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2265,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click</source>
-        <translation>单击</translation>
+        <translation>短按</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2277,23 +2277,23 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>该按键有两种功能：按住按键为一种，单击按键为另一种。</translation>
+        <translation>该按键有两种功能：按住时一种，短按时另一种。</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>单击此按键可开启或关闭连续触发。</translation>
+        <translation>按一次保持按下，再按一次松开。</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>选择“单键”时，只需单击某个按键即可完成按键设置；</translation>
+        <translation>选择“单键”时，只需单击某个按键即可完成按键设置。</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>选择“组合键”时，需要至少选择一个组合修饰键和一个其他按键才能完成组合键的输入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
+        <translation>选择“组合键”时，需要至少选择一个组合修饰键和一个其他按键才能完成组合键的输入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A。</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>该按键可实现四种功能：可根据四种不同的按压深度绑定 1 到 4 个功能。</translation>
+        <translation>可在四种按压深度上绑定最多 4 个功能。</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

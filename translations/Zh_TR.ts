@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>鎖定/解鎖 Win</translation>
+        <translation>鎖定/解鎖 Windows 鍵</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation>鎖定 Win</translation>
+        <translation>鎖定 Windows 鍵</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation>解鎖 Win</translation>
+        <translation>解鎖 Windows 鍵</translation>
     </message>
     <message>
         <source>Default layer</source>
@@ -476,29 +476,29 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>有 %n 個按鍵綁定了巨集，但鍵盤只能儲存 %1 個。未傳送任何內容。</numerusform>
+            <numerusform>有 %n 個按鍵綁定了巨集，但鍵盤最多只能儲存 %1 個。未向鍵盤寫入任何內容。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>有 %n 個按鍵綁定了進階按鍵，但鍵盤只能儲存 %1 個。未傳送任何內容。</numerusform>
+            <numerusform>有 %n 個按鍵綁定了進階按鍵，但鍵盤最多只能儲存 %1 個。未向鍵盤寫入任何內容。</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>按鍵 %1 上的組合鍵包含兩個以上的修飾鍵，鍵盤無法儲存。未傳送任何內容。</translation>
+        <translation>按鍵 %1 上的組合鍵包含兩個以上的修飾鍵，鍵盤無法儲存。未向鍵盤寫入任何內容。</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Device List</source>
-        <translation>裝置清單</translation>
+        <translation>鍵盤清單</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>裝置未連接</translation>
+        <translation>鍵盤未連接</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -572,7 +572,7 @@
     <name>DPerformancePage</name>
     <message>
         <source>If Win Lock is on:</source>
-        <translation>Win 鎖開啟時：</translation>
+        <translation>Windows 鍵鎖定時：</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
@@ -914,23 +914,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.先進入按鍵校準模式；</translation>
+        <translation>1.先進入按鍵校準模式。</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.選擇一個按鍵；</translation>
+        <translation>2.選擇一個按鍵。</translation>
     </message>
     <message>
         <source>3.Clicked "Start calibration";</source>
-        <translation>3.按一下「開始校準」；</translation>
+        <translation>3.按一下「開始校準」。</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.按下所選按鍵；</translation>
+        <translation>4.按下所選按鍵。</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.回傳按鍵校準結果；</translation>
+        <translation>5.顯示按鍵校準結果。</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1292,7 +1292,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>This key cannot be sent to the keyboard</source>
-        <translation>此按鍵無法傳送到鍵盤</translation>
+        <translation>鍵盤無法儲存此按鍵</translation>
     </message>
     <message>
         <source>Unknown key</source>
@@ -1655,7 +1655,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     <name>DAllKeysShowPage</name>
     <message>
         <source>Key Combination</source>
-        <translation>組合鍵</translation>
+        <translation>修飾鍵</translation>
     </message>
     <message>
         <source>Normal Keys</source>
@@ -1881,7 +1881,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>連續播放開/關</translation>
+        <translation>播放至再次按下</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1909,15 +1909,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Select App</source>
-        <translation>選擇應用</translation>
+        <translation>選擇應用程式</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>請選擇應用程式所在的檔案</translation>
+        <translation>請選擇要啟動的程式</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>選擇應用程式</translation>
+        <translation>選擇…</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2176,15 +2176,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Select App</source>
-        <translation>選擇應用</translation>
+        <translation>選擇應用程式</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
-        <translation>請選擇應用程式所在的檔案</translation>
+        <translation>請選擇要啟動的程式</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>選擇應用程式</translation>
+        <translation>選擇…</translation>
     </message>
 </context>
 <context>
@@ -2226,7 +2226,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click</source>
-        <translation>按一下</translation>
+        <translation>短按</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2246,11 +2246,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>該按鍵有兩種功能：按住按鍵為一種，按一下按鍵為另一種。</translation>
+        <translation>該按鍵有兩種功能：按住時一種，短按時另一種。</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>按一下此按鍵可開啟或關閉連續觸發。</translation>
+        <translation>按一次保持按下，再按一次放開。</translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2265,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Click</source>
-        <translation>按一下</translation>
+        <translation>短按</translation>
     </message>
     <message>
         <source>Hold Duration</source>
@@ -2277,23 +2277,23 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
-        <translation>該按鍵有兩種功能：按住按鍵為一種，按一下按鍵為另一種。</translation>
+        <translation>該按鍵有兩種功能：按住時一種，短按時另一種。</translation>
     </message>
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
-        <translation>按一下此按鍵可開啟或關閉連續觸發。</translation>
+        <translation>按一次保持按下，再按一次放開。</translation>
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>選擇「單鍵」時，只需按一下某個按鍵即可完成按鍵設定；</translation>
+        <translation>選擇「單鍵」時，只需按一下某個按鍵即可完成按鍵設定。</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>選擇「組合鍵」時，需要至少選擇一個組合修飾鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
+        <translation>選擇「組合鍵」時，需要至少選擇一個組合修飾鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A。</translation>
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>該按鍵可實現四種功能：可依四種不同的按壓深度綁定 1 到 4 個功能。</translation>
+        <translation>可在四種按壓深度上綁定最多 4 個功能。</translation>
     </message>
     <message>
         <source>Create senior keys successful</source>

@@ -25,7 +25,7 @@ private slots:
         const char* const rows[][2] = {
             {"Arabic", "الكتابة إلى لوحة المفاتيح"},
             {"Czech", "Zapsat do klávesnice"},
-            {"English", "Write to Keyboard"},
+            {"English", "Write to keyboard"},
             {"French", "Écrire dans le clavier"},
             {"German", "In Tastatur schreiben"},
             {"Italian", "Scrivi sulla tastiera"},

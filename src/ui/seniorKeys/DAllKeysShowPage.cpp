@@ -10,7 +10,9 @@ DAllKeysShowPage::DAllKeysShowPage(QWidget* parent)
     , m_ui(new Ui::DAllKeysShowPage)
 {
     m_ui->setupUi(this);
-    m_ui->label_15->setText(QObject::tr("Key Combination"));
+    // The page's own text: the heading over the modifier keys, not the
+    // key type of the same source name.
+    m_ui->label_15->setText(tr("Key Combination"));
     m_ui->label_16->setText(QObject::tr("Normal Keys"));
     m_ui->label_17->setText(QObject::tr("Special Keys"));
 

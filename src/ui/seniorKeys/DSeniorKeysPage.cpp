@@ -175,7 +175,9 @@ void DSeniorKeysPage::setTexts()
     ui->label_Title->setText(QObject::tr("Senior Keys"));
     ui->pushButton_NewCreate->setText(QObject::tr("Create"));
     ui->radioButton_SingleKey->setText(QObject::tr("Single Key"));
-    ui->radioButton_CombinationKeys->setText(QObject::tr("Key Combination"));
+    // An option, in sentence case; the key-type tab of the same source
+    // name keeps its title case.
+    ui->radioButton_CombinationKeys->setText(tr("Key Combination"));
     ui->label_9->setText(QObject::tr("Hold"));
     ui->label_10->setText(QObject::tr("Click"));
     ui->label_13->setText(QObject::tr("Hold Duration"));
