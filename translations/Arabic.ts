@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>التبديل إلى 2.4G</translation>
+        <translation>التبديل إلى 2.4 GHz</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -432,11 +432,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>إطفاء الإضاءة الخلفية</translation>
+        <translation>إطفاء الإضاءة</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>إيقاف الإضاءة الخلفية مؤقتًا</translation>
+        <translation>إيقاف الإضاءة مؤقتًا</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>الجهاز غير متاح حاليًا</translation>
+        <translation>لوحة المفاتيح غير متاحة حاليًا</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -944,11 +944,11 @@
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>عند التمكين، لا ينتهي Rapid Trigger إلا عندما تحرر المفتاح تمامًا.</translation>
+        <translation>عند التمكين، لا ينتهي Rapid Trigger إلا عندما تُفلت المفتاح تمامًا.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>عند التعطيل، ينتهي Rapid Trigger بمجرد أن يعود المفتاح أثناء تحريره فوق نقطة التفعيل.</translation>
+        <translation>عند التعطيل، ينتهي Rapid Trigger بمجرد أن يعود المفتاح أثناء إفلاته فوق نقطة التفعيل.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>(Light Press)Remap key</source>
-        <translation>(ضغط خفيف) تغيير وظيفة المفتاح</translation>
+        <translation>(ضغطة خفيفة) تغيير وظيفة المفتاح</translation>
     </message>
     <message>
         <source>S</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>(Heavy Press)key combination</source>
-        <translation>(ضغط قوي) مجموعة مفاتيح</translation>
+        <translation>(ضغطة قوية) مجموعة مفاتيح</translation>
     </message>
     <message>
         <source>L_SHIFT+R_SHIFT+Space</source>
@@ -2407,11 +2407,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>event %1 is neither a press nor a release</source>
-        <translation>الحدث %1 ليس ضغطًا ولا تحريرًا</translation>
+        <translation>الحدث %1 ليس ضغطًا ولا إفلاتًا</translation>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>العلامة %1 ليس لها ضغطة واحدة تتبعها عملية تحرير واحدة</translation>
+        <translation>العلامة %1 ليس لها ضغطة واحدة يتبعها إفلات واحد</translation>
     </message>
 </context>
 </TS>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Přepnout na 2,4G</translation>
+        <translation>Přepnout na 2,4 GHz</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>Zařízení je offline</translation>
+        <translation>Klávesnice je offline</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -1803,7 +1803,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Zavřením minimalizovat do oznamovací oblasti</translation>
+        <translation>Zavírat do oznamovací oblasti</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1997,7 +1997,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Zavřením minimalizovat do oznamovací oblasti</translation>
+        <translation>Zavírat do oznamovací oblasti</translation>
     </message>
     <message>
         <source>Upgrade</source>

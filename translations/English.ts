@@ -432,11 +432,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Backlight off</translation>
+        <translation>Lighting off</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Pause backlight</translation>
+        <translation>Pause lighting</translation>
     </message>
     <message>
         <source>Light recording</source>

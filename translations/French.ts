@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
-        <translation>Un rapport du plantage a été enregistré dans :</translation>
+        <translation>Un rapport du plantage a été enregistré dans :</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Passer en 2,4G</translation>
+        <translation>Passer en 2,4 GHz</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -432,15 +432,15 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Éteindre le rétroéclairage</translation>
+        <translation>Éteindre l’éclairage</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Figer le rétroéclairage</translation>
+        <translation>Figer l’éclairage</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation>Enregistrer l’éclairage</translation>
+        <translation>Enregistrement de l’éclairage</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -471,7 +471,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A result about one keyboard shown while another is selected: %1 is the keyboard&apos;s name, %2 the result.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>La combinaison de touches de la touche %1 contient plus de deux touches de modification, ce que le clavier ne peut pas enregistrer. Rien n’a été écrit dans le clavier.</translation>
+        <translation>La combinaison de touches de la touche %1 contient plus de deux touches de modification, ce que le clavier ne peut pas stocker. Rien n’a été écrit dans le clavier.</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>L’appareil est hors ligne</translation>
+        <translation>Le clavier est hors ligne</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>The latest change to %1 could not be saved; the file keeps its earlier settings</source>
-        <translation>Impossible d’enregistrer la dernière modification de %1 ; le fichier garde ses réglages précédents</translation>
+        <translation>Impossible d’enregistrer la dernière modification de %1 ; le fichier garde ses réglages précédents</translation>
     </message>
     <message>
         <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
@@ -1178,7 +1178,7 @@
     </message>
     <message>
         <source>Not saved: the file would become larger than %1 MB. Nothing was changed.</source>
-        <translation>Non enregistré : le fichier dépasserait %1 Mo. Rien n&apos;a été modifié.</translation>
+        <translation>Non enregistré : le fichier dépasserait %1 Mo. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be created</source>
@@ -1206,11 +1206,11 @@
 %1
 
 Import the profile with these keys? If not, nothing is imported.</source>
-        <translation>Des touches du profil à importer lancent ces programmes :
+        <translation>Certaines touches de ce profil lancent ces programmes :
 
 %1
 
-Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translation>
+Importer le profil avec ces touches ? Sinon, rien n’est importé.</translation>
     </message>
     <message>
         <source>Please switch to key calibration mode first</source>
@@ -1274,7 +1274,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Start record</source>
-        <translation>Enregistrer</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop record</source>
@@ -1552,7 +1552,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Event List</source>
@@ -1828,7 +1828,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Listening: press a key, or pick one below</source>
-        <translation>En écoute : appuyez sur une touche ou choisissez-la</translation>
+        <translation>En écoute : appuyez sur une touche ou choisissez-la</translation>
     </message>
     <message>
         <source>Remap with key?</source>
@@ -1908,7 +1908,7 @@ Importer le profil avec ces touches ? Sinon, rien n&apos;est importé.</translat
     </message>
     <message>
         <source>Please record a macro first</source>
-        <translation>Veuillez d’abord enregistrer une macro</translation>
+        <translation>Veuillez d’abord lancer l’enregistrement d’une macro</translation>
     </message>
     <message>
         <source>Select App</source>

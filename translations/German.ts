@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Auf 2,4G umschalten</translation>
+        <translation>Auf 2,4 GHz umschalten</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>Das Gerät ist offline</translation>
+        <translation>Die Tastatur ist offline</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -659,27 +659,27 @@
     <name>QObject</name>
     <message>
         <source>Create profile successful</source>
-        <translation>Profil erfolgreich erstellt</translation>
+        <translation>Profil erstellt</translation>
     </message>
     <message>
         <source>Delete profile successful</source>
-        <translation>Profil erfolgreich gelöscht</translation>
+        <translation>Profil gelöscht</translation>
     </message>
     <message>
         <source>Modify profile info successful</source>
-        <translation>Profil erfolgreich geändert</translation>
+        <translation>Profil umbenannt</translation>
     </message>
     <message>
         <source>Operate successful</source>
-        <translation>Vorgang erfolgreich</translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>Export profile successful</source>
-        <translation>Profil erfolgreich exportiert</translation>
+        <translation>Profil exportiert</translation>
     </message>
     <message>
         <source>Import profile successful</source>
-        <translation>Profil erfolgreich importiert</translation>
+        <translation>Profil importiert</translation>
     </message>
     <message>
         <source>The number of profile has reached the maximum</source>
@@ -1218,7 +1218,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>The key calibration successful</source>
-        <translation>Tastenkalibrierung erfolgreich</translation>
+        <translation>Taste kalibriert</translation>
     </message>
     <message>
         <source>The key calibration runing</source>
@@ -1680,15 +1680,15 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     <name>QObject</name>
     <message>
         <source>Custom light name can&apos;t be empty</source>
-        <translation>Der Name des benutzerdefinierten Schemas darf nicht leer sein</translation>
+        <translation>Der Name des eigenen Schemas darf nicht leer sein</translation>
     </message>
     <message>
         <source>Modify custom light name successful</source>
-        <translation>Benutzerdefiniertes Schema umbenannt</translation>
+        <translation>Eigenes Schema umbenannt</translation>
     </message>
     <message>
         <source>Modify custom light name failed</source>
-        <translation>Das benutzerdefinierte Schema konnte nicht umbenannt werden</translation>
+        <translation>Das eigene Schema konnte nicht umbenannt werden</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -1716,7 +1716,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Custom light</source>
-        <translation>Benutzerdefinierte Schemata</translation>
+        <translation>Eigene Schemata</translation>
     </message>
     <message>
         <source>Keyboard/Ambient</source>
@@ -1943,7 +1943,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Custom Light Item</source>
-        <translation>Benutzerdefiniertes Schema</translation>
+        <translation>Eigenes Schema</translation>
     </message>
     <message>
         <source>Alphabets</source>
@@ -1955,7 +1955,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Custom %1</source>
-        <translation>Benutzerdefiniert %1</translation>
+        <translation>Schema %1</translation>
     </message>
 </context>
 <context>
@@ -2093,7 +2093,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Custom light</source>
-        <translation>Benutzerdefinierte Schemata</translation>
+        <translation>Eigene Schemata</translation>
     </message>
 </context>
 <context>
@@ -2327,11 +2327,11 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>Export macro successful</source>
-        <translation>Makro erfolgreich exportiert</translation>
+        <translation>Makro exportiert</translation>
     </message>
     <message>
         <source>Import macro successful</source>
-        <translation>Makro erfolgreich importiert</translation>
+        <translation>Makro importiert</translation>
     </message>
     <message>
         <source>Export macro failed: the macro could not be read</source>

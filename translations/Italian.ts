@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
-        <translation>Un rapporto dell'arresto anomalo è stato salvato in:</translation>
+        <translation>Un rapporto dell’arresto anomalo è stato salvato in:</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Passa a 2,4G</translation>
+        <translation>Passa a 2,4 GHz</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>All light</source>
-        <translation>Tutta l&apos;illuminazione</translation>
+        <translation>Tutta l’illuminazione</translation>
     </message>
     <message>
         <source>Static</source>
@@ -432,11 +432,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Spegni retroilluminazione</translation>
+        <translation>Spegni illuminazione</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Ferma retroilluminazione</translation>
+        <translation>Ferma illuminazione</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>Il dispositivo è offline</translation>
+        <translation>La tastiera è offline</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -629,7 +629,7 @@
     <name>QObject</name>
     <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
-        <translation>Il tempo di sospensione dell&apos;illuminazione non può superare quello della tastiera</translation>
+        <translation>Il tempo di sospensione dell’illuminazione non può superare quello della tastiera</translation>
     </message>
     <message>
         <source>Keyboard enters sleep time is too short</source>
@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>Intensity tracking</source>
-        <translation>Tracciamento dell&apos;intensità</translation>
+        <translation>Tracciamento dell’intensità</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>Fireworks</source>
-        <translation>Fuochi d&apos;artificio</translation>
+        <translation>Fuochi d’artificio</translation>
     </message>
     <message>
         <source>Musical Rhythm</source>
@@ -1497,7 +1497,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>Non scollegare la tastiera durante l&apos;aggiornamento del firmware!</translation>
+        <translation>Non scollegare la tastiera durante l’aggiornamento del firmware!</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -1732,7 +1732,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>Upwards</source>
-        <translation>Verso l&apos;alto</translation>
+        <translation>Verso l’alto</translation>
     </message>
     <message>
         <source>Downwards</source>
@@ -1740,7 +1740,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>Outwards from the center</source>
-        <translation>Dal centro verso l&apos;esterno</translation>
+        <translation>Dal centro verso l’esterno</translation>
     </message>
     <message>
         <source>Inwards to the center</source>
@@ -1760,7 +1760,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>Select keys on the picture, then pick a color.</source>
-        <translation>Selezionare i tasti nell&apos;immagine, poi scegliere un colore.</translation>
+        <translation>Seleziona i tasti nell’immagine, poi scegli un colore.</translation>
     </message>
     <message>
         <source>Use this scheme on the keyboard</source>
@@ -1772,7 +1772,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>The light setting could not be saved or sent to the keyboard.</source>
-        <translation>Impossibile salvare l&apos;impostazione di illuminazione o inviarla alla tastiera.</translation>
+        <translation>Impossibile salvare l’impostazione di illuminazione o inviarla alla tastiera.</translation>
     </message>
     <message>
         <source>Musical Rhythm cannot read the sound output</source>
@@ -1780,7 +1780,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>Sets up the keys, lighting and profiles of the keyboard</source>
-        <translation>Configura i tasti, l&apos;illuminazione e i profili della tastiera</translation>
+        <translation>Configura i tasti, l’illuminazione e i profili della tastiera</translation>
     </message>
     <message>
         <source>General</source>
@@ -2288,7 +2288,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>When "Single Key" is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Con «Tasto singolo» selezionato, basta cliccare un tasto per completare l&apos;impostazione.</translation>
+        <translation>Con «Tasto singolo» selezionato, basta cliccare un tasto per completare l’impostazione.</translation>
     </message>
     <message>
         <source>When "Key Combination" is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
@@ -2367,31 +2367,31 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>a value of event %1 is longer than its field</source>
-        <translation>un valore dell&apos;evento %1 è troppo lungo per il suo campo</translation>
+        <translation>un valore dell’evento %1 è troppo lungo per il suo campo</translation>
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>il marcatore dell&apos;evento %1 non è un numero decimale</translation>
+        <translation>il marcatore dell’evento %1 non è un numero decimale</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
-        <translation>il ritardo dell&apos;evento %1 non è un numero da 0 a %2</translation>
+        <translation>il ritardo dell’evento %1 non è un numero da 0 a %2</translation>
     </message>
     <message>
         <source>event %1 is neither a key nor a mouse event</source>
-        <translation>l&apos;evento %1 non è né un evento della tastiera né del mouse</translation>
+        <translation>l’evento %1 non è né un evento della tastiera né del mouse</translation>
     </message>
     <message>
         <source>the key code of event %1 is not a number from %2 to %3</source>
-        <translation>il codice tasto dell&apos;evento %1 non è un numero da %2 a %3</translation>
+        <translation>il codice tasto dell’evento %1 non è un numero da %2 a %3</translation>
     </message>
     <message>
         <source>the mouse code of event %1 names no mouse button</source>
-        <translation>il codice mouse dell&apos;evento %1 non indica alcun pulsante del mouse</translation>
+        <translation>il codice mouse dell’evento %1 non indica alcun pulsante del mouse</translation>
     </message>
     <message>
         <source>event %1 is neither a press nor a release</source>
-        <translation>l&apos;evento %1 non è né una pressione né un rilascio</translation>
+        <translation>l’evento %1 non è né una pressione né un rilascio</translation>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>

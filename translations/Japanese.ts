@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A report of the crash was saved to:</source>
-        <translation>クラッシュレポートの保存先:</translation>
+        <translation>クラッシュレポートの保存先：</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>2.4Gに切り替え</translation>
+        <translation>2.4 GHz に切り替え</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -432,11 +432,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>バックライトを消灯</translation>
+        <translation>ライティングを消灯</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>バックライトを停止</translation>
+        <translation>ライティングを停止</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>デバイスはオフラインです</translation>
+        <translation>キーボードはオフラインです</translation>
     </message>
     <message>
         <source>The device has been turned on</source>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>2.4G 전환</translation>
+        <translation>2.4 GHz 전환</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -432,11 +432,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>백라이트 끄기</translation>
+        <translation>조명 끄기</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>백라이트 정지</translation>
+        <translation>조명 정지</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -476,18 +476,18 @@
     <message numerus="yes">
         <source>%n keys are bound to macros, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n개의 키에 매크로가 지정되어 있지만 키보드는 %1개만 저장할 수 있습니다. 키보드에 아무것도 기록되지 않았습니다.</numerusform>
+            <numerusform>%n개의 키에 매크로가 지정되어 있지만 키보드는 %1개만 저장할 수 있습니다. 키보드에 저장하지 않았습니다.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n keys are bound to advanced keys, but the keyboard holds %1. Nothing was sent.</source>
         <translation>
-            <numerusform>%n개의 키에 고급 키가 지정되어 있지만 키보드는 %1개만 저장할 수 있습니다. 키보드에 아무것도 기록되지 않았습니다.</numerusform>
+            <numerusform>%n개의 키에 고급 키가 지정되어 있지만 키보드는 %1개만 저장할 수 있습니다. 키보드에 저장하지 않았습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>The key combination on key %1 holds more than two modifier keys, which the keyboard cannot store. Nothing was sent.</source>
-        <translation>%1 키의 키 조합에 보조 키가 두 개를 넘게 포함되어 있어 키보드에 저장할 수 없습니다. 키보드에 아무것도 기록되지 않았습니다.</translation>
+        <translation>%1 키의 키 조합에 보조 키가 두 개를 넘게 포함되어 있어 키보드에 저장할 수 없습니다. 키보드에 저장하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>장치가 오프라인입니다</translation>
+        <translation>키보드가 오프라인입니다</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>(Light Press)Remap key</source>
-        <translation>(가볍게 누름) 키 재지정</translation>
+        <translation>(가볍게 누르기) 키 재지정</translation>
     </message>
     <message>
         <source>S</source>
@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>(Heavy Press)key combination</source>
-        <translation>(세게 누름) 키 조합</translation>
+        <translation>(세게 누르기) 키 조합</translation>
     </message>
     <message>
         <source>L_SHIFT+R_SHIFT+Space</source>
@@ -1506,7 +1506,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>2.4 GHz receiver</source>
-        <translation>2.4GHz 수신기</translation>
+        <translation>2.4 GHz 수신기</translation>
     </message>
     <message>
         <source>Update failed</source>
@@ -1825,7 +1825,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Listening: press a key, or pick one below</source>
-        <translation>입력 대기 중: 키를 누르거나 아래에서 선택하세요</translation>
+        <translation>입력 대기 중: 키를 누르거나 아래에서 선택하십시오</translation>
     </message>
     <message>
         <source>Remap with key?</source>
@@ -2387,11 +2387,11 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>event %1 is neither a press nor a release</source>
-        <translation>이벤트 %1은(는) 누름도 놓음도 아닙니다</translation>
+        <translation>이벤트 %1은(는) 누름도 뗌도 아닙니다</translation>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>마크 %1에 누름과 그 뒤의 놓음이 정확히 하나씩 있지 않습니다</translation>
+        <translation>마크 %1에 누름과 그 뒤의 뗌이 정확히 하나씩 있지 않습니다</translation>
     </message>
 </context>
 </TS>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Przełącz na 2,4G</translation>
+        <translation>Przełącz na 2,4 GHz</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>Urządzenie jest offline</translation>
+        <translation>Klawiatura jest offline</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>(Light Press)Remap key</source>
-        <translation>(Lekki nacisk) Zmiana przypisania klawisza</translation>
+        <translation>(Lekkie naciśnięcie) Zmiana przypisania klawisza</translation>
     </message>
     <message>
         <source>S</source>
@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>(Heavy Press)key combination</source>
-        <translation>(Mocny nacisk) Kombinacja klawiszy</translation>
+        <translation>(Mocne naciśnięcie) Kombinacja klawiszy</translation>
     </message>
     <message>
         <source>L_SHIFT+R_SHIFT+Space</source>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Mudar para 2,4G</translation>
+        <translation>Mudar para 2,4 GHz</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -432,11 +432,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Desligar retroiluminação</translation>
+        <translation>Desligar iluminação</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Parar retroiluminação</translation>
+        <translation>Parar iluminação</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>O dispositivo está offline</translation>
+        <translation>O teclado está offline</translation>
     </message>
     <message>
         <source>The device has been turned on</source>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Переключение на 2,4G</translation>
+        <translation>Переключение на 2,4 ГГц</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>Устройство не в сети</translation>
+        <translation>Клавиатура не в сети</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -1106,7 +1106,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Пользовательская</translation>
+        <translation>Своя схема</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -1472,7 +1472,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Product name:</source>
-        <translation>Устройство:</translation>
+        <translation>Модель:</translation>
     </message>
     <message>
         <source>Update progress:</source>
@@ -1683,15 +1683,15 @@ Import the profile with these keys? If not, nothing is imported.</source>
     <name>QObject</name>
     <message>
         <source>Custom light name can&apos;t be empty</source>
-        <translation>Имя пользовательской схемы не может быть пустым</translation>
+        <translation>Имя своей схемы не может быть пустым</translation>
     </message>
     <message>
         <source>Modify custom light name successful</source>
-        <translation>Пользовательская схема переименована</translation>
+        <translation>Своя схема переименована</translation>
     </message>
     <message>
         <source>Modify custom light name failed</source>
-        <translation>Не удалось переименовать пользовательскую схему</translation>
+        <translation>Не удалось переименовать свою схему</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -1946,7 +1946,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Custom Light Item</source>
-        <translation>Пользовательская схема</translation>
+        <translation>Своя схема</translation>
     </message>
     <message>
         <source>Alphabets</source>
@@ -1958,7 +1958,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Custom %1</source>
-        <translation>Пользовательская %1</translation>
+        <translation>Схема %1</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Cambiar a 2,4G</translation>
+        <translation>Cambiar a 2,4 GHz</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -432,11 +432,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Apagar retroiluminación</translation>
+        <translation>Apagar iluminación</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Detener retroiluminación</translation>
+        <translation>Detener iluminación</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>El dispositivo está desconectado</translation>
+        <translation>El teclado está desconectado</translation>
     </message>
     <message>
         <source>The device has been turned on</source>

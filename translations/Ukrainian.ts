@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Перемикання на 2,4G</translation>
+        <translation>Перемикання на 2,4 ГГц</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>Пристрій не в мережі</translation>
+        <translation>Клавіатура не в мережі</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -1472,7 +1472,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Product name:</source>
-        <translation>Пристрій:</translation>
+        <translation>Модель:</translation>
     </message>
     <message>
         <source>Update progress:</source>
@@ -1958,7 +1958,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>Custom %1</source>
-        <translation>Власна %1</translation>
+        <translation>Схема %1</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>下载</translation>
+        <translation>写入键盘</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>切换到 2.4G</translation>
+        <translation>切换到 2.4 GHz</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -432,11 +432,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>关闭背光</translation>
+        <translation>关闭灯光</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>暂停背光</translation>
+        <translation>暂停灯光</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -462,11 +462,11 @@
     <name>QObject</name>
     <message>
         <source>Download config successful</source>
-        <translation>下载配置成功</translation>
+        <translation>设置已写入键盘</translation>
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation>下载配置失败，请重试</translation>
+        <translation>无法写入键盘，请重试</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>设备离线</translation>
+        <translation>键盘离线</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -537,7 +537,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <source>Download</source>
-        <translation>下载</translation>
+        <translation>写入键盘</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
-        <translation>宏 %1 已保存，但无法更改 %2，其中仍是该宏的旧版本；下载时将写入这个旧版本</translation>
+        <translation>宏 %1 已保存，但无法更改 %2，其中仍是该宏的旧版本；写入键盘时将写入这个旧版本。</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -1494,7 +1494,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>固件升级过程中请勿拔出设备！</translation>
+        <translation>固件升级过程中请勿拔出键盘！</translation>
     </message>
     <message>
         <source>Update successful</source>

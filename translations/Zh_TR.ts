@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>下載</translation>
+        <translation>寫入鍵盤</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>切換到 2.4G</translation>
+        <translation>切換到 2.4 GHz</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -432,11 +432,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>關閉背光</translation>
+        <translation>關閉燈光</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>暫停背光</translation>
+        <translation>暫停燈光</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -462,11 +462,11 @@
     <name>QObject</name>
     <message>
         <source>Download config successful</source>
-        <translation>下載設定成功</translation>
+        <translation>設定已寫入鍵盤</translation>
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation>下載設定失敗，請重試</translation>
+        <translation>無法寫入鍵盤，請重試</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>The device is offline</source>
-        <translation>裝置離線</translation>
+        <translation>鍵盤離線</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
@@ -537,7 +537,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <source>Download</source>
-        <translation>下載</translation>
+        <translation>寫入鍵盤</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>The macro %1 is saved, but %2 could not be changed and still holds the macro&apos;s earlier version; Write to Keyboard writes that earlier version</source>
-        <translation>巨集 %1 已儲存，但無法變更 %2，其中仍是該巨集的舊版本；下載時將寫入這個舊版本</translation>
+        <translation>巨集 %1 已儲存，但無法變更 %2，其中仍是該巨集的舊版本；寫入鍵盤時將寫入這個舊版本。</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -1494,7 +1494,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>韌體更新期間請勿拔除裝置！</translation>
+        <translation>韌體更新期間請勿拔除鍵盤！</translation>
     </message>
     <message>
         <source>Update successful</source>

@@ -20,8 +20,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("verb");
-        // Russian and Ukrainian take the verb alone to fit; Chinese says
-        // "download" for the on-board write, as the glossary has it.
+        // Russian and Ukrainian take the verb alone to fit.
         const char* const rows[][2] = {
             {"Arabic", "الكتابة إلى لوحة المفاتيح"},
             {"Czech", "Zapsat do klávesnice"},
@@ -36,8 +35,8 @@ private slots:
             {"Russian", "Записать"},
             {"Spanish", "Escribir en el teclado"},
             {"Ukrainian", "Записати"},
-            {"Zh_SM", "下载"},
-            {"Zh_TR", "下載"},
+            {"Zh_SM", "写入键盘"},
+            {"Zh_TR", "寫入鍵盤"},
         };
         for (const auto& row : rows)
             QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
