@@ -1,6 +1,7 @@
 #include "sdk/store/StoreFileCache.h"
 
 #include "sdk/SdkLogCategories.h"
+#include "sdk/store/StoreFileReplace.h"
 #include "sdk/store/StoreXmlNames.h"
 #include "sdk/store/StoreXmlReader.h"
 #include "sdk/store/StoreXmlWriter.h"
@@ -47,26 +48,17 @@ bool moveTo(const QString& from, const QString& to)
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// A temporary file a write leaves when the program is killed in the middle
-// of it: QSaveFile's named temporary "<file>.XXXXXX" (six letters, where
-// the file system offers no unnamed one) and the backup's staging link
-// "<file>.bak.new" or its copy's temporary "<file>.bak.XXXXXX".
+// A temporary file a write of ours leaves when the program is killed in the
+// middle of it, beside the file or its backup. Only the store's own marked
+// names qualify: "<file>.backup" or "<file>.before" may be the user's copy.
+// The six-letter temporaries of QSaveFile that earlier versions left
+// ("<file>.XXXXXX") cannot be told from such a copy, so they are left alone.
 bool isStrayTemporaryName(const QByteArray& name)
 {
-    for (const char* own : kOwnFileNames) {
-        const QByteArray stem(own);
-        if (!name.startsWith(stem + '.'))
-            continue;
-        QByteArray rest = name.mid(stem.size() + 1);
-        if (rest == "bak.new")
-            return true;
-        if (rest.startsWith("bak."))
-            rest = rest.mid(4);
-        return rest.size() == 6 && std::all_of(rest.begin(), rest.end(), [](char c) {
-                   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-               });
-    }
-    return false;
+    return std::any_of(std::begin(kOwnFileNames), std::end(kOwnFileNames), [&name](const char* own) {
+        const QByteArray file(own);
+        return StoreFileReplace::isTemporaryOf(name, file) || StoreFileReplace::isTemporaryOf(name, file + ".bak");
+    });
 }
 
 } // namespace

@@ -19,8 +19,8 @@
 // Keeps every store file parsed in memory and writes changes through.
 //
 // A file is parsed on first use and again only when it changed on disk (a
-// stat per call). A change is applied to a copy of the document, written with
-// QSaveFile after the previous version has been kept as "<file>.bak", and
+// stat per call). A change is applied to a copy of the document, written whole
+// (StoreFileWriter) after the previous version has been kept as "<file>.bak", and
 // takes the cached document's place only once it is on disk; a failed write
 // leaves file and memory as they were.
 //
@@ -151,7 +151,9 @@ private:
     };
 
     // Removes, once a run per folder, the temporary files that writes cut
-    // short by a kill left beside the store's own files in path's folder.
+    // short by a kill left beside the store's own files in path's folder:
+    // only those of the store's own marked names, never a copy the user
+    // made beside them.
     void sweepFolderOf(const QString& path);
     void dropPending();
     // Erases path's entry; with a write of it still queued, waits for the

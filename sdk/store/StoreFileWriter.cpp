@@ -1,19 +1,13 @@
 #include "sdk/store/StoreFileWriter.h"
 
 #include "sdk/SdkLogCategories.h"
-#include "sdk/include/WholeFileWrite.h"
 #include "sdk/store/StoreFileBytes.h"
+#include "sdk/store/StoreFileReplace.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 StoreFileWriter::StoreFileWriter()
 {
@@ -57,26 +51,18 @@ StoreFileWriter::Outcome StoreFileWriter::write(const Job& job, QString* why)
     }
     if (job.keepBackup && StoreFileStamp::of(path)) {
         // A hard link keeps the previous version without copying it; the
-        // commit below replaces the name, not the linked inode.
-        const QByteArray from = QFile::encodeName(path);
-        const QByteArray backup = QFile::encodeName(path + QStringLiteral(".bak"));
-        const QByteArray staging = backup + ".new";
-        ::unlink(staging.constData());
-        bool kept = ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, staging.constData(), AT_SYMLINK_FOLLOW) == 0
-                    && ::rename(staging.constData(), backup.constData()) == 0;
-        const QString linkFailure = kept ? QString() : QString::fromLocal8Bit(std::strerror(errno));
-        // rename() leaves both names when the backup already is that same file.
-        ::unlink(staging.constData());
+        // replace below puts a new file at the name, not into the linked
+        // inode.
+        const QString backup = path + QStringLiteral(".bak");
+        QString linkFailure;
+        bool kept = StoreFileReplace::linkAs(path, backup, &linkFailure);
         QString copyFailure;
         if (!kept) {
             QByteArray previous;
-            QSaveFile copy(QFile::decodeName(backup));
             if (!StoreFileBytes::read(path, &previous))
                 qCWarning(sdkLcStore) << "profile store: cannot read" << path << "to keep a backup";
-            else if (!WholeFileWrite::open(copy) || !WholeFileWrite::write(copy, previous) || !copy.commit())
-                copyFailure = copy.errorString();
             else
-                kept = true;
+                kept = StoreFileReplace::replace(backup, previous, &copyFailure);
         }
         if (!kept) {
             qCWarning(sdkLcStore) << "profile store: cannot keep a backup of" << path << "- link:" << linkFailure
@@ -86,28 +72,17 @@ StoreFileWriter::Outcome StoreFileWriter::write(const Job& job, QString* why)
             return Outcome::Failed;
         }
     }
-    QSaveFile file(path);
-    const auto fail = [&path, &file, why] {
-        const QString reason = file.errorString();
-        qCWarning(sdkLcStore) << "profile store: cannot write" << path << reason;
-        if (why)
-            *why = reason;
-        return Outcome::Failed;
-    };
-    if (!WholeFileWrite::open(file))
-        return fail();
-    // Not committed, the file stays as it was.
-    if (!WholeFileWrite::write(file, job.bytes))
-        return fail();
+    QString reason;
+    if (StoreFileReplace::replace(path, job.bytes, &reason, job.failCommit))
+        return Outcome::Written;
     if (job.failCommit) {
-        file.cancelWriting();
-        file.commit();
         qCWarning(sdkLcStore) << "profile store: cannot write" << path << "cut short before its rename";
         return Outcome::Failed;
     }
-    if (!file.commit())
-        return fail();
-    return Outcome::Written;
+    qCWarning(sdkLcStore) << "profile store: cannot write" << path << reason;
+    if (why)
+        *why = reason;
+    return Outcome::Failed;
 }
 
 unsigned long long StoreFileWriter::enqueue(Job job)

@@ -19,7 +19,7 @@
 // the disk.
 //
 // A write keeps the file's previous version as "<file>.bak" (a hard link,
-// else a copy) and then replaces the file through QSaveFile. Queued writes
+// else a copy) and then replaces the file whole (StoreFileReplace). Queued writes
 // run one at a time, in the order they were queued. A file queued again
 // before its earlier write began is written once, with the latest bytes, in
 // the place of that latest change; "<file>.bak" then holds the version the
