@@ -186,8 +186,7 @@ private:
 
     void schemeList(std::vector<StoreCustomScheme>& schemes)
     {
-        std::set<int> seen;
-        children(kCustomLight, [&] { scheme(schemes, seen); });
+        children(kCustomLight, [&] { scheme(schemes, m_defaultSchemeIndexes); });
     }
 
     void profiles(StoreDocument& doc)
@@ -198,10 +197,10 @@ private:
                 return;
             doc.currentProfile = current;
         }
-        std::set<int> seen;
         children(kProfile, [&] {
             StoreProfile profile;
-            if (!number("index", &profile.index) || !inProfileRange(profile.index) || !unique(seen, profile.index)
+            if (!number("index", &profile.index) || !inProfileRange(profile.index)
+                || !unique(m_profileIndexes, profile.index)
                 || !text("name", &profile.name) || !optionalNumber("fixed", &profile.fixed))
                 return;
             // A longer name (an imported file, one written by hand) is held as
@@ -278,10 +277,9 @@ private:
 
     void macros(StoreDocument& doc)
     {
-        std::set<int> seen;
         children(kMacro, [&] {
             StoreMacro macro;
-            if (!number("index", &macro.index) || !unique(seen, macro.index) || !text("name", &macro.name))
+            if (!number("index", &macro.index) || !unique(m_macroIndexes, macro.index) || !text("name", &macro.name))
                 return;
             eventList(macro.events);
             doc.macros.push_back(std::move(macro));
@@ -291,12 +289,11 @@ private:
     void seniorKeys(StoreDocument& doc)
     {
         doc.hasSeniorKeyNode = true;
-        std::set<int> seen;
         children(kSeniorKey, [&] {
             seniorKeyInfoStu record;
             std::memset(&record, 0, sizeof record);
             std::string name;
-            if (!number("index", &record.index) || !unique(seen, record.index) || !text("name", &name)
+            if (!number("index", &record.index) || !unique(m_seniorKeyIndexes, record.index) || !text("name", &name)
                 || !number("type", &record.type) || !numberList("actions", record.action, 16)
                 || !numberList("points", record.point, 4) || !number("holdDuration", &record.holdDuration)
                 || !number("tglKeySet", &record.tglKeySet))
@@ -315,6 +312,9 @@ private:
 
     QXmlStreamReader m_xml;
     QString m_error;
+    // Per file, not per section: a section given twice is written back as
+    // one, where an index it holds twice would make the file unreadable.
+    std::set<int> m_profileIndexes, m_macroIndexes, m_seniorKeyIndexes, m_defaultSchemeIndexes;
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/TestMain.h"
 
 #include "sdk/include/StoreFileChecks.h"
+#include "sdk/store/StoreXmlReader.h"
+#include "sdk/store/StoreXmlWriter.h"
 #include "sdk/store/XmlStore.h"
 
 #include <QDir>
@@ -28,6 +30,12 @@
 using namespace StoreTestSupport;
 
 namespace {
+
+// Two profile sections with the same index, as a file written by hand
+// or by another program may hold them.
+const QByteArray kTwoProfileSections
+    = "<profiles current=\"1\"><profile index=\"1\" name=\"Game\" fixed=\"0\"/></profiles>"
+      "<profiles><profile index=\"1\" name=\"Work\" fixed=\"0\"/></profiles>";
 
 QByteArray readFile(const QString& path)
 {
@@ -507,6 +515,119 @@ private slots:
             QVERIFY(COrvaneXML_CreateProFileXmlParentNode(path, "1", "Profile1", 0));
         }
         QVERIFY(takeNotes().empty());
+    }
+
+    // A section given twice is read as one, with every index unique in the
+    // whole file: what the store reads it writes back as a file it reads
+    // the same, and a file it could not write back so is not read at all.
+    void sectionGivenTwice_data()
+    {
+        QTest::addColumn<QByteArray>("sections");
+        QTest::addColumn<bool>("readable");
+        const auto seniorKey = [](int index) {
+            return QByteArray("<seniorKeys><seniorKey index=\"") + QByteArray::number(index)
+                   + "\" name=\"DKS\" type=\"1\" actions=\"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\" points=\"1,2,3,4\""
+                     " holdDuration=\"10\" tglKeySet=\"0\"/></seniorKeys>";
+        };
+        QTest::newRow("profiles, one index in both") << kTwoProfileSections << false;
+        QTest::newRow("profiles, other indices")
+            << QByteArray("<profiles current=\"1\"><profile index=\"1\" name=\"Game\" fixed=\"0\"/></profiles>"
+                          "<profiles><profile index=\"2\" name=\"Work\" fixed=\"0\"/></profiles>")
+            << true;
+        QTest::newRow("macros, one index in both")
+            << QByteArray("<macros><macro index=\"1\" name=\"A\"/></macros><macros><macro index=\"1\" name=\"B\"/></macros>")
+            << false;
+        QTest::newRow("macros, other indices")
+            << QByteArray("<macros><macro index=\"1\" name=\"A\"/></macros><macros><macro index=\"2\" name=\"B\"/></macros>")
+            << true;
+        QTest::newRow("advanced keys, one index in both") << seniorKey(1) + seniorKey(1) << false;
+        QTest::newRow("advanced keys, other indices") << seniorKey(1) + seniorKey(2) << true;
+        QTest::newRow("default schemes, one index in both")
+            << QByteArray("<customLights><customLight index=\"0\"/></customLights>"
+                          "<customLights><customLight index=\"0\"/></customLights>")
+            << false;
+    }
+    void sectionGivenTwice()
+    {
+        QFETCH(QByteArray, sections);
+        QFETCH(bool, readable);
+        const QByteArray bytes = "<?xml version=\"1.0\"?>\n<orvaneStore version=\"1\">" + sections + "</orvaneStore>\n";
+        StoreDocument document;
+        QString reason;
+        QCOMPARE(StoreXmlReader::read(bytes, &document, &reason), readable);
+        if (!readable) {
+            QVERIFY2(reason.contains(QLatin1String("duplicate")), qPrintable(reason));
+            return;
+        }
+        const QByteArray written = StoreXmlWriter::write(document);
+        StoreDocument again;
+        QVERIFY2(StoreXmlReader::read(written, &again, &reason), qPrintable(reason));
+        QCOMPARE(StoreXmlWriter::write(again), written);
+        const int entries = int(document.profiles.size() + document.macros.size() + document.seniorKeys.size());
+        QCOMPARE(entries, 2);
+    }
+
+    // A layer file of two profile sections holding the same index, as an
+    // earlier version read and wrote back with that index twice: recovered
+    // once, with a note, and every change made after survives the starts
+    // that follow, with nothing more to recover.
+    void twoSectionsOfOneIndex_areRecoveredOnceThenKept_data()
+    {
+        QTest::addColumn<bool>("backupTheSame");
+        QTest::newRow("its backup the same file") << true;
+        QTest::newRow("a good backup") << false;
+    }
+    void twoSectionsOfOneIndex_areRecoveredOnceThenKept()
+    {
+        QFETCH(bool, backupTheSame);
+        const QString own = m_dir.filePath(QStringLiteral("own%1").arg(++m_folders));
+        const QString folder = own + QStringLiteral("/OV68M/serial");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/appProfile_Default.xml");
+        const QByteArray path = QFile::encodeName(file);
+        const QByteArray twoSections = "<orvaneStore version=\"1\">" + kTwoProfileSections + "</orvaneStore>";
+        writeFile(file, twoSections);
+        writeFile(file + QStringLiteral(".bak"),
+                  backupTheSame ? twoSections
+                                : QByteArray("<orvaneStore version=\"1\"><profiles current=\"1\">"
+                                             "<profile index=\"1\" name=\"Game\" fixed=\"0\"/></profiles></orvaneStore>"));
+        const auto names = [&path](const ProfileStore& profiles) {
+            std::vector<profileNodeInfo> nodes;
+            QStringList listed;
+            if (profiles.profileNodes(path, &nodes)) {
+                for (const profileNodeInfo& node : nodes)
+                    listed << QString::fromStdString(node.index + ":" + node.name);
+            }
+            return listed;
+        };
+        {
+            StoreFileCache run;
+            run.setOwnFolder(own);
+            ProfileStore profiles(run);
+            QCOMPARE(profiles.currentProfile(path), -1);
+            std::list<storeRecoveryInfo> notes;
+            run.takeRecoveryNotes(&notes);
+            QCOMPARE(int(notes.size()), 1);
+            QCOMPARE(notes.front().outcome,
+                     int(backupTheSame ? storeRecoveryInfo::FreshFile : storeRecoveryInfo::RestoredFromBackup));
+            QCOMPARE(readFile(QFile::decodeName(QByteArray::fromStdString(notes.front().movedAsidePath))), twoSections);
+            if (backupTheSame)
+                QVERIFY(profiles.createProfile(path, "1", "Game", 0));
+            QVERIFY(profiles.createProfile(path, "2", "Work", 0));
+            QVERIFY(profiles.setCurrentProfile(path, 2));
+        }
+        for (int start = 1; start <= 3; ++start) {
+            StoreFileCache run;
+            run.setOwnFolder(own);
+            ProfileStore profiles(run);
+            QCOMPARE(profiles.currentProfile(path), start % 2 ? 2 : 1);
+            QCOMPARE(names(profiles), (QStringList{"1:Game", "2:Work"}));
+            std::list<storeRecoveryInfo> notes;
+            run.takeRecoveryNotes(&notes);
+            QVERIFY(notes.empty());
+            QVERIFY(profiles.setCurrentProfile(path, start % 2 ? 1 : 2));
+        }
+        QCOMPARE(asideFiles(file).size(), 1);
     }
 
     void fileThatNeverWasOurs_isRefusedNotMoved()
