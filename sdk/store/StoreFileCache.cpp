@@ -486,9 +486,12 @@ void StoreFileCache::recover(const QString& path, const QString& reason, bool no
     m_entries.erase(keyOf(path));
     note.movedAsidePath = QFile::encodeName(aside).toStdString();
 
+    // The store keeps its backup as a file of its own: whatever else stands
+    // at that name (a link, a FIFO) is no backup and is never followed.
+    const QString backupPath = path + QStringLiteral(".bak");
     QByteArray backup;
     StoreDocument parsed;
-    const bool backupUsable = StoreFileBytes::read(path + QStringLiteral(".bak"), &backup)
+    const bool backupUsable = !StoreFileStamp::irregularAt(backupPath) && StoreFileBytes::read(backupPath, &backup)
                               && StoreXmlReader::read(backup, &parsed, nullptr);
     if (backupUsable && write(path, backup, false)) {
         note.outcome = storeRecoveryInfo::RestoredFromBackup;

@@ -56,8 +56,9 @@
 // link in its place) it is recovered like any damaged store file. Nothing is
 // ever written through a link or into anything but a regular file, nothing
 // but a regular file is opened for reading (a FIFO, socket or device at a
-// store file's or a backup's name is never opened), and no file larger than
-// kMaxFileBytes is read or written.
+// store file's or a backup's name is never opened, and a link at a backup's
+// name is not followed), and no file larger than kMaxFileBytes is read or
+// written.
 class StoreFileCache
 {
 public:

@@ -337,7 +337,8 @@ private slots:
     // program's folder, or at the name of its backup: never opened, so
     // nothing holds the start up. One at the store name is set aside like
     // a damaged file; one at the backup's name is no backup, and a damaged
-    // file beside it starts afresh.
+    // file beside it starts afresh. A link there, even to a good store file
+    // elsewhere, is no file of the store's either and is never followed.
     void specialNodeAtAStoreName_isNeverOpened_data()
     {
         QTest::addColumn<QString>("name");
@@ -345,7 +346,7 @@ private slots:
         QTest::addColumn<bool>("atBackup");
         for (const char* name : {"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml",
                                  "appMacro.xml", "SeniorKeyConfig.xml"}) {
-            for (const char* kind : {"fifo", "socket", "device"}) {
+            for (const char* kind : {"fifo", "socket", "device", "link"}) {
                 for (const bool atBackup : {false, true}) {
                     QTest::addRow("%s %s at %s", kind, name, atBackup ? "its .bak" : "the name")
                         << QString::fromLatin1(name) << QString::fromLatin1(kind) << atBackup;
@@ -365,14 +366,21 @@ private slots:
         XmlStore::instance().cache.setOwnFolder(own);
         const QString file = folder + QLatin1Char('/') + name;
         const QString node = atBackup ? file + QStringLiteral(".bak") : file;
+        const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere-%1.xml").arg(m_folders));
+        const QByteArray elsewhereBytes = "<?xml version=\"1.0\"?>\n<orvaneStore version=\"1\"><profiles current=\"1\">"
+                                          "<profile index=\"1\" name=\"Elsewhere\"/></profiles></orvaneStore>\n";
         QString error;
-        if (!makeSpecialNode(kind, node, &error)) {
+        if (kind == QLatin1String("link")) {
+            writeFile(elsewhere, elsewhereBytes);
+            QVERIFY(QFile::link(elsewhere, node));
+        } else if (!makeSpecialNode(kind, node, &error)) {
             XmlStore::instance().cache.setOwnFolder(QString());
             QSKIP(qPrintable(error));
         }
         if (atBackup)
             writeFile(file, "<orvaneStore version=\"1\"><profiles><profile"); // cut off
-        OpenWatch watch(node);
+        // Opening through a link opens the file it names.
+        OpenWatch watch(kind == QLatin1String("link") ? elsewhere : node);
         QVERIFY(watch.isWatching());
         struct stat before;
         QCOMPARE(::lstat(QFile::encodeName(node).constData(), &before), 0);
@@ -396,6 +404,8 @@ private slots:
         QVERIFY(QFileInfo(file).isFile());
         QCOMPARE(COrvaneXML_FileState(path), int(StoreFileReadable));
         QCOMPARE(watch.opens(), 0);
+        if (kind == QLatin1String("link"))
+            QCOMPARE(readFile(elsewhere), elsewhereBytes);
         XmlStore::instance().cache.setOwnFolder(QString());
     }
 
