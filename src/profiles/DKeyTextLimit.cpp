@@ -2,15 +2,12 @@
 
 namespace {
 
-int utf8Bytes(uint codePoint)
+// What text takes in the key's record, counted by the encoding that makes
+// the record: an unpaired or reversed surrogate weighs the one '?' it is
+// stored as, not the three bytes of a code point of its value.
+int storedBytes(QStringView text)
 {
-    if (codePoint < 0x80)
-        return 1;
-    if (codePoint < 0x800)
-        return 2;
-    if (codePoint < 0x10000)
-        return 3;
-    return 4;
+    return DKeyTextLimit::stored(text).size();
 }
 
 // The code point that ends just before `end`: its start and its bytes.
@@ -19,16 +16,20 @@ int stepBack(const QString& text, int end, int* bytes)
     int start = end - 1;
     if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
         --start;
-    *bytes = utf8Bytes(start + 1 < end ? QChar::surrogateToUcs4(text.at(start), text.at(start + 1))
-                                       : text.at(start).unicode());
+    *bytes = storedBytes(QStringView(text).mid(start, end - start));
     return start;
 }
 
 } // namespace
 
+QByteArray DKeyTextLimit::stored(QStringView text)
+{
+    return text.toUtf8();
+}
+
 bool DKeyTextLimit::fits(const QString& text)
 {
-    return text.size() <= kMaxUnits && text.toUtf8().size() <= kMaxUtf8Bytes;
+    return text.size() <= kMaxUnits && storedBytes(text) <= kMaxUtf8Bytes;
 }
 
 DKeyTextLimit::Fitted DKeyTextLimit::fit(const QString& text, int cursor)
@@ -42,7 +43,7 @@ DKeyTextLimit::Fitted DKeyTextLimit::fit(const QString& text, int cursor)
     out.cut = true;
     cursor = qBound(0, cursor, text.size());
     int units = text.size();
-    int bytes = text.toUtf8().size();
+    int bytes = storedBytes(text);
     int start = cursor;
     while (start > 0 && (units > kMaxUnits || bytes > kMaxUtf8Bytes)) {
         int removed = 0;
@@ -63,8 +64,7 @@ DKeyTextLimit::Fitted DKeyTextLimit::fit(const QString& text, int cursor)
     while (end < text.size()) {
         const bool pair = end + 1 < text.size() && text.at(end).isHighSurrogate() && text.at(end + 1).isLowSurrogate();
         const int width = pair ? 2 : 1;
-        const int size
-            = utf8Bytes(pair ? QChar::surrogateToUcs4(text.at(end), text.at(end + 1)) : text.at(end).unicode());
+        const int size = storedBytes(QStringView(text).mid(end, width));
         if (units + width > kMaxUnits || bytes + size > kMaxUtf8Bytes)
             break;
         units += width;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // How much text a key may type. The key's record keeps at most 5119 bytes
 // of UTF-8, and the editor at most 5000 UTF-16 code units; a text beyond
@@ -20,6 +22,8 @@ public:
         bool cut = false;
     };
 
+    // The bytes the key's record keeps of text; what the limits count.
+    static QByteArray stored(QStringView text);
     static bool fits(const QString& text);
     // The text within both limits. What was just typed or pasted ends at
     // `cursor`: the excess is taken away from there backwards, so the

@@ -31,6 +31,21 @@ private slots:
         QTest::newRow("1706 CJK stay") << QString(1706, cjk[0]) << 1706 << QString(1706, cjk[0]) << 1706 << false;
         QTest::newRow("1707th CJK refused") << QString(1707, cjk[0]) << 1707 << QString(1706, cjk[0]) << 1706 << true;
         QTest::newRow("put in whole, cursor at 0") << QString(5100, 'c') << 0 << QString(5000, 'c') << 5000 << true;
+        // A reversed pair is two unpaired surrogates, and so is a lone half:
+        // each is stored as one '?', and the count follows what is stored,
+        // not three bytes per half.
+        const QString reversed = QString(QChar(0xDE00)) + QChar(0xD83D);
+        const QString lowHalf(QChar(0xDC00));
+        QTest::newRow("reversed pair typed at the end")
+            << QString(1705, cjk[0]) + "abcd" + reversed << 1711 << QString(1705, cjk[0]) + "abcd" << 1709 << true;
+        QTest::newRow("unpaired halves typed at the end") << QString(1705, cjk[0]) + "abcd" + lowHalf + lowHalf << 1711
+                                                          << QString(1705, cjk[0]) + "abcd" << 1709 << true;
+        QTest::newRow("reversed pairs put in whole")
+            << QString(1700, cjk[0]) + (QStringLiteral("x") + reversed).repeated(10) << 0
+            << QString(1700, cjk[0]) + (QStringLiteral("x") + reversed).repeated(6) + "x" << 1719 << true;
+        QTest::newRow("a reversed pair fits in two bytes")
+            << QString(1705, cjk[0]) + "ab" + reversed << 1709 << QString(1705, cjk[0]) + "ab" + reversed << 1709
+            << false;
         QTest::newRow("bytes, cursor inside")
             << QString(1000, cjk[0]) + QString(800, 'x') + QString(706, cjk[0]) << 1800
             << QString(1000, cjk[0]) + QString(1, 'x') + QString(706, cjk[0]) << 1001 << true;

@@ -77,7 +77,7 @@ void DKeyWithTextPage::on_pushButton_OK_clicked()
         emit sigCustomKeyInfoSaveFailed(DKeyFunctionPages::kTextFunctionCode, DKeyFunctionPages::kRefusedByPage);
         return;
     }
-    if (!m_store.save(DKeyFunctionType::kText, "1", "1", m_text.toUtf8())) {
+    if (!m_store.save(DKeyFunctionType::kText, "1", "1", DKeyTextLimit::stored(m_text))) {
         emit sigCustomKeyInfoSaveFailed(DKeyFunctionPages::kTextFunctionCode, DKeyFunctionPages::kProfileNotSaved);
         return;
     }
