@@ -68,9 +68,33 @@ private slots:
         QCOMPARE(text->minimumHeight(), 40);
         QCOMPARE(text->alignment(), Qt::AlignCenter);
         QCOMPARE(colour(text), role(DThemeRoles::BubbleText));
-        QCOMPARE(tip.layout()->contentsMargins(), QMargins());
+        QCOMPARE(tip.layout()->contentsMargins().top(), 0);
+        QCOMPARE(tip.layout()->contentsMargins().bottom(), 0);
         tip.setExplainText(QStringLiteral("Light effect speed"));
         QCOMPARE(text->text(), QStringLiteral("Light effect speed"));
+    }
+
+    // A bubble widened for a long text keeps room on both sides of it, as a
+    // short text in the bubble's usual width has.
+    void longTipKeepsRoomAtItsEdges()
+    {
+        auto* tip = new DToolTipExplain;
+        ArrowWidget bubble(ArrowWidget::ArrowBottom, nullptr);
+        bubble.setPopupSize(250, 70);
+        bubble.setContentWidget(tip);
+        const QString text = QString::fromUtf8("Клавиатура/Боковая подсветка, переназначение клавиши");
+        tip->setExplainText(text);
+        bubble.widenForContent(250);
+        bubble.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+        QLabel* label = tip->findChild<QLabel*>();
+        const int advance = QFontMetrics(label->font()).horizontalAdvance(text);
+        QVERIFY2(advance > 250, "the text must be long enough to widen the bubble");
+        const QRect content = tip->geometry();
+        const int textLeft = label->mapTo(&bubble, label->rect().center()).x() - advance / 2;
+        QVERIFY2(textLeft - content.left() >= 8, qPrintable(QString::number(textLeft - content.left())));
+        QVERIFY2(content.right() - (textLeft + advance) >= 8,
+                 qPrintable(QString::number(content.right() - (textLeft + advance))));
     }
 
     void keyTipStartsAsBuilt()

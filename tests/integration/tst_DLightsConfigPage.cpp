@@ -648,7 +648,8 @@ private slots:
     }
 
     // The setting names keep their size in the languages with long words:
-    // their column widens instead, and every name fits in it.
+    // their column widens instead, and every name fits in it. The heading
+    // over the custom schemes is drawn as large as the page's other headings.
     void longSettingNamesKeepTheirSize()
     {
         Rig rig;
@@ -677,6 +678,8 @@ private slots:
                                         .arg(label->fontMetrics().horizontalAdvance(label->text()))
                                         .arg(label->width())));
             }
+            auto* heading = rig.child<QLabel>("label_23");
+            QCOMPARE(heading->font().pointSize(), rig.child<QLabel>("label")->font().pointSize());
         }
         rig.lights->retranslate();
     }
