@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QRegularExpression>
@@ -27,6 +28,34 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+namespace {
+
+// Links (or, across file systems, copies) the program with the files it
+// reads beside itself into `folder`, open to every user.
+QString programPlacedIn(const QString& folder)
+{
+    const QDir from(QFileInfo(ProgramRunner::programPath()).path());
+    QDirIterator it(from.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 0755) != 0)
+        return {};
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = folder + QLatin1Char('/') + from.relativeFilePath(source);
+        const QByteArray native = QFile::encodeName(target);
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(target) || ::chmod(native.constData(), 0755) != 0)
+                return {};
+        } else if (!QDir().mkpath(QFileInfo(target).path())
+                   || (::link(QFile::encodeName(source).constData(), native.constData()) != 0
+                       && !QFile::copy(source, target))) {
+            return {};
+        }
+    }
+    return folder + QLatin1Char('/') + QFileInfo(ProgramRunner::programPath()).fileName();
+}
+
+} // namespace
 
 // The program as a user starts it: one instance, later starts wake it and end
 // with exit code 1, leftovers of a crashed instance are recovered, and the
@@ -385,7 +414,11 @@ private slots:
         const QString shared = machine.filePath(QStringLiteral("tmp"));
         QVERIFY(QDir().mkpath(shared));
         QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
-        const QString name = QFileInfo(ProgramRunner::programPath()).fileName();
+        // The checkout may live in a folder only its owner can enter (a home
+        // folder), so the other users start a copy placed beside their homes.
+        const QString program = programPlacedIn(machine.filePath(QStringLiteral("bin")));
+        QVERIFY2(!program.isEmpty(), "the program and its files could not be placed where the other users reach them");
+        const QString name = QFileInfo(program).fileName();
         const auto home = [&](uint user) { return machine.filePath(QStringLiteral("home%1").arg(user)); };
         const auto environmentOf = [&](uint user) {
             QProcessEnvironment environment = env().processEnvironment();
@@ -456,7 +489,7 @@ private slots:
             process->start(setpriv,
                            QStringList{QStringLiteral("--reuid=%1").arg(user), QStringLiteral("--regid=%1").arg(user),
                                        QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                                       ProgramRunner::programPath()}
+                                       program}
                                + arguments);
             process->waitForStarted(10000);
             started.push_back(std::move(process));
