@@ -17,6 +17,16 @@ DHotPlugPlanner::Step DHotPlugPlanner::nextStep(QStringList knownPaths, QStringL
     return {};
 }
 
+DHotPlugPlanner::Next DHotPlugPlanner::nextAfterLook(bool changeFound, int roundsDone, int maxRounds,
+                                                     bool noticesSinceCounted)
+{
+    if (!changeFound)
+        return Next::Finish;
+    if (roundsDone < maxRounds)
+        return Next::Apply;
+    return noticesSinceCounted ? Next::CountRoundsAgain : Next::GiveUp;
+}
+
 bool DHotPlugPlanner::selectsArrival(int presentCount, bool is24G, bool anySelected)
 {
     if (is24G)

@@ -30,6 +30,15 @@ public:
     // keyboard to change once, and a few more for late arrivals.
     static int maxRounds(int knownCount, int presentCount) { return knownCount + presentCount + 4; }
 
+    // What a refresh does after it looked at the bus again. The rounds are
+    // counted against what was there when they were counted; notices that
+    // came in since say the bus moved after that (keyboards pulled out
+    // while the last ones loaded), so the rounds are counted afresh instead
+    // of leaving rows of keyboards that are gone until some later notice.
+    // Only a list that keeps changing with no notice at all gives up.
+    enum class Next { Apply, Finish, CountRoundsAgain, GiveUp };
+    static Next nextAfterLook(bool changeFound, int roundsDone, int maxRounds, bool noticesSinceCounted);
+
     // Gone keyboards first (the first in ascending path order), so a
     // keyboard that came back under a new path is closed before it is
     // opened again; then the first new path.

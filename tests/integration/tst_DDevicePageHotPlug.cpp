@@ -499,6 +499,49 @@ private slots:
         QCOMPARE(selectedKey(*page), pathOf(sim, stays));
     }
 
+    // Six keyboards come in with one notice; while the last of them is
+    // still being opened every one is pulled out again, each with its
+    // notice. The changes outnumber the rounds the refresh counted when it
+    // began; it goes on until the list is empty.
+    void everyKeyboardPulledOutWhileTheLastLoads()
+    {
+        SimulatorHarness sim;
+        auto page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        QVERIFY(page->deviceInfoMap().isEmpty());
+        std::vector<std::shared_ptr<SimulatedKeyboard>> keyboards;
+        for (const char* model : {"OV61M", "OV68M", "OV82M", "OV98M", "OV104M", "OV61"})
+            keyboards.push_back(sim.plug(model));
+        const QStringList pluggedPaths = presentPaths(sim);
+        const QString lastPath = pluggedPaths.last();
+        for (const auto& k : keyboards) {
+            if (pathOf(sim, k) == lastPath)
+                k->setAnswerDelayMs(800);
+        }
+
+        QSignalSpy changed(page.get(), &DDevicePage::sigDeviceListChanged);
+        page->onHidDeviceChanged(11, QStringLiteral("hidPath"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->deviceInfoMap().contains(lastPath), kLoadTimeoutMs);
+        QVERIFY2(changed.isEmpty(), "the refresh ended before the last keyboard was opened");
+        QCOMPARE(page->deviceInfoMap().size(), 6);
+        for (const auto& k : keyboards) {
+            sim.bus().unplug(k);
+            page->onHidDeviceChanged(12, QStringLiteral("hidPath"));
+        }
+        QVERIFY(changed.wait(kLoadTimeoutMs));
+
+        QVERIFY(presentPaths(sim).isEmpty());
+        verifyMatchesBus(*page, sim);
+        // Each keyboard's row went back to standing for its model, offline.
+        for (const QString& p : pluggedPaths)
+            QVERIFY2(!DevicePageProbe(*page).rowOf(p), qPrintable(p));
+        for (const QString& r : shownRows(*page))
+            QVERIFY2(!pluggedPaths.contains(r), qPrintable(r));
+        QVERIFY(!DevicePageProbe(*page).selectedRow());
+        QVERIFY(!DevicePageProbe(*page).selectedLink());
+        QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
+    }
+
     // A change while the refresh waits for a new keyboard's link gets no
     // refresh of its own (its notice is dropped) and is still taken in.
     void changeDuringALinkWait_data()

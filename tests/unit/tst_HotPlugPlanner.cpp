@@ -89,6 +89,86 @@ private slots:
         QCOMPARE(known, present);
     }
 
+    void nextAfterLook_data()
+    {
+        QTest::addColumn<bool>("changeFound");
+        QTest::addColumn<int>("roundsDone");
+        QTest::addColumn<int>("maxRounds");
+        QTest::addColumn<bool>("notices");
+        QTest::addColumn<int>("next");
+        using N = DHotPlugPlanner::Next;
+        QTest::newRow("list matches") << false << 3 << 10 << false << int(N::Finish);
+        QTest::newRow("list matches, rounds used up, notices came") << false << 10 << 10 << true << int(N::Finish);
+        QTest::newRow("change, rounds left") << true << 9 << 10 << false << int(N::Apply);
+        QTest::newRow("change, rounds left, notices came") << true << 0 << 10 << true << int(N::Apply);
+        QTest::newRow("rounds used up, notices came") << true << 10 << 10 << true << int(N::CountRoundsAgain);
+        QTest::newRow("rounds used up without a notice") << true << 10 << 10 << false << int(N::GiveUp);
+    }
+    void nextAfterLook()
+    {
+        QFETCH(bool, changeFound);
+        QFETCH(int, roundsDone);
+        QFETCH(int, maxRounds);
+        QFETCH(bool, notices);
+        QFETCH(int, next);
+        QCOMPARE(int(DHotPlugPlanner::nextAfterLook(changeFound, roundsDone, maxRounds, notices)), next);
+    }
+
+    // A refresh run the way the page runs it, while the bus changes under
+    // it after some rounds: keyboards plugged in, and all of them pulled
+    // out again (with their notices) while the last ones load. It ends
+    // with the known paths equal to the present ones.
+    void refreshFollowsTheBusAfterItsRoundsWereCounted_data()
+    {
+        QTest::addColumn<QStringList>("known");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<int>("changesAfterRound");
+        QTest::addColumn<QStringList>("presentThen");
+        const QStringList six{"p1", "p2", "p3", "p4", "p5", "p6"};
+        QTest::newRow("six in, all out during the last load") << QStringList{} << six << 6 << QStringList{};
+        QTest::newRow("six in, all out half way") << QStringList{} << six << 3 << QStringList{};
+        QTest::newRow("six out, six others in at the end")
+            << six << QStringList{} << 6 << QStringList{"q1", "q2", "q3", "q4", "q5", "q6"};
+    }
+    void refreshFollowsTheBusAfterItsRoundsWereCounted()
+    {
+        QFETCH(QStringList, known);
+        QFETCH(QStringList, present);
+        QFETCH(int, changesAfterRound);
+        QFETCH(QStringList, presentThen);
+        int roundsDone = 0;
+        int applied = 0;
+        int maxRounds = DHotPlugPlanner::maxRounds(known.size(), present.size());
+        bool notices = false;
+        for (;;) {
+            const DHotPlugPlanner::Step s = DHotPlugPlanner::nextStep(known, present);
+            const DHotPlugPlanner::Next next =
+                DHotPlugPlanner::nextAfterLook(s.change != DHotPlugPlanner::Change::None, roundsDone, maxRounds, notices);
+            QVERIFY(next != DHotPlugPlanner::Next::GiveUp);
+            if (next == DHotPlugPlanner::Next::Finish)
+                break;
+            if (next == DHotPlugPlanner::Next::CountRoundsAgain) {
+                notices = false;
+                roundsDone = 0;
+                maxRounds = DHotPlugPlanner::maxRounds(known.size(), present.size());
+            }
+            ++roundsDone;
+            if (s.change == DHotPlugPlanner::Change::Arrival)
+                known << s.path;
+            else
+                QVERIFY(known.removeOne(s.path));
+            if (++applied == changesAfterRound) {
+                present = presentThen;
+                notices = true;
+            }
+            QVERIFY2(applied < 100, "the refresh does not end");
+        }
+        known.sort();
+        present.sort();
+        QCOMPARE(known, present);
+        QCOMPARE(present, presentThen);
+    }
+
     void selectsArrival_data()
     {
         QTest::addColumn<int>("presentCount");

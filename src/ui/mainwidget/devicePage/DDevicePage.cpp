@@ -760,9 +760,11 @@ void DDevicePage::onHidDeviceChanged(int changeType, QString /*hidPath*/)
     // running refresh enumerates again before it ends.
     if (m_refreshingDevices) {
         m_refreshPending = true;
+        m_noticesSinceRoundsCounted = true;
         return;
     }
     m_refreshingDevices = true;
+    m_noticesSinceRoundsCounted = false;
     if (changeType == 11 || changeType == 12) {
         nextHotPlugRound(HotPlugRefresh());
         return;
@@ -787,16 +789,25 @@ void DDevicePage::nextHotPlugRound(HotPlugRefresh refresh)
     if (refresh.maxRounds < 0)
         refresh.maxRounds = DHotPlugPlanner::maxRounds(m_deviceInfoMap.size(), present.size());
     const DHotPlugPlanner::Step step = DHotPlugPlanner::nextStep(m_deviceInfoMap.keys(), present.keys());
-    if (step.change == DHotPlugPlanner::Change::None) {
+    switch (DHotPlugPlanner::nextAfterLook(step.change != DHotPlugPlanner::Change::None, refresh.rounds,
+                                           refresh.maxRounds, m_noticesSinceRoundsCounted)) {
+    case DHotPlugPlanner::Next::Finish:
         finishHotPlugRefresh(refresh);
         return;
-    }
-    if (++refresh.rounds > refresh.maxRounds) {
+    case DHotPlugPlanner::Next::GiveUp:
         qCWarning(lcLink) << "Device list still changing after" << refresh.maxRounds
                           << "rounds; the next notice goes on";
         finishHotPlugRefresh(refresh);
         return;
+    case DHotPlugPlanner::Next::CountRoundsAgain:
+        m_noticesSinceRoundsCounted = false;
+        refresh.rounds = 0;
+        refresh.maxRounds = DHotPlugPlanner::maxRounds(m_deviceInfoMap.size(), present.size());
+        break;
+    case DHotPlugPlanner::Next::Apply:
+        break;
     }
+    ++refresh.rounds;
     refresh.changed = true;
     const auto nextRound = [this, refresh] { afterSelectionLoad([this, refresh] { nextHotPlugRound(refresh); }); };
     if (step.change == DHotPlugPlanner::Change::Arrival) {

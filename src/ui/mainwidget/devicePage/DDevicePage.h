@@ -414,6 +414,8 @@ private:
     bool m_refreshingDevices = false;
     // A notice came while the list was being loaded or refreshed.
     bool m_refreshPending = false;
+    // The same, since the running refresh last counted its rounds.
+    bool m_noticesSinceRoundsCounted = false;
     bool m_selectingDevice = false;
     lightDealMain* m_lightDeal = nullptr;
     ArrowWidget* m_toolTipBubble = nullptr;
