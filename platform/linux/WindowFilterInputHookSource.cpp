@@ -39,6 +39,12 @@ const KeyPosition* positionOf(const QKeyEvent* event)
 WindowFilterInputHookSource::WindowFilterInputHookSource(QObject* parent)
     : InputHookSource(parent)
 {
+    // Without a grab of ours, losing activation means another program.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive && hasKeyboardHook() && keySwallowPolicy().swallowKeys)
+                emit otherProgramActivated();
+        });
 }
 
 WindowFilterInputHookSource::~WindowFilterInputHookSource()

@@ -1,5 +1,8 @@
 #include "platform/linux/X11InputHookSource.h"
 
+#include "platform/linux/X11ErrorTrap.h"
+#include "platform/linux/X11FocusLossWatch.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -22,56 +25,6 @@ std::atomic<int> s_dataFd{-1};
 
 constexpr quint32 kAltLeft = 164;
 constexpr quint32 kAltRight = 165;
-
-// Collects the errors of our own requests on one connection for as long as
-// it lives. Qt installs its own Xlib error handler, which is put back after.
-class ErrorTrap
-{
-public:
-    explicit ErrorTrap(Display* display)
-        : m_display(display)
-    {
-        s_active = this;
-        m_previous = XSetErrorHandler(&ErrorTrap::handle);
-    }
-    ~ErrorTrap()
-    {
-        XSync(m_display, False);
-        XSetErrorHandler(m_previous);
-        s_active = nullptr;
-    }
-    // Serials of the requests that failed, after a sync.
-    const std::vector<unsigned long>& failedSerials()
-    {
-        XSync(m_display, False);
-        return m_failed;
-    }
-    unsigned char firstErrorCode()
-    {
-        XSync(m_display, False);
-        return m_firstCode;
-    }
-
-private:
-    static int handle(Display* display, XErrorEvent* error)
-    {
-        if (s_active && display == s_active->m_display) {
-            s_active->m_failed.push_back(error->serial);
-            if (s_active->m_firstCode == 0)
-                s_active->m_firstCode = error->error_code;
-            return 0;
-        }
-        return s_active && s_active->m_previous ? s_active->m_previous(display, error) : 0;
-    }
-
-    static ErrorTrap* s_active;
-    Display* m_display;
-    XErrorHandler m_previous = nullptr;
-    std::vector<unsigned long> m_failed;
-    unsigned char m_firstCode = 0;
-};
-
-ErrorTrap* ErrorTrap::s_active = nullptr;
 
 bool serverHasRecord(Display* display)
 {
@@ -96,7 +49,9 @@ struct X11RecordCallback
 
 X11InputHookSource::X11InputHookSource(QObject* parent)
     : InputHookSource(parent)
+    , m_focusWatch(new X11FocusLossWatch(this))
 {
+    connect(m_focusWatch, &X11FocusLossWatch::focusTakenByOtherProgram, this, &InputHookSource::otherProgramActivated);
 }
 
 X11InputHookSource::~X11InputHookSource()
@@ -177,7 +132,7 @@ bool X11InputHookSource::openTap()
     range->device_events.last = ButtonRelease;
     XRecordClientSpec clients = XRecordAllClients;
     {
-        ErrorTrap trap(m_control);
+        X11ErrorTrap trap(m_control);
         m_context = XRecordCreateContext(m_control, 0, &clients, 1, &range, 1);
         if (trap.firstErrorCode() != 0)
             m_context = 0;
@@ -280,7 +235,7 @@ void X11InputHookSource::grabKeys()
     XDisplayKeycodes(m_control, &minKeycode, &maxKeycode);
     const Window root = DefaultRootWindow(m_control);
 
-    ErrorTrap trap(m_control);
+    X11ErrorTrap trap(m_control);
     std::vector<std::pair<unsigned long, int>> requests;
     for (int keycode = minKeycode; keycode <= maxKeycode; ++keycode) {
         if (isPassThroughKeycode(keycode))
@@ -298,12 +253,14 @@ void X11InputHookSource::grabKeys()
             XGrabKey(m_control, keycode, modifiers, root, False, GrabModeAsync, GrabModeAsync);
     }
     m_keysGrabbed = true;
+    m_focusWatch->start(m_control);
 }
 
 void X11InputHookSource::releaseKeys()
 {
     if (!m_control || !m_keysGrabbed)
         return;
+    m_focusWatch->stop();
     const Window root = DefaultRootWindow(m_control);
     XUngrabKey(m_control, AnyKey, AnyModifier, root);
     // A grab that a held key already activated outlives its passive grab.

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class X11FocusLossWatch;
 struct _XDisplay;
 
 // The desktop-wide tap on X11. A RECORD context on a connection of its own
@@ -23,6 +24,9 @@ struct _XDisplay;
 // with XTest toggles the lock state a second time, because the server applies
 // locks even to grabbed keys.) Dropping the grabs, closing the connection, or
 // the process ending all give the keyboard back.
+//
+// While it keeps keys, it watches for another program becoming active, which
+// the passive grabs would otherwise rob of every key typed into it.
 class X11InputHookSource : public InputHookSource
 {
     Q_OBJECT
@@ -75,6 +79,7 @@ private:
     QSocketNotifier* m_controlNotifier = nullptr;
 
     bool m_keysGrabbed = false;
+    X11FocusLossWatch* m_focusWatch = nullptr;
 
     std::array<const KeyPosition*, 256> m_positions{};
     std::bitset<256> m_down;

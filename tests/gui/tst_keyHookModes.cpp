@@ -476,7 +476,8 @@ private slots:
     // field of the page on show, "click elsewhere" the key label of the
     // page, "click close" the pop-up's close control, "hide" the page
     // leaving the screen, "type <vk>" a key typed, "light on/off" a light
-    // change reported by the keyboard.
+    // change reported by the keyboard, "other program" another program
+    // becoming active.
     void whatAUserActionLeaves_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -507,6 +508,15 @@ private slots:
         QTest::newRow("light reported while the remap page listens")
             << QStringList{"select 4", "show 2", "click field", "light on", "type 66", "light off", "type 67"}
             << QStringList{"0/1/1/6", "0/1/1/5", "2/1/1/1,4", "6/1/1/hello"} << true << 2;
+        QTest::newRow("remap listening, another program becomes active, then a key typed")
+            << QStringList{"light on", "select 4", "show 2", "click field", "other program", "type 66"} << untouched
+            << false << 5;
+        QTest::newRow("combination listening, another program becomes active, then keys typed")
+            << QStringList{"select 6", "click field", "other program", "type 162", "type 66"} << untouched << false
+            << 999;
+        QTest::newRow("another program active before the remap listens")
+            << QStringList{"select 4", "show 2", "other program", "click field", "type 66"}
+            << QStringList{"0/1/1/5", "0/1/1/5", "2/1/1/1,4", "6/1/1/hello"} << true << 2;
         QTest::newRow("combination listening, Ctrl then B typed")
             << QStringList{"select 6", "click field", "type 162", "type 66"}
             << QStringList{"none", "0/1/1/5", "2/1/1/1,5", "6/1/1/hello"} << true << 3;
@@ -556,6 +566,8 @@ private slots:
                 QTest::mouseClick(close, Qt::LeftButton);
             } else if (step == QLatin1String("hide")) {
                 m_page->hide();
+            } else if (step == QLatin1String("other program")) {
+                emit m_source->otherProgramActivated();
             } else if (step.startsWith(QLatin1String("light"))) {
                 m_page->setKeyboardHookEnabled(step == QLatin1String("light on"));
             } else {

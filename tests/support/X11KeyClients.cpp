@@ -144,6 +144,12 @@ void Injector::moveTo(int x, int y)
     XSync(m_display, False);
 }
 
+void Injector::focus(unsigned long window)
+{
+    XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+    XSync(m_display, False);
+}
+
 void Injector::setFastRepeat()
 {
     XkbSetAutoRepeatRate(m_display, XkbUseCoreKbd, 150, 20);

@@ -51,6 +51,9 @@ public:
     void tap(int keycode);
     void button(int button, bool press);
     void moveTo(int x, int y);
+    // Gives the keyboard focus to a window as a window manager does: at
+    // once, whatever the window's own program last saw of the server's time.
+    void focus(unsigned long window);
     void setFastRepeat();
     unsigned lockedModifiers();
     QByteArray keyName(int keycode);

@@ -1,8 +1,10 @@
 // Key capture on a real X server, with keys made by XTest as a keyboard
 // makes them: while the remap pop-up is open a pressed key is stored as the
-// remap and reaches no other window, the program's own included, while
-// Caps Lock still toggles; once it closes, with a key-press effect in use,
-// keys reach the other window again and go to the lighting.
+// remap and reaches no window, the program's own included, while Caps Lock
+// still toggles, and the capture's own grab taking the activation away ends
+// nothing; once it closes, with a key-press effect in use, keys reach the
+// other window again and go to the lighting. Another program taking the
+// focus ends the capture, storing nothing, and its keys reach it.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
 #include "support/KeyCapturePopUp.h"
@@ -23,6 +25,7 @@
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/widgets/ArrowWidget.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -33,11 +36,13 @@ namespace {
 constexpr int kLoadTimeoutMs = 20000;
 // Keycodes of the evdev set the test server uses.
 constexpr int kKeycodeB = 56;
+constexpr int kKeycodeC = 54;
 constexpr int kKeycodeCaps = 66;
 constexpr int kKeycodeTab = 23;
 constexpr unsigned kLockMask = 1u << 1;
 constexpr int kKeyA = 4;
 constexpr int kUsageB = 5;
+constexpr int kUsageC = 6;
 constexpr int kRemapFunctionId = 2;
 // X11's event types, which Xlib's header would name.
 constexpr int kXKeyPress = 2;
@@ -109,23 +114,27 @@ private slots:
         QTest::qWait(200);
         QVERIFY(ownField.text().isEmpty());
 
-        // Another window takes the focus; the capture goes on.
-        OtherClient other;
-        other.refocus();
-        QVERIFY(popup->isPopupOpen());
-        const unsigned locksBefore = injector.lockedModifiers();
         // Caps Lock toggles for the whole desktop, and is captured too.
+        const unsigned locksBefore = injector.lockedModifiers();
         injector.tap(kKeycodeCaps);
         QTRY_COMPARE_WITH_TIMEOUT(injector.lockedModifiers() & kLockMask, (locksBefore ^ kLockMask) & kLockMask, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(StoreTestSupport::keyEntryOf(layer, kKeyA), QStringLiteral("0/1/1/57"), 10000);
         injector.tap(kKeycodeCaps);
         QTRY_COMPARE_WITH_TIMEOUT(injector.lockedModifiers() & kLockMask, locksBefore & kLockMask, 10000);
+
+        // A key held until the capture's own grab has taken the activation
+        // from the program ends nothing: that is no other program.
+        injector.key(kKeycodeC, true);
+        QTRY_COMPARE_WITH_TIMEOUT(StoreTestSupport::keyEntryOf(layer, kKeyA), QStringLiteral("0/1/1/%1").arg(kUsageC),
+                                  10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::applicationState() != Qt::ApplicationActive, 10000);
+        injector.key(kKeycodeC, false);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::applicationState(), Qt::ApplicationActive, 10000);
+        QVERIFY(popup->isPopupOpen());
         injector.tap(kKeycodeB);
         QTRY_COMPARE_WITH_TIMEOUT(StoreTestSupport::keyEntryOf(layer, kKeyA), QStringLiteral("0/1/1/%1").arg(kUsageB),
                                   10000);
-        const QList<OtherClient::Event> duringCapture = other.take();
-        QCOMPARE(countOf(duringCapture, kXKeyPress, kKeycodeB), 0);
-        QCOMPARE(countOf(duringCapture, kXKeyRelease, kKeycodeB), 0);
+        QVERIFY(popup->isPopupOpen());
         QVERIFY(ownField.text().isEmpty());
         QCOMPARE(lighting.size(), 0);
 
@@ -133,7 +142,7 @@ private slots:
         QVERIFY(!popup->isPopupOpen());
         QVERIFY(passThroughRuns());
 
-        other.refocus();
+        OtherClient other;
         injector.tap(kKeycodeB);
         QList<OtherClient::Event> afterCapture;
         QVERIFY(other.waitForKey(kXKeyRelease, kKeycodeB, &afterCapture));
@@ -143,6 +152,29 @@ private slots:
             = DevicePageProbe(*page).keyCapAt(lighting.at(0).at(0).toInt(), lighting.at(0).at(1).toInt());
         QVERIFY(cap);
         QCOMPARE(cap->keyCode(), kUsageB);
+
+        // Listening again, and the user goes to another program: the
+        // capture ends there, storing nothing, and the key typed in that
+        // program reaches it.
+        injector.focus(ownField.winId());
+        QTRY_VERIFY_WITH_TIMEOUT(ownField.hasFocus(), 10000);
+        QCOMPARE(openCapturePopUp(*keys, kRemapFunctionId), popup);
+        QVERIFY(!passThroughRuns());
+        other.take();
+        other.refocus();
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isPopupOpen(), 10000);
+        QVERIFY(!popup->isVisible());
+        QVERIFY(passThroughRuns());
+        injector.tap(kKeycodeC);
+        QList<OtherClient::Event> inOtherProgram;
+        QVERIFY(other.waitForKey(kXKeyRelease, kKeycodeC, &inOtherProgram));
+        QCOMPARE(countOf(inOtherProgram, kXKeyPress, kKeycodeC), 1);
+        // The key went to the lighting as a key typed elsewhere does, so
+        // the page has had it and stored nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(lighting.size(), 2, 10000);
+        QCOMPARE(StoreTestSupport::keyEntryOf(layer, kKeyA), QStringLiteral("0/1/1/%1").arg(kUsageB));
+        QVERIFY(ownField.text().isEmpty());
+
         // Tab ends where a press goes in pass-through, so nothing is held.
         injector.tap(kKeycodeTab);
         QVERIFY(other.waitForKey(kXKeyRelease, kKeycodeTab));

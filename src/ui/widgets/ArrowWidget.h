@@ -37,8 +37,9 @@ public:
     bool isPopupOpen() const { return m_popupOpen; }
     void setPopupOpen(bool open) { m_popupOpen = open; }
 
-    // A bubble that listens for keys stays while the keyboard is grabbed
-    // away from it or another program is used; its owner closes it.
+    // A bubble that listens for keys stays while the program's own keyboard
+    // grab takes the activation away; its owner closes it when another
+    // program becomes active.
     void setClosesOnDeactivation(bool closes) { m_closesOnDeactivation = closes; }
     // A bubble that is never made the active window (so the keyboard stays
     // with the window it belongs to) closes on a click anywhere else in the

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyCapturePopUp.h"
 
+#include "app/WindowsHookInterface.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
 #include "ui/mainwidget/devicePage/keyboardView/DVirtualKeyboardTool.h"
 #include "ui/widgets/ArrowWidget.h"
@@ -15,8 +16,9 @@ DKeyCapturePopUp::DKeyCapturePopUp(QWidget* page, QLineEdit* field, int markMode
     , m_field(field)
 {
     m_popup = DKeyFunctionPages::createKeyboardPopup(page, markMode, &m_keyboard);
-    // The capture's keyboard grab takes the activation from the bubble at
-    // the first key; that is no reason to stop listening.
+    // The capture's own keyboard grab takes the activation from the program
+    // at every key; that is no reason to stop listening. Another program
+    // becoming active is one, which the hook source tells apart.
     m_popup->setClosesOnDeactivation(false);
     m_popup->setClosesOnClickOutside(true);
     m_popup->setCompanion(field);
@@ -41,6 +43,8 @@ void DKeyCapturePopUp::close()
 
 void DKeyCapturePopUp::open()
 {
+    connect(WindowsHookInterface::hookSource(), &InputHookSource::otherProgramActivated, this, &DKeyCapturePopUp::close,
+            Qt::UniqueConnection);
     m_popup->setPopupOpen(true);
     DKeyFunctionPages::openKeyboardPopup(m_popup, m_field);
     emit sigCaptureAsked();

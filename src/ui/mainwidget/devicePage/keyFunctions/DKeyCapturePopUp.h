@@ -13,7 +13,8 @@ class QWidget;
 // it on the page on show: a click into the key field, Tab onto it, or Enter
 // or Space on it; never because the focus fell onto the field when another
 // page went away. It closes, storing nothing, on its close control, on a
-// click anywhere else in the program and when its page leaves the screen.
+// click anywhere else in the program, when another program becomes active
+// (a key typed there belongs there) and when its page leaves the screen.
 // Escape is a key like any other here: it does not close the bubble.
 class DKeyCapturePopUp : public QObject
 {
