@@ -17,6 +17,7 @@
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
 #include "ui/macro/DMacroPage.h"
+#include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 
 #include <QDir>
@@ -491,6 +492,46 @@ private slots:
             QCOMPARE(macroNames(path), QStringList{"1:Combo"});
             QCOMPARE(row->macroName(), QStringLiteral("Combo"));
         }
+    }
+
+    // Escape with a macro's ⋮ menu open closes the menu, wherever the
+    // editor's focus is; the editor stays until the next Escape.
+    void escapeWithTheRowMenuOpenClosesTheMenuOnly_data()
+    {
+        QTest::addColumn<QByteArray>("focus");
+        QTest::newRow("focus on the menu button") << QByteArray("pushButton_MacroOperate");
+        QTest::newRow("focus in the default delay") << QByteArray("lineEdit_DefaultDelayNum");
+    }
+    void escapeWithTheRowMenuOpenClosesTheMenuOnly()
+    {
+        QFETCH(QByteArray, focus);
+        const QByteArray path = macroFile({1, 2});
+        DMacroPage* page = openEditor(path);
+        QPointer<DMacroPage> guard(page);
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QSignalSpy closed(page, &DMacroPage::sigMacroPageClose);
+        DMacroListItem* row = macroRow(page, "2");
+        auto* operate = child<QPushButton>(row, "pushButton_MacroOperate");
+        QWidget* focused = focus == "pushButton_MacroOperate" ? operate : child<QWidget>(page, focus.constData());
+        QTest::mouseClick(operate, Qt::LeftButton);
+        QPointer<ArrowWidget> menu = row->findChild<ArrowWidget*>();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+
+        // The menu goes with the editor, should Escape close that.
+        QTest::keyClick(page->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(closed.count(), 0);
+        QTRY_VERIFY(!menu || !menu->isVisible());
+        QVERIFY(guard);
+        QVERIFY(page->isVisible());
+        QCOMPARE(macroRows(page).size(), 2);
+
+        QTest::keyClick(page->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(guard.isNull() || !page->isVisible());
+        QCOMPARE(closed.count(), 1);
     }
 
     void clearEmptiesTheMacroAndItsBoundCopy()

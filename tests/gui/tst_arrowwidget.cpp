@@ -3,11 +3,18 @@
 
 #include "app/DDataManager.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/DNoDefaultButton.h"
 
+#include <QDialog>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalSpy>
+
+#include <memory>
 
 class tst_ArrowWidget : public QObject
 {
@@ -194,6 +201,74 @@ private slots:
         QCoreApplication::sendEvent(&bubble, &deactivate);
         QVERIFY(bubble.isHidden());
         QCOMPARE(hidden.count(), 1);
+    }
+
+    // Menus that leave the keyboard with their window: Escape closes the
+    // one opened last and nothing else, whatever the window makes of Escape
+    // (a dialog closes, a window of our frame presses its cross, a
+    // shortcut acts); with no menu open the window has its Escape again. A
+    // bubble that listens for keys leaves Escape to the window.
+    void escapeClosesTheLastMenuOnly_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("dialog") << QStringLiteral("dialog");
+        QTest::newRow("window closed by its cross") << QStringLiteral("cross");
+        QTest::newRow("window with an Escape shortcut") << QStringLiteral("shortcut");
+    }
+    void escapeClosesTheLastMenuOnly()
+    {
+        QFETCH(QString, window);
+        int windowEscapes = 0;
+        const auto count = [&windowEscapes] { ++windowEscapes; };
+        std::unique_ptr<QWidget> host;
+        if (window == QLatin1String("dialog")) {
+            auto* dialog = new QDialog;
+            connect(dialog, &QDialog::rejected, this, count);
+            host.reset(dialog);
+        } else {
+            host = std::make_unique<QWidget>();
+        }
+        auto* field = new QLineEdit(host.get());
+        auto* cross = new QPushButton(host.get());
+        connect(cross, &QPushButton::clicked, this, count);
+        if (window == QLatin1String("cross"))
+            DNoDefaultButton::apply(host.get(), cross);
+        if (window == QLatin1String("shortcut"))
+            connect(new QShortcut(QKeySequence(Qt::Key_Escape), host.get()), &QShortcut::activated, this, count);
+        host->resize(300, 200);
+        host->show();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host.get()));
+        field->setFocus();
+
+        ArrowWidget listening(0, host.get());
+        ArrowWidget first(0, host.get());
+        ArrowWidget last(0, host.get());
+        for (ArrowWidget* bubble : {&listening, &first, &last}) {
+            bubble->setClosesOnClickOutside(true);
+            bubble->setPopupSize(160, 130);
+            bubble->show();
+        }
+        listening.setClosesOnEscape(false);
+        QSignalSpy lastHidden(&last, &ArrowWidget::sigArrowWidgetHide);
+
+        QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!last.isVisible());
+        QCOMPARE(lastHidden.count(), 1);
+        QVERIFY(first.isVisible());
+        QVERIFY(listening.isVisible());
+        QCOMPARE(windowEscapes, 0);
+        QVERIFY(host->isVisible());
+
+        QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!first.isVisible());
+        QVERIFY(listening.isVisible());
+        QCOMPARE(windowEscapes, 0);
+
+        QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
+        QVERIFY(listening.isVisible());
+        QCOMPARE(windowEscapes, 1);
+        QVERIFY(field->text().isEmpty());
     }
 
     void reportsMouseEnterAndLeave()

@@ -477,7 +477,7 @@ private slots:
     // page, "click close" the pop-up's close control, "hide" the page
     // leaving the screen, "type <vk>" a key typed, "light on/off" a light
     // change reported by the keyboard, "other program" another program
-    // becoming active.
+    // becoming active, "press Escape" Escape typed in the page's window.
     void whatAUserActionLeaves_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -516,6 +516,9 @@ private slots:
             << 999;
         QTest::newRow("another program active before the remap listens")
             << QStringList{"select 4", "show 2", "other program", "click field", "type 66"}
+            << QStringList{"0/1/1/5", "0/1/1/5", "2/1/1/1,4", "6/1/1/hello"} << true << 2;
+        QTest::newRow("remap listening, Escape pressed in the window: a key like any other")
+            << QStringList{"select 4", "show 2", "click field", "press Escape", "type 66"}
             << QStringList{"0/1/1/5", "0/1/1/5", "2/1/1/1,4", "6/1/1/hello"} << true << 2;
         QTest::newRow("combination listening, Ctrl then B typed")
             << QStringList{"select 6", "click field", "type 162", "type 66"}
@@ -568,6 +571,8 @@ private slots:
                 m_page->hide();
             } else if (step == QLatin1String("other program")) {
                 emit m_source->otherProgramActivated();
+            } else if (step == QLatin1String("press Escape")) {
+                QTest::keyClick(m_page->windowHandle(), Qt::Key_Escape);
             } else if (step.startsWith(QLatin1String("light"))) {
                 m_page->setKeyboardHookEnabled(step == QLatin1String("light on"));
             } else {

@@ -18,10 +18,13 @@
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
+#include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DAppStyle.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -35,6 +38,8 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -291,6 +296,70 @@ private slots:
         QTRY_VERIFY(page.isNull());
         QVERIFY(!typing.passThroughRuns());
         overlayGoneWithItsDialog(window);
+    }
+
+    // Escape closes the pop-up opened last and only that: a drop-down list
+    // of the settings dialog or of the main window, the profile menu. The
+    // window under it stays, and its Escape works again after.
+    void escapeClosesOnlyThePopUp_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::newRow("settings dialog, a drop-down list") << QByteArray("settings list");
+        QTest::newRow("main window, profile menu") << QByteArray("pushButton_ProfileOperate");
+    }
+    void escapeClosesOnlyThePopUp()
+    {
+        QFETCH(QByteArray, opener);
+        ShownWindow shown;
+        DMainWidget& window = shown.window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* host = &window;
+        if (opener == "settings list") {
+            host = openDialog<DSettingsDia>(window, "pushButton_Setting");
+            QVERIFY(host);
+            host->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(host));
+        } else {
+            DevicePageProbe(*window.devicePage()).showKeyboardHalf();
+        }
+        QPointer<QWidget> guard(host);
+        std::function<bool()> popUpOpen;
+        if (host != &window) {
+            // The list on show first: the others are on pages not shown.
+            QComboBox* combo = nullptr;
+            for (QComboBox* one : host->findChildren<QComboBox*>()) {
+                if (!combo && one->isVisible() && one->count() > 1)
+                    combo = one;
+            }
+            QVERIFY(combo);
+            combo->showPopup();
+            popUpOpen = [list = QPointer<QComboBox>(combo)] { return list && list->view()->isVisible(); };
+        } else {
+            auto* button = host->findChild<QPushButton*>(QLatin1String(opener));
+            QVERIFY(button && button->isVisible());
+            QTest::mouseClick(button, Qt::LeftButton);
+            popUpOpen = [host] {
+                const QList<ArrowWidget*> bubbles = host->findChildren<ArrowWidget*>();
+                return std::any_of(bubbles.begin(), bubbles.end(), [](ArrowWidget* one) { return one->isVisible(); });
+            };
+        }
+        QTRY_VERIFY(popUpOpen());
+
+        // Keys go where the window system sends them: to a drop-down list,
+        // which holds the keyboard while it is open; past the menu, which
+        // leaves it with the window.
+        QWidget* list = QApplication::activePopupWidget();
+        QTest::keyClick(list ? list->windowHandle() : host->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!popUpOpen());
+        QVERIFY(guard);
+        QVERIFY(host->isVisible());
+        QVERIFY(window.isVisible());
+        if (host != &window) {
+            QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
+            QTRY_VERIFY(guard.isNull() || !host->isVisible());
+            overlayGoneWithItsDialog(window);
+        }
     }
 
     void advancedKeyEditorReportsListChange()

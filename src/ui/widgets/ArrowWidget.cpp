@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
@@ -169,6 +170,17 @@ bool ArrowWidget::eventFilter(QObject* watched, QEvent* event)
         keepOnScreen();
     if (watched == this && event->type() == QEvent::WindowDeactivate && m_closesOnDeactivation)
         dismiss();
+    // The keyboard stays with the window under the bubble, so its Escape
+    // comes by the window's focus widget; the shortcut check before it is
+    // claimed too, or an Escape shortcut of that window would act instead.
+    if (m_watchingClicks && m_closesOnEscape
+        && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            dismiss();
+        return true;
+    }
     // Each click reaches the window first and then the widget under it; the
     // widget tells where it went.
     if (m_watchingClicks

@@ -43,8 +43,12 @@ public:
     void setClosesOnDeactivation(bool closes) { m_closesOnDeactivation = closes; }
     // A bubble that is never made the active window (so the keyboard stays
     // with the window it belongs to) closes on a click anywhere else in the
-    // program instead.
+    // program instead, and on Escape, which then closes nothing else: the
+    // window under it (an editor, the main window) stays. The bubble opened
+    // last takes the Escape.
     void setClosesOnClickOutside(bool closes) { m_closesOnClickOutside = closes; }
+    // For a bubble that listens for keys, where Escape may be the key wanted.
+    void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
     // A click on this control (the one the bubble belongs to) counts as one
     // inside the bubble.
     void setCompanion(QWidget* companion) { m_companion = companion; }
@@ -89,6 +93,7 @@ private:
     bool m_dismissing = false;
     bool m_closesOnDeactivation = true;
     bool m_closesOnClickOutside = false;
+    bool m_closesOnEscape = true;
     bool m_watchingClicks = false;
     QWidget* m_companion = nullptr;
     QRect m_keptWithin;

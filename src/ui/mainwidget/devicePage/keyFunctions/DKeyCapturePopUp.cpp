@@ -21,6 +21,7 @@ DKeyCapturePopUp::DKeyCapturePopUp(QWidget* page, QLineEdit* field, int markMode
     // becoming active is one, which the hook source tells apart.
     m_popup->setClosesOnDeactivation(false);
     m_popup->setClosesOnClickOutside(true);
+    m_popup->setClosesOnEscape(false);
     m_popup->setCompanion(field);
     // The field shows the pick; text typed into it would store nothing.
     m_field->setReadOnly(true);
