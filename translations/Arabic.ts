@@ -1512,6 +1512,25 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>لا تفصل لوحة المفاتيح أثناء تحديث البرنامج الثابت!</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>تجري الكتابة إلى لوحة المفاتيح الآن. إذا خرجت الآن، فستحتفظ لوحة المفاتيح بجزء فقط من الإعدادات. هل تريد الخروج على أي حال؟</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>يجري تحديث البرنامج الثابت للوحة المفاتيح. إذا خرجت الآن، فلن يمكن استخدام لوحة المفاتيح حتى يكتمل التحديث عند التشغيل التالي. هل تريد الخروج على أي حال؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>يتوقف التحديث الذي لم يكتمل خلال %n دقيقة، ويمكن بدؤه من جديد.</numerusform>
+            <numerusform>يتوقف التحديث الذي لم يكتمل خلال %n دقيقة، ويمكن بدؤه من جديد.</numerusform>
+            <numerusform>يتوقف التحديث الذي لم يكتمل خلال %n دقيقتين، ويمكن بدؤه من جديد.</numerusform>
+            <numerusform>يتوقف التحديث الذي لم يكتمل خلال %n دقائق، ويمكن بدؤه من جديد.</numerusform>
+            <numerusform>يتوقف التحديث الذي لم يكتمل خلال %n دقيقة، ويمكن بدؤه من جديد.</numerusform>
+            <numerusform>يتوقف التحديث الذي لم يكتمل خلال %n دقيقة، ويمكن بدؤه من جديد.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>تم تحديث البرنامج الثابت</translation>
     </message>

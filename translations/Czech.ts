@@ -1503,6 +1503,22 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
         <translation>Během aktualizace firmwaru klávesnici neodpojujte!</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>Konfigurace se zapisuje do klávesnice. Pokud nyní program ukončíte, klávesnice si ponechá jen její část. Přesto ukončit?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>Probíhá aktualizace firmwaru klávesnice. Pokud nyní program ukončíte, klávesnici nebude možné používat, dokud se aktualizace nedokončí při příštím spuštění. Přesto ukončit?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>Aktualizace, která neskončí do %n minuty, se zastaví a lze ji spustit znovu.</numerusform>
+            <numerusform>Aktualizace, která neskončí do %n minut, se zastaví a lze ji spustit znovu.</numerusform>
+            <numerusform>Aktualizace, která neskončí do %n minut, se zastaví a lze ji spustit znovu.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>Firmware aktualizován</translation>
     </message>

@@ -1500,6 +1500,21 @@ Import the profile with these keys? If you choose No, nothing is imported.</tran
         <translation>Do not unplug the keyboard while its firmware is being updated!</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>An update that has not finished after %n minute is stopped, and can be started again.</numerusform>
+            <numerusform>An update that has not finished after %n minutes is stopped, and can be started again.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>Firmware updated</translation>
     </message>

@@ -1500,6 +1500,21 @@ Importer le profil avec ces touches ? Sinon, rien n’est importé.</translati
         <translation>Ne débranchez pas le clavier pendant la mise à jour du micrologiciel !</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>La configuration est en cours d’écriture dans le clavier. Si vous quittez maintenant, le clavier n’en gardera qu’une partie. Quitter quand même ?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>Le micrologiciel du clavier est en cours de mise à jour. Si vous quittez maintenant, le clavier sera inutilisable jusqu’à ce que la mise à jour soit terminée au prochain démarrage. Quitter quand même ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>Une mise à jour non terminée au bout de %n minute est arrêtée et peut être relancée.</numerusform>
+            <numerusform>Une mise à jour non terminée au bout de %n minutes est arrêtée et peut être relancée.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>Micrologiciel mis à jour</translation>
     </message>

@@ -1500,6 +1500,21 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
         <translation>Trennen Sie die Tastatur nicht, während die Firmware aktualisiert wird!</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>Die Konfiguration wird in die Tastatur geschrieben. Wenn Sie jetzt beenden, behält die Tastatur nur einen Teil davon. Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>Die Firmware der Tastatur wird aktualisiert. Wenn Sie jetzt beenden, ist die Tastatur nicht nutzbar, bis das Update beim nächsten Start abgeschlossen wird. Trotzdem beenden?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>Ein Update, das nach %n Minute nicht abgeschlossen ist, wird abgebrochen und kann erneut gestartet werden.</numerusform>
+            <numerusform>Ein Update, das nach %n Minuten nicht abgeschlossen ist, wird abgebrochen und kann erneut gestartet werden.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>Firmware aktualisiert</translation>
     </message>

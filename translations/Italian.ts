@@ -1500,6 +1500,21 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
         <translation>Non scollegare la tastiera durante l’aggiornamento del firmware!</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>La configurazione viene scritta sulla tastiera. Uscendo ora, la tastiera ne conserverà solo una parte. Uscire comunque?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>Il firmware della tastiera è in aggiornamento. Uscendo ora, la tastiera non sarà utilizzabile finché l’aggiornamento non verrà completato al prossimo avvio. Uscire comunque?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>Un aggiornamento non completato entro %n minuto viene interrotto e può essere riavviato.</numerusform>
+            <numerusform>Un aggiornamento non completato entro %n minuti viene interrotto e può essere riavviato.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>Firmware aggiornato</translation>
     </message>

@@ -1497,6 +1497,20 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>ファームウェアのアップデート中はキーボードを取り外さないでください！</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>キーボードへの書き込み中です。今終了すると、設定の一部しかキーボードに残りません。終了しますか？</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>キーボードのファームウェアをアップデートしています。今終了すると、次回の起動時にアップデートが完了するまでキーボードを使用できません。終了しますか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>%n 分以内に完了しないアップデートは停止され、もう一度開始できます。</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>ファームウェアのアップデートが完了しました</translation>
     </message>

@@ -1497,6 +1497,20 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>펌웨어를 업데이트하는 동안 키보드를 분리하지 마십시오!</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>구성을 키보드에 저장하는 중입니다. 지금 종료하면 키보드에는 일부만 저장됩니다. 그래도 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>키보드 펌웨어를 업데이트하는 중입니다. 지금 종료하면 다음 시작 시 업데이트가 완료될 때까지 키보드를 사용할 수 없습니다. 그래도 종료하시겠습니까?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>%n분 안에 끝나지 않은 업데이트는 중지되며, 다시 시작할 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>펌웨어 업데이트 완료</translation>
     </message>

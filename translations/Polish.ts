@@ -1503,6 +1503,22 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
         <translation>Nie odłączaj klawiatury podczas aktualizacji firmware!</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>Konfiguracja jest zapisywana w klawiaturze. Jeśli zakończysz teraz, klawiatura zachowa tylko jej część. Zakończyć mimo to?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>Trwa aktualizacja firmware klawiatury. Jeśli zakończysz teraz, klawiatury nie będzie można używać, dopóki aktualizacja nie zostanie dokończona przy następnym uruchomieniu. Zakończyć mimo to?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>Aktualizacja, która nie zakończy się po %n min, zostaje przerwana i można ją uruchomić ponownie.</numerusform>
+            <numerusform>Aktualizacja, która nie zakończy się po %n min, zostaje przerwana i można ją uruchomić ponownie.</numerusform>
+            <numerusform>Aktualizacja, która nie zakończy się po %n min, zostaje przerwana i można ją uruchomić ponownie.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>Firmware zaktualizowany</translation>
     </message>

@@ -1500,6 +1500,21 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
         <translation>Não desligue o teclado durante a atualização do firmware!</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>A configuração está a ser gravada no teclado. Se sair agora, o teclado fica apenas com parte dela. Sair mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>O firmware do teclado está a ser atualizado. Se sair agora, não poderá usar o teclado até a atualização ser concluída no próximo arranque. Sair mesmo assim?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>Uma atualização que não termine ao fim de %n minuto é interrompida e pode ser iniciada novamente.</numerusform>
+            <numerusform>Uma atualização que não termine ao fim de %n minutos é interrompida e pode ser iniciada novamente.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>Firmware atualizado</translation>
     </message>

@@ -1503,6 +1503,22 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Не отключайте клавиатуру во время обновления прошивки!</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>Идёт запись конфигурации в клавиатуру. Если выйти сейчас, в клавиатуру будет записана только её часть. Всё равно выйти?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>Идёт обновление прошивки клавиатуры. Если выйти сейчас, клавиатурой нельзя будет пользоваться, пока обновление не завершится при следующем запуске. Всё равно выйти?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>Обновление, не завершённое за %n мин, останавливается; его можно запустить снова.</numerusform>
+            <numerusform>Обновление, не завершённое за %n мин, останавливается; его можно запустить снова.</numerusform>
+            <numerusform>Обновление, не завершённое за %n мин, останавливается; его можно запустить снова.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>Прошивка обновлена</translation>
     </message>

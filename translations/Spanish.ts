@@ -1500,6 +1500,21 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>No desconecte el teclado mientras se actualiza el firmware.</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>La configuración se está escribiendo en el teclado. Si sale ahora, el teclado conservará solo una parte. ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>Se está actualizando el firmware del teclado. Si sale ahora, no podrá usar el teclado hasta que la actualización termine en el próximo inicio. ¿Salir de todos modos?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>Una actualización que no haya terminado tras %n minuto se detiene y puede volver a iniciarse.</numerusform>
+            <numerusform>Una actualización que no haya terminado tras %n minutos se detiene y puede volver a iniciarse.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>Firmware actualizado</translation>
     </message>

@@ -1503,6 +1503,22 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Не від&apos;єднуйте клавіатуру під час оновлення прошивки!</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>Триває запис конфігурації в клавіатуру. Якщо вийти зараз, у клавіатуру буде записано лише її частину. Все одно вийти?</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>Триває оновлення прошивки клавіатури. Якщо вийти зараз, клавіатурою не можна буде користуватися, доки оновлення не завершиться під час наступного запуску. Все одно вийти?</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>Оновлення, не завершене за %n хв, зупиняється; його можна запустити знову.</numerusform>
+            <numerusform>Оновлення, не завершене за %n хв, зупиняється; його можна запустити знову.</numerusform>
+            <numerusform>Оновлення, не завершене за %n хв, зупиняється; його можна запустити знову.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>Прошивку оновлено</translation>
     </message>

@@ -1497,6 +1497,20 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>固件升级过程中请勿拔出键盘！</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>正在将配置写入键盘。现在退出，键盘只会保留部分配置。仍要退出吗？</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>正在升级键盘固件。现在退出，键盘将无法使用，直到下次启动时完成升级。仍要退出吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>升级若在 %n 分钟内未完成将被停止，之后可以重新开始。</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>固件升级成功</translation>
     </message>

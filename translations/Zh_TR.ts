@@ -1497,6 +1497,20 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>韌體更新期間請勿拔除鍵盤！</translation>
     </message>
     <message>
+        <source>The configuration is being written to the keyboard. If you quit now, the keyboard keeps only part of it. Quit anyway?</source>
+        <translation>正在將設定寫入鍵盤。現在結束，鍵盤只會保留部分設定。仍要結束嗎？</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s firmware is being updated. If you quit now, the keyboard cannot be used until the update is finished after the next start. Quit anyway?</source>
+        <translation>正在更新鍵盤韌體。現在結束，鍵盤將無法使用，直到下次啟動時完成更新。仍要結束嗎？</translation>
+    </message>
+    <message numerus="yes">
+        <source>An update that has not finished after %n minute(s) is stopped, and can be started again.</source>
+        <translation>
+            <numerusform>更新若在 %n 分鐘內未完成將會停止，之後可以重新開始。</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Update successful</source>
         <translation>韌體更新成功</translation>
     </message>

@@ -91,6 +91,8 @@ bool BootloaderUpgrade::checkImage(const QByteArray& image, ImageKind kind, cons
 BootloaderUpgrade::Result BootloaderUpgrade::fail(Result result, const QString& error)
 {
     m_error = result == Result::Lost ? error + QStringLiteral(": the device is gone") : error;
+    if (result == Result::NoAnswer && monotonicMs() >= m_giveUpAtMs)
+        m_error += QStringLiteral(": the upgrade took longer than %1 s").arg(kLongestUpgradeMs / 1000);
     return result;
 }
 
@@ -101,11 +103,14 @@ bool BootloaderUpgrade::exchange(const BootloaderProtocol::Report& request, Boot
     const uint16_t block = FirmwareBytes::readU16(reinterpret_cast<const char*>(&request[2]));
     const int sends = operation == BootloaderProtocol::Operation::Data ? kSendsPerBlock : 1;
     for (int send = 0; send < sends; ++send) {
+        if (monotonicMs() >= m_giveUpAtMs)
+            return false;
+        // A write that itself takes the time of an answer leaves none for it.
+        const int64_t deadline = std::min(monotonicMs() + kAnswerTimeoutMs, m_giveUpAtMs);
         if (table.write(m_handle, request.data()) < 0) {
             m_lost = true;
             return false;
         }
-        const int64_t deadline = monotonicMs() + kAnswerTimeoutMs;
         for (;;) {
             const int64_t left = deadline - monotonicMs();
             if (left <= 0)
@@ -138,6 +143,7 @@ bool BootloaderUpgrade::exchange(const BootloaderProtocol::Report& request, Boot
 
 BootloaderUpgrade::Result BootloaderUpgrade::run(const Progress& progress)
 {
+    m_giveUpAtMs = monotonicMs() + kLongestUpgradeMs;
     HidDeviceTable::instance().setNonblocking(m_handle, true);
     BootloaderProtocol::Answer answer;
     if (!exchange(BootloaderProtocol::identify(), &answer) || answer.status != BootloaderProtocol::Status::Accepted)

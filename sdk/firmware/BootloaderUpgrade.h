@@ -11,13 +11,18 @@
 // of the library, in our bootloader protocol (sdk/firmware/PROTOCOL.md).
 // Nothing is written before the bootloader has identified itself and the
 // image has passed its checks and is meant for that model and variant.
-// Every wait is bounded: an answer within kAnswerTimeoutMs, a block sent at
-// most kSendsPerBlock times. Runs on the caller's thread.
+// Every wait is bounded: an answer within kAnswerTimeoutMs of its request
+// being handed over, a block sent at most kSendsPerBlock times, the whole
+// upgrade within kLongestUpgradeMs (a bootloader that answers every block,
+// only slowly, would otherwise take hours). Runs on the caller's thread.
 class BootloaderUpgrade
 {
 public:
     static constexpr int kAnswerTimeoutMs = 1000;
     static constexpr int kSendsPerBlock = 3;
+    // The largest image at a block per few milliseconds takes well under a
+    // minute.
+    static constexpr int kLongestUpgradeMs = 150000;
 
     enum class ImageKind { Bin, Ufw };
     enum class Result {
@@ -51,5 +56,6 @@ private:
     const QByteArray m_image;
     const ImageKind m_kind;
     bool m_lost = false;
+    int64_t m_giveUpAtMs = 0;
     QString m_error;
 };

@@ -293,6 +293,16 @@ bool DAppllication::notify(QObject* receiver, QEvent* event)
     return QApplication::notify(receiver, event);
 }
 
+void DAppllication::requestQuit(DQuitGuard::Request request)
+{
+    if (!m_mainWidget) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (!m_mainWidget->requestQuit(request))
+        qCDebug(lcUi) << "Quit declined; the program goes on";
+}
+
 void DAppllication::showCrashNoticeWindow(const QString& dumpPath, int themeIndex)
 {
     DAppStyle::apply(themeIndex);

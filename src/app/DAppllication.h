@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DQuitGuard.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QString>
@@ -57,6 +59,10 @@ public:
     static void showCrashNoticeWindow(const QString& dumpPath, int themeIndex);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // A quit asked for from outside (a termination signal): the main window
+    // asks the user first while a keyboard is being written.
+    void requestQuit(DQuitGuard::Request request);
 
 public slots:
     void onLoginFinished(bool bok);

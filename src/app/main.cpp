@@ -70,9 +70,9 @@ int main(int argc, char* argv[])
     if (app.otherInstanceAnswered())
         return 1;
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [](int signalNumber) {
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [&app](int signalNumber) {
         qCDebug(lcUi) << "--------------- ending on signal" << signalNumber << "-----------------";
-        QCoreApplication::exit(0);
+        app.requestQuit(DQuitGuard::forSignal(signalNumber));
     });
     return app.exec();
 }

@@ -3,12 +3,19 @@
 // the simulated keyboard turning into its bootloader, the main window's
 // search, the worker that writes the image in our bootloader protocol, and
 // the keyboard coming back with the new firmware. Faults end in one failure
-// report within a bound, and leave the keyboard upgradeable.
+// report within a bound, and leave the keyboard upgradeable. A quit while a
+// keyboard is written asks first.
+#include "support/ApplicationRun.h"
 #include "support/ApplicationSetUp.h"
 #include "support/BundleFileInPlace.h"
+#include "support/DialogAnswers.h"
+#include "support/StoredSettings.h"
 #include "support/TestMain.h"
 #include "support/UpgradeWindowProbe.h"
 
+#include "app/DQuitGuard.h"
+#include "app/DUserSettingsKeys.h"
+#include "devices/DUpgradeTimeLimit.h"
 #include "sdk/firmware/BinImage.h"
 #include "sdk/firmware/FirmwareBytes.h"
 #include "sdk/models/ModelCatalogue.h"
@@ -19,6 +26,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/CbNotice.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -27,6 +35,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+
+#include <csignal>
 
 namespace {
 
@@ -99,6 +109,20 @@ struct UpgradeRun
         progress = std::make_unique<QSignalSpy>(window.data(), &DUpdateFirmwareDia::sigUpgradeProgress);
         return QTest::qWaitFor([&] { return button(0)->isEnabled(); }, kLoadTimeoutMs);
     }
+    // One keyboard of `model`, its upgrade started and part way through the
+    // write (a little slower per block than the simulator's best); the
+    // version its row offers lands in *newVersion.
+    bool midWrite(const char* model, QString* newVersion)
+    {
+        if (!load({{model, false}}))
+            return false;
+        *newVersion = row(0)->findChild<QLabel*>(QStringLiteral("label_NewVer"))->text();
+        SimulatedBootloader::Faults slow;
+        slow.answerDelayMs = 2;
+        sim.bus().setBootloaderFaults(slow);
+        button(0)->click();
+        return QTest::qWaitFor([&] { return progress->count() >= 3; }, 20000);
+    }
     UpdateFirmwareInfoItem* row(int index) const { return window->rows().at(index); }
     QPushButton* button(int index) const
     {
@@ -128,6 +152,10 @@ struct UpgradeRun
             },
             timeoutMs);
     }
+    QString rowPage(int index) const
+    {
+        return row(index)->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName();
+    }
     int bootloaderReports(uint8_t operation) const
     {
         int n = 0;
@@ -142,6 +170,24 @@ struct UpgradeRun
 class tst_firmwareUpgradeRoutes : public QObject
 {
     Q_OBJECT
+
+    // A quit the way a user asks for it: the tray's Quit, the close button
+    // (not to the tray), or SIGTERM as the program's entry point hands it on.
+    static void askToQuit(DMainWidget& main, const QString& way)
+    {
+        if (way == QLatin1String("signal")) {
+            main.requestQuit(DQuitGuard::forSignal(SIGTERM));
+            return;
+        }
+        if (way == QLatin1String("close")) {
+            main.findChild<QPushButton*>(QStringLiteral("pushButton_Close"))->click();
+            return;
+        }
+        for (QAction* action : main.findChildren<QAction*>()) {
+            if (action->text() == QLatin1String("Quit(&Q)"))
+                action->trigger();
+        }
+    }
 
     std::vector<std::unique_ptr<BundleFileInPlace>> m_shortImages;
 
@@ -563,6 +609,111 @@ private slots:
         QCOMPARE(shownUpgradeWindow(*run.main)->rows().size(), 1);
         QCOMPARE(shownUpgradeWindow(*run.main)->rows().first()->hidPath(),
                  QString::fromStdString(run.sim.bus().pathOf(run.sim.bus().bootloaders().front())));
+    }
+
+    // A bootloader that answers each block only after 1.5 s would take
+    // hours: the upgrade ends in one told failure within the limit the
+    // window states, with the keyboard left in its bootloader and its row
+    // ready for another try.
+    void slowBootloaderEndsInToldFailure()
+    {
+        UpgradeRun run;
+        QVERIFY(run.load({{"OV84W", false}}));
+        auto* tip = run.window->findChild<QWidget*>(QStringLiteral("widget_Tip"))->findChild<QLabel*>();
+        QVERIFY(tip);
+        QVERIFY2(tip->text().contains(DUpgradeTimeLimit::statement()), qPrintable(tip->text()));
+        SimulatedBootloader::Faults slow;
+        slow.answerDelayMs = 1500;
+        run.sim.bus().setBootloaderFaults(slow);
+        run.button(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(run.failed->count() == 1, DUpgradeTimeLimit::milliseconds() + 15000);
+        QCOMPARE(run.succeeded->count(), 0);
+        QCOMPARE(run.window->toast()->text(), QStringLiteral("Update failed"));
+        QCOMPARE(run.rowPage(0), QStringLiteral("page_1"));
+        const auto bootloaders = run.sim.bus().bootloaders();
+        QCOMPARE(int(bootloaders.size()), 1);
+        QVERIFY(!bootloaders.front()->accepted());
+        // Given up early: nowhere near the whole image went in.
+        QVERIFY(bootloaders.front()->receivedCount(kData) < 100);
+
+        QTRY_VERIFY_WITH_TIMEOUT(run.button(0)->isEnabled(), kLoadTimeoutMs);
+        QTRY_COMPARE(run.row(0)->hidPath(), QString::fromStdString(run.sim.bus().pathOf(bootloaders.front())));
+        const int identified = run.bootloaderReports(kIdentify);
+        run.button(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(run.bootloaderReports(kIdentify) > identified, kLoadTimeoutMs);
+    }
+
+    // A quit asked for while the firmware is written asks first, whichever
+    // way it comes. Declined, the upgrade goes on to the new firmware.
+    void quitDuringWriteAsksAndDeclinedGoesOn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("tray Quit") << QStringLiteral("tray");
+        QTest::newRow("close button") << QStringLiteral("close");
+        QTest::newRow("termination signal") << QStringLiteral("signal");
+    }
+    void quitDuringWriteAsksAndDeclinedGoesOn()
+    {
+        QFETCH(QString, way);
+        StoredSettings::settings().setValue(DUserSettingsKeys::kCloseToTray, false);
+        UpgradeRun run;
+        QString newVersion;
+        QVERIFY(run.midWrite("OV84W", &newVersion));
+
+        QString asked;
+        DialogAnswers::answerQuestion(this, DialogAnswers::Reply::No, &asked);
+        askToQuit(*run.main, way);
+        QCOMPARE(asked, DQuitGuard::question(DQuitGuard::Write::FirmwareUpdate));
+        QVERIFY(run.main->isVisible());
+        int successes = 0;
+        int failures = 0;
+        QVERIFY(run.outcome(kWriteTimeoutMs, &successes, &failures));
+        QCOMPARE(successes, 1);
+        QCOMPARE(failures, 0);
+        QVERIFY(run.keyboardBackWith(QStringLiteral("OV84W"), newVersion));
+        // Nothing is written any more: a quit goes without a question.
+        QTimer::singleShot(0, run.main.get(), [&] { askToQuit(*run.main, way); });
+        QCOMPARE(ApplicationRun::untilExit(), 0);
+        StoredSettings::settings().setValue(DUserSettingsKeys::kCloseToTray, true);
+    }
+
+    // Confirmed, the program ends at once and leaves the keyboard in its
+    // bootloader; the next start offers it, and Update finishes it.
+    void quitConfirmedMidWriteIsFinishedAtNextStart()
+    {
+        UpgradeRun run;
+        QString newVersion;
+        QVERIFY(run.midWrite("OV84W", &newVersion));
+
+        QString asked;
+        DialogAnswers::answerQuestion(this, DialogAnswers::Reply::Yes, &asked);
+        QTimer::singleShot(0, run.main.get(), [&] { askToQuit(*run.main, QStringLiteral("tray")); });
+        QCOMPARE(ApplicationRun::untilExit(), 0);
+        QCOMPARE(asked, DQuitGuard::question(DQuitGuard::Write::FirmwareUpdate));
+        run.main.reset();
+        const auto bootloaders = run.sim.bus().bootloaders();
+        QCOMPARE(int(bootloaders.size()), 1);
+        QVERIFY(!bootloaders.front()->accepted());
+        QVERIFY(run.sim.bus().keyboards().empty());
+
+        run.sim.bus().setBootloaderFaults({});
+        run.main = std::make_unique<DMainWidget>(run.sim.newDeviceChangeSource());
+        run.main->show();
+        QTRY_VERIFY_WITH_TIMEOUT(shownUpgradeWindow(*run.main), kLoadTimeoutMs);
+        run.window = shownUpgradeWindow(*run.main);
+        QCOMPARE(run.window->rows().size(), 1);
+        QCOMPARE(run.row(0)->hidPath(), QString::fromStdString(run.sim.bus().pathOf(bootloaders.front())));
+        run.succeeded = std::make_unique<QSignalSpy>(run.window.data(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        run.failed = std::make_unique<QSignalSpy>(run.window.data(), &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        QTRY_VERIFY(run.button(0)->isEnabled());
+        run.button(0)->click();
+        int successes = 0;
+        int failures = 0;
+        QVERIFY(run.outcome(kWriteTimeoutMs, &successes, &failures));
+        QCOMPARE(successes, 1);
+        QCOMPARE(failures, 0);
+        QVERIFY(bootloaders.front()->accepted());
+        QVERIFY(run.keyboardBackWith(QStringLiteral("OV84W"), newVersion));
     }
 };
 

@@ -2,13 +2,16 @@
 // profile through the device page, its links and their I/O threads.
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
+#include "support/DialogAnswers.h"
 #include "support/OnboardDownloadRun.h"
 #include "support/TestMain.h"
 
 #include "app/DDataManager.h"
+#include "app/DQuitGuard.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "sdk/include/orvanesdk_xml.h"
 #include "support/SimulatorHarness.h"
+#include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
@@ -130,8 +133,8 @@ private slots:
         QTest::newRow("stays") << QStringList() << false << written;
         QTest::newRow("other chosen") << QStringList{"other"} << false
                                       << QStringLiteral("Orvane Swift 68 HE: ") + written;
-        QTest::newRow("other chosen, failed") << QStringList{"other"} << true
-                                              << QStringLiteral("Orvane Swift 68 HE: ") + failed;
+        QTest::newRow("other chosen, failed")
+            << QStringList{"other"} << true << QStringLiteral("Orvane Swift 68 HE: ") + failed;
         QTest::newRow("other and back") << QStringList{"other", "written"} << false << written;
     }
 
@@ -174,6 +177,38 @@ private slots:
             return true;
         });
         QCOMPARE(shown, toast);
+    }
+
+    // A quit asked for while the configuration is written asks first;
+    // declined, the write goes on to its end. Once it has ended, nothing is
+    // asked.
+    void quitWhileWritingAsks()
+    {
+        SimulatorHarness sim;
+        auto keyboard = sim.plug("OV68M");
+        // Slow enough that the question is answered while it writes.
+        keyboard->setAnswerDelayMs(20);
+        DMainWidget main(sim.newDeviceChangeSource());
+        QSignalSpy loaded(main.devicePage(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        main.show();
+        QVERIFY(loaded.wait(20000));
+        const DDevicePage& page = *main.devicePage();
+        QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(page).selectedLink() && DevicePageProbe(page).selectedLink()->isReady()
+                                     && !DevicePageProbe(page).profileFolder().isEmpty(),
+                                 5000);
+
+        QString asked;
+        bool stayed = false;
+        const QString shown = OnboardDownloadRun::byButton(page, [&] {
+            DialogAnswers::answerQuestion(this, DialogAnswers::Reply::No, &asked);
+            stayed = !main.requestQuit(DQuitGuard::Request::User);
+            return true;
+        });
+        QCOMPARE(asked, DQuitGuard::question(DQuitGuard::Write::OnboardDownload));
+        QVERIFY(stayed);
+        QVERIFY(main.isVisible());
+        QCOMPARE(shown, QStringLiteral("Download config successful"));
+        QVERIFY(!main.devicePage()->isWritingKeyboard());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/DThemeRoles.h"
 #include "core/DFixedText.h"
 #include "devices/DUpgradeRowTargets.h"
+#include "devices/DUpgradeTimeLimit.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/widgets/CbNotice.h"
@@ -28,7 +29,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent)
     m_rowLayout = ui->verticalLayout_17;
     ui->label_Title->setText(QObject::tr("Update Firmware"));
 
-    ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
+    ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!")
+                            + QStringLiteral("   ") + DUpgradeTimeLimit::statement());
 
     m_notice = new CbNotice(this);
     applyTheme();

@@ -2,6 +2,7 @@
 #include "app/logCategories.h"
 #include "ui_DMainWidget.h"
 
+#include "app/DAppllication.h"
 #include "app/DDataManager.h"
 #include "app/DStartupSettings.h"
 #include "app/DUserSettings.h"
@@ -12,8 +13,10 @@
 #include "devices/DDeviceDisplayName.h"
 #include "devices/DDeviceLibraryStartup.h"
 #include "devices/DFirmwareCheck.h"
+#include "devices/DUpgradeTimeLimit.h"
 #include "platform/include/DeviceChangeSource.h"
 #include "sdk/include/orvanesdk_hid.h"
+#include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/DUpgradeReportRelay.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DFrameGeometry.h"
@@ -22,6 +25,7 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "ui/widgets/DAppStyle.h"
+#include "ui/widgets/DMessageDialog.h"
 #include "ui/widgets/DThemeIcons.h"
 
 #include <QAction>
@@ -37,6 +41,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSettings>
 #include <QTimer>
 
@@ -138,6 +143,12 @@ DMainWidget::DMainWidget(DeviceChangeSource* deviceChangeSource, QWidget* parent
     m_vendorSearchTimer = new QTimer(this);
     m_vendorSearchTimer->setSingleShot(true);
     connect(m_vendorSearchTimer, &QTimer::timeout, this, &DMainWidget::queryUpgradeDrive);
+    m_upgradeBoundTimer = new QTimer(this);
+    m_upgradeBoundTimer->setSingleShot(true);
+    m_upgradeBoundTimer->setInterval(DUpgradeTimeLimit::milliseconds());
+    connect(m_upgradeBoundTimer, &QTimer::timeout, this, &DMainWidget::onUpgradeBoundExpired);
+    // A log-out asks, or says in the log, what it breaks off, like a quit.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &DMainWidget::onCommitDataRequest);
 
     if (DDataManager::getInstance()->simpleDeviceListMode()) {
         m_deviceListShown = true;
@@ -335,9 +346,72 @@ void DMainWidget::quitApplication()
     QCoreApplication::exit(0);
 }
 
+DQuitGuard::Write DMainWidget::runningWrite() const
+{
+    // From Update on: the keyboard may already have left for its bootloader.
+    if (m_upgradeRequested || m_upgradeWorker.joinable())
+        return DQuitGuard::Write::FirmwareUpdate;
+    if (m_devicePage && m_devicePage->isWritingKeyboard())
+        return DQuitGuard::Write::OnboardDownload;
+    return DQuitGuard::Write::None;
+}
+
+bool DMainWidget::mayQuit(DQuitGuard::Request request)
+{
+    if (m_quitConfirmed)
+        return true;
+    const DQuitGuard::Write write = runningWrite();
+    switch (m_quitGuard.decide(request, write)) {
+    case DQuitGuard::Decision::Quit:
+        return true;
+    case DQuitGuard::Decision::Ignore:
+        return false;
+    case DQuitGuard::Decision::QuitAndLog:
+        qCWarning(lcUi).noquote() << DQuitGuard::brokenOffLine(write);
+        return true;
+    case DQuitGuard::Decision::Ask:
+        break;
+    }
+    // Asked where the user sees it, also from the tray or a signal; over
+    // the upgrade window when that shows the write.
+    DAppllication::raiseWindow(this);
+    QWidget* over = this;
+    if (write == DQuitGuard::Write::FirmwareUpdate && m_upgradeWindow && m_upgradeWindow->isVisible())
+        over = m_upgradeWindow;
+    m_quitGuard.askingStarted();
+    const bool quit = DMessageDialog::ask(over, DQuitGuard::question(write), DMessageDialog::Answer::No);
+    m_quitGuard.askingEnded();
+    qCDebug(lcUi) << (quit ? "Quit while a keyboard is being written: confirmed"
+                           : "Quit declined: a keyboard is being written");
+    return quit;
+}
+
+bool DMainWidget::requestQuit(DQuitGuard::Request request)
+{
+    if (!mayQuit(request))
+        return false;
+    m_quitConfirmed = true;
+    quitApplication();
+    return true;
+}
+
+void DMainWidget::onCommitDataRequest(QSessionManager& manager)
+{
+    if (runningWrite() == DQuitGuard::Write::None)
+        return;
+    const bool canAsk = manager.allowsInteraction();
+    const bool quit = mayQuit(canAsk ? DQuitGuard::Request::User : DQuitGuard::Request::CannotWait);
+    if (canAsk)
+        manager.release();
+    if (quit)
+        m_quitConfirmed = true;
+    else
+        manager.cancel();
+}
+
 void DMainWidget::onQuitApp()
 {
-    quitApplication();
+    requestQuit(DQuitGuard::Request::User);
 }
 
 void DMainWidget::on_pushButton_Close_clicked()
@@ -350,7 +424,10 @@ void DMainWidget::on_pushButton_Close_clicked()
         showMinimized();
         break;
     case DTrayPolicy::Action::Quit:
+        if (!mayQuit(DQuitGuard::Request::User))
+            break;
         qCDebug(lcUi) << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
+        m_quitConfirmed = true;
         quitApplication();
         break;
     }
@@ -657,6 +734,17 @@ void DMainWidget::resizeEvent(QResizeEvent* event)
 
 void DMainWidget::closeEvent(QCloseEvent* event)
 {
+    // Closed by the window manager, or by a log-out: the last window going
+    // ends the program, so it is a quit like the tray's. A log-out has
+    // asked already (onCommitDataRequest).
+    if (!m_quitConfirmed) {
+        const bool stays
+            = qApp->isSavingSession() ? runningWrite() != DQuitGuard::Write::None : !mayQuit(DQuitGuard::Request::User);
+        if (stays) {
+            event->ignore();
+            return;
+        }
+    }
     m_devicePage->stopLightThreadsIfRunning();
     if (m_trayIcon)
         m_trayIcon->hide();

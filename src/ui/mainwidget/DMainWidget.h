@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DQuitGuard.h"
 #include "core/hidStructInfoAll.h"
 #include "devices/DVendorUpgradeLibrary.h"
 #include "sdk/include/orvanesdk_records.h"
@@ -25,6 +26,7 @@ class DMacroPage;
 class QAction;
 class QMenu;
 class QPushButton;
+class QSessionManager;
 class DUserSettings;
 class QTimer;
 
@@ -62,6 +64,11 @@ public:
     // Puts the window away to the tray; without a tray it is minimised, so it
     // stays reachable from the task bar.
     void hideToTray();
+
+    // A quit asked for from outside the window (a termination signal). While
+    // a keyboard is being written the user is asked first; false when the
+    // program stays.
+    bool requestQuit(DQuitGuard::Request request);
 
     DDevicePage* devicePage() const { return m_devicePage; }
     QString userIniPath() const { return m_userIniPath; }
@@ -118,6 +125,7 @@ private slots:
     void onDeviceChangeNotice(int changeType, const QString& devicePath);
     void onDeviceChangesSettled();
     void onBootloaderWaitExpired();
+    void onUpgradeBoundExpired();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,6 +152,12 @@ private:
     void themeWindow();
     QRect globalWindowRect() const;
     void quitApplication();
+    // What a quit now would break off.
+    DQuitGuard::Write runningWrite() const;
+    // Asks the user when a quit would break a write off; true when the
+    // program may end.
+    bool mayQuit(DQuitGuard::Request request);
+    void onCommitDataRequest(QSessionManager& manager);
     void registerDeviceNotifications(DeviceChangeSource* source);
     void startDeviceLibrary();
     void handOffDeviceChange(int changeType);
@@ -198,6 +212,9 @@ private:
     QPointer<QWidget> m_overlay;
     QPointer<DMacroPage> m_macroPage;
     bool m_tearingDown = false;
+    DQuitGuard m_quitGuard;
+    // The user (or a session that could not wait) has said the program ends.
+    bool m_quitConfirmed = false;
     QTimer* m_firmwareCheckTimer = nullptr;
     QTimer* m_deviceChangeTimer = nullptr;
     int m_settledChangeType = 0;
@@ -228,6 +245,7 @@ private:
     // GUI thread only to stop a worker at quit.
     std::atomic<int> m_bootloaderHandle{0};
     QTimer* m_bootloaderWaitTimer = nullptr;
+    QTimer* m_upgradeBoundTimer = nullptr;
     // The vendor route's pause before its slot search; stopped with the
     // request, so it never starts the search of a later one.
     QTimer* m_vendorSearchTimer = nullptr;

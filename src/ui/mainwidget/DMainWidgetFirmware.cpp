@@ -6,6 +6,7 @@
 #include "devices/DBootloaderIdentity.h"
 #include "devices/DFirmwareCheck.h"
 #include "devices/DUpgradeDriveSearch.h"
+#include "devices/DUpgradeTimeLimit.h"
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/MainHidInterFace.h"
 #include "sdk/include/orvanesdk_firmware.h"
@@ -160,6 +161,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSn, QString s
     }
     m_upgradeRequested = true;
     m_upgradeRetryCount = 0;
+    m_upgradeBoundTimer->start();
 
     // The image for this keyboard and its connection; a keyboard already in
     // its bootloader may take either connection's.
@@ -196,6 +198,23 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSn, QString s
         return;
     }
     m_bootloaderWaitTimer->start(kBootloaderWaitMs);
+}
+
+void DMainWidget::onUpgradeBoundExpired()
+{
+    if (!m_upgradeRequested)
+        return;
+    qCWarning(lcFirmware) << "Firmware upgrade of" << m_upgradeModelName << "not done after"
+                          << DUpgradeTimeLimit::kMinutes << "minutes; stopped";
+    // A worker still writing ends on the closed device; the rows start
+    // nothing until it has.
+    if (m_upgradeWorker.joinable()) {
+        if (m_upgradeWindow)
+            m_upgradeWindow->holdStarts(true);
+        if (const int handle = m_bootloaderHandle.load())
+            COrvaneHid_Close(handle);
+    }
+    finishUpgrade(false);
 }
 
 void DMainWidget::onBootloaderWaitExpired()
@@ -391,7 +410,11 @@ void DMainWidget::joinUpgradeWorker()
 void DMainWidget::stopUpgrade()
 {
     // At quit: a worker inside a write ends on the closed device within one
-    // answer's wait, and is joined.
+    // answer's wait, and is joined. The keyboard stays in its bootloader,
+    // where the next start offers to finish it.
+    if (m_upgradeWorker.joinable())
+        qCWarning(lcFirmware) << "Quit while the firmware of" << m_upgradeModelName
+                              << "was being written; the keyboard stays in its bootloader";
     m_upgradeRequested = false;
     if (const int handle = m_bootloaderHandle.load())
         COrvaneHid_Close(handle);
@@ -401,6 +424,7 @@ void DMainWidget::stopUpgrade()
 
 void DMainWidget::finishUpgrade(bool success)
 {
+    m_upgradeBoundTimer->stop();
     m_bootloaderWaitTimer->stop();
     m_vendorSearchTimer->stop();
     const bool pending = m_upgradeRequested;

@@ -1584,6 +1584,11 @@ void DDevicePage::onLickActivited(QString link)
     QDesktopServices::openUrl(QUrl(m_companyLink));
 }
 
+bool DDevicePage::isWritingKeyboard() const
+{
+    return m_onboardDownload && m_onboardDownload->isRunning();
+}
+
 void DDevicePage::onTheKeyboardIntoDownloading()
 {
     // One that runs already keeps its keyboard, its animation and its toast;

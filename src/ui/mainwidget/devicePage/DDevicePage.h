@@ -77,6 +77,8 @@ public:
     // Copies, for the firmware upgrade, which works on every keyboard present.
     QMap<QString, DDeviceKeyboardLink*> deviceLinkMap() const { return m_deviceLinkMap; }
     QMap<QString, hidStructInfoAll> deviceInfoMap() const { return m_deviceInfoMap; }
+    // From Write to keyboard until its outcome is known.
+    bool isWritingKeyboard() const;
     void showToolButtonTip(unsigned index);
     // Hands the current profile to the hosted pages and the selected
     // keyboard's link.
