@@ -619,9 +619,10 @@ private slots:
     {
         UpgradeRun run;
         QVERIFY(run.load({{"OV84W", false}}));
-        auto* tip = run.window->findChild<QWidget*>(QStringLiteral("widget_Tip"))->findChild<QLabel*>();
-        QVERIFY(tip);
-        QVERIFY2(tip->text().contains(DUpgradeTimeLimit::statement()), qPrintable(tip->text()));
+        auto* limit = run.window->findChild<QLabel*>(QStringLiteral("label_TimeLimit"));
+        QVERIFY(limit);
+        QVERIFY(limit->isVisible());
+        QCOMPARE(limit->text(), DUpgradeTimeLimit::statement());
         SimulatedBootloader::Faults slow;
         slow.answerDelayMs = 1500;
         run.sim.bus().setBootloaderFaults(slow);

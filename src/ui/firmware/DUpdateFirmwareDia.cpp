@@ -29,8 +29,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent)
     m_rowLayout = ui->verticalLayout_17;
     ui->label_Title->setText(QObject::tr("Update Firmware"));
 
-    ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!")
-                            + QStringLiteral("   ") + DUpgradeTimeLimit::statement());
+    ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
+    ui->label_TimeLimit->setText(DUpgradeTimeLimit::statement());
 
     m_notice = new CbNotice(this);
     applyTheme();
