@@ -469,7 +469,7 @@ private slots:
             trayTexts << action->text();
         QCoreApplication::removeTranslator(&german);
 
-        QCOMPARE(listTitle, QStringLiteral("Geräteliste"));
+        QCOMPARE(listTitle, QStringLiteral("Tastaturen"));
         QVERIFY(tip != QLatin1String("Device not connected"));
         QVERIFY(trayTexts.contains(QStringLiteral("Beenden(&Q)")));
         QCOMPARE(window.findChild<QLabel*>("label_ProductName")->text(), QStringLiteral("OV84W"));

@@ -810,7 +810,7 @@ private slots:
         QCoreApplication::installTranslator(&m_translator);
         page.retranslate();
         QCOMPARE(download->text(), QStringLiteral("In Tastatur schreiben"));
-        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Geräteliste"));
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Tastaturen"));
         QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label_Tip"))->text(), QStringLiteral("Gerät nicht verbunden"));
         QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("pushButton_Reset"))->text(),
                  QStringLiteral("Zurücksetzen"));
