@@ -1237,6 +1237,14 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>فشلت معايرة المفاتيح</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>لم تستجب لوحة المفاتيح، فشلت معايرة المفاتيح</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>تمت معايرة جميع المفاتيح</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>لأعلى</translation>
     </message>

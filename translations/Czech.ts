@@ -1231,6 +1231,14 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
         <translation>Kalibrace kláves selhala</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>Klávesnice neodpověděla; kalibrace kláves selhala</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>Kalibrace všech kláves dokončena</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>Nahoru</translation>
     </message>

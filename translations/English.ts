@@ -1229,6 +1229,14 @@ Import the profile with these keys? If you choose No, nothing is imported.</tran
         <translation>Key calibration failed</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>The keyboard did not answer; key calibration failed</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>All keys calibrated</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>Up</translation>
     </message>

@@ -1229,6 +1229,14 @@ Importer le profil avec ces touches ? Sinon, rien n’est importé.</translati
         <translation>Échec du calibrage des touches</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>Le clavier n’a pas répondu ; échec du calibrage des touches</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>Calibrage de toutes les touches terminé</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>Monter</translation>
     </message>

@@ -1229,6 +1229,14 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
         <translation>Tastenkalibrierung fehlgeschlagen</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>Die Tastatur hat nicht geantwortet; Tastenkalibrierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>Kalibrierung aller Tasten abgeschlossen</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>Nach oben</translation>
     </message>

@@ -1229,6 +1229,14 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
         <translation>Calibrazione dei tasti non riuscita</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>La tastiera non ha risposto; calibrazione dei tasti non riuscita</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>Calibrazione di tutti i tasti completata</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>Su</translation>
     </message>

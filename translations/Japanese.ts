@@ -1227,6 +1227,14 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>キーのキャリブレーションに失敗しました</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>キーボードから応答がありませんでした。キーのキャリブレーションに失敗しました</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>すべてのキーのキャリブレーションが完了しました</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>上へ</translation>
     </message>

@@ -1227,6 +1227,14 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>키 보정에 실패했습니다</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>키보드가 응답하지 않았습니다. 키 보정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>모든 키 보정이 완료되었습니다</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>위로</translation>
     </message>

@@ -1231,6 +1231,14 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
         <translation>Kalibracja klawiszy nie powiodła się</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>Klawiatura nie odpowiedziała; kalibracja klawiszy nie powiodła się</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>Kalibracja wszystkich klawiszy zakończona</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>W górę</translation>
     </message>

@@ -1229,6 +1229,14 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
         <translation>A calibração das teclas falhou</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>O teclado não respondeu; a calibração das teclas falhou</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>Calibração de todas as teclas concluída</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>Para cima</translation>
     </message>

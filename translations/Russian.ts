@@ -1231,6 +1231,14 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Калибровка клавиш не выполнена</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>Клавиатура не ответила; калибровка клавиш не выполнена</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>Калибровка всех клавиш выполнена</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>Вверх</translation>
     </message>

@@ -1229,6 +1229,14 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Error en la calibración de teclas</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>El teclado no respondió; error en la calibración de teclas</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>Calibración de todas las teclas completada</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>Subir</translation>
     </message>

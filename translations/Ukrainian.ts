@@ -1231,6 +1231,14 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>Калібрування клавіш не виконано</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>Клавіатура не відповіла; калібрування клавіш не виконано</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>Калібрування всіх клавіш виконано</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>Вгору</translation>
     </message>

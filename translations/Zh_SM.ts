@@ -1227,6 +1227,14 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>按键校准失败</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>键盘没有响应，按键校准失败</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>全部按键校准完成</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>上移</translation>
     </message>

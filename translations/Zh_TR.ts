@@ -1227,6 +1227,14 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>按鍵校準失敗</translation>
     </message>
     <message>
+        <source>The keyboard did not answer; the key calibration failed</source>
+        <translation>鍵盤沒有回應，按鍵校準失敗</translation>
+    </message>
+    <message>
+        <source>All keys calibrated</source>
+        <translation>全部按鍵校準完成</translation>
+    </message>
+    <message>
         <source>Up</source>
         <translation>上移</translation>
     </message>

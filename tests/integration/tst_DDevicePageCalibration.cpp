@@ -301,9 +301,11 @@ private slots:
         }
     }
 
-    // A run the keyboard took and then never answers fails once its wait
-    // is over: the page can be left, nothing more went to the keyboard, and
-    // an outcome that comes after is not this run's.
+    // A run the keyboard took and then never answers is told failed once
+    // its wait is over, saying the keyboard did not answer: the page can be
+    // left, and nothing more went to the keyboard. The keyboard has no way
+    // to stop measuring the key, so an outcome that comes after is this
+    // run's and is shown.
     void singleKeyWithoutAnswerFails()
     {
         QVERIFY(session().start());
@@ -316,15 +318,56 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(session().toast(), QStringLiteral("Operate successful"),
                                   TriggerPageSession::kAnswerTimeoutMs);
         QVERIFY(calibrating());
-        QTRY_COMPARE_WITH_TIMEOUT(session().toast(), QStringLiteral("The key calibration failed"),
+        const QString silence = QStringLiteral("The keyboard did not answer; the key calibration failed");
+        QTRY_COMPARE_WITH_TIMEOUT(session().toast(), silence,
                                   DDevicePage::kKeyCalibrationAnswerWaitMs + TriggerPageSession::kAnswerTimeoutMs);
         QVERIFY(!calibrating());
         QCOMPARE(session().newRequests(), QStringList{"calibrate 2/5"});
         QVERIFY(session().keyboard().magnetic().key(2, 5) == before);
 
+        session().keyboard().injectInput(SimulatedMagnetic::reply(0x07, {{7, 1}}));
+        settle();
+        QCOMPARE(session().toast(), QStringLiteral("The key calibration runing"));
+        QVERIFY(!calibrating());
         session().keyboard().injectInput(SimulatedMagnetic::reply(0x07, {{7, 0}}));
         settle();
-        QCOMPARE(session().toast(), QStringLiteral("The key calibration failed"));
+        QCOMPARE(session().toast(), QStringLiteral("The key calibration successful"));
+        // Told once: a second word of the keyboard's is no run's.
+        session().showPage("toolButton_LightConfig");
+        QCOMPARE(session().probe().checkedMainPage(), 1);
+        session().keyboard().injectInput(SimulatedMagnetic::reply(0x07, {{7, 2}}));
+        settle();
+        QCOMPARE(session().toast(), QStringLiteral("The key calibration successful"));
+    }
+
+    // A keyboard that says it runs and then takes long over the key (40 s
+    // here): the run goes on until its outcome, which is shown. The
+    // keyboard's delay is real time: the simulator's answers are due on the
+    // monotonic clock, and nothing on the page may be stepped to stand in
+    // for it, so this check takes 40 s.
+    void singleKeyOutcomeAfterALongRunIsShown()
+    {
+        constexpr int kMeasuringMs = 40000;
+        QVERIFY(session().start());
+        session().keyboard().editMagnetic([](SimulatedMagnetic& m) {
+            m.setCalibrationOutcome(Outcome::Success);
+            m.setCalibrationStepMs(kMeasuringMs);
+        });
+        modeBox()->click();
+        m_session->expectSent({"select none"});
+        pickKeyForCalibration(2, 5);
+        startButton()->click();
+        QCOMPARE(settle(), QStringList{"calibrate 2/5"});
+        QCOMPARE(session().toast(), QStringLiteral("The key calibration runing"));
+        QVERIFY(calibrating());
+
+        QTRY_VERIFY_WITH_TIMEOUT(session().toast() != QLatin1String("The key calibration runing"),
+                                 kMeasuringMs + TriggerPageSession::kLoadTimeoutMs);
+        QCOMPARE(session().toast(), QStringLiteral("The key calibration successful"));
+        QVERIFY(!calibrating());
+        QCOMPARE(session().newRequests(), QStringList());
+        // The mode stays on, as after any outcome; another run wants it anew.
+        QVERIFY(modeBox()->isChecked());
         session().showPage("toolButton_LightConfig");
         QCOMPARE(session().probe().checkedMainPage(), 1);
     }
@@ -363,7 +406,9 @@ private slots:
         QCOMPARE(markedCaps(), markedBefore);
 
         session().keyboard().injectInput(done);
-        QTRY_COMPARE_WITH_TIMEOUT(session().toast(), QStringLiteral("The key calibration successful"),
+        QTRY_COMPARE_WITH_TIMEOUT(session().toast(),
+                                  allKeys ? QStringLiteral("All keys calibrated")
+                                          : QStringLiteral("The key calibration successful"),
                                   TriggerPageSession::kAnswerTimeoutMs);
         QVERIFY(!calibrating());
     }
@@ -449,7 +494,8 @@ private slots:
     {
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("success") << Outcome::Success << "The key calibration successful";
+        // The keyboard answers at once: the last word is about all keys.
+        QTest::newRow("success") << Outcome::Success << "All keys calibrated";
         QTest::newRow("failed") << Outcome::Failed << "The key calibration failed";
         QTest::newRow("unknown status") << Outcome::UnknownStatus << "The key calibration failed";
     }

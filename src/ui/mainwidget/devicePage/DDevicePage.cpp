@@ -1343,6 +1343,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         frame->setKeysCalibrationShowMode(false);
     m_calibrationKeyRow = -1;
     m_calibrationKeyColumn = -1;
+    m_keyCalibrationOutcomeAwaited = false;
     if (selIndex == TriggerPage) {
         // Keys are picked by dragging over the picture to set their travel.
         enterTriggerSelectionState();

@@ -62,9 +62,9 @@ public:
     // How long a sleep-time report gets to be acknowledged.
     static constexpr int kSleepTimeAckWaitMs = 1400;
     // How long a single-key calibration the keyboard took gets for its first
-    // word, and after each "running" for the next one; then it failed.
+    // word; then it is told failed. Once the keyboard said it runs, it is
+    // measuring and takes the time it takes: there is no bound on that.
     static constexpr int kKeyCalibrationAnswerWaitMs = 5000;
-    static constexpr int kKeyCalibrationRunWaitMs = 30000;
     // The list's scroll bar takes the theme this long after the rest.
 
     explicit DDevicePage(QWidget* parent = nullptr);
@@ -367,8 +367,8 @@ private:
     // An all-keys run is over: nothing of it stays on the picture or the
     // trigger page, and keys can be selected again.
     void endAllKeysRun();
-    // A single-key run heard nothing in time: it failed, and the page can
-    // be left again.
+    // A single-key run heard nothing in time: it is told failed, and the
+    // page can be left again.
     void onKeyCalibrationSilent();
     // Clears the picture's selection and lets keys be selected and dragged
     // over for custom painting, or not; the trigger page keeps its own.
@@ -452,6 +452,11 @@ private:
     // Calibrations this page started and whose outcome it waits for.
     bool m_keyCalibrationRunning = false;
     bool m_allKeysCalibrationRunning = false;
+    // The single-key run whose outcome is still to come. The keyboard has
+    // no way to stop measuring one key, so it answers even after the page
+    // told the run failed or the mode was switched off; that answer is
+    // shown while the trigger page stays open with this keyboard.
+    bool m_keyCalibrationOutcomeAwaited = false;
     QTimer* m_keyCalibrationWait = nullptr;
     // The caps the last all-keys answer reported calibrated.
     QList<keyboardButCustom*> m_allKeysCalibratedCaps;

@@ -252,6 +252,7 @@ void DDevicePage::resetCalibration(CalibrationEnd end)
     DDataManager::getInstance()->setCalibrating(false);
     setKeyCalibrationRunning(false);
     m_keyCalibrationWait->stop();
+    m_keyCalibrationOutcomeAwaited = false;
     m_allKeysCalibrationRunning = false;
     m_calibrationKeyRow = -1;
     m_calibrationKeyColumn = -1;
@@ -325,12 +326,14 @@ void DDevicePage::onKeyCalibrationStartRuning()
     // Its outcome is awaited from now on: the keyboard may answer before the
     // write is told.
     setKeyCalibrationRunning(true);
+    m_keyCalibrationOutcomeAwaited = true;
     m_keyCalibrationWait->stop();
     sendMagneticSetting(DMagneticReports::keyCalibration(m_calibrationKeyRow, m_calibrationKeyColumn),
                         [this](bool taken) {
                             // A run the keyboard never got has no outcome to wait for.
                             if (!taken) {
                                 setKeyCalibrationRunning(false);
+                                m_keyCalibrationOutcomeAwaited = false;
                                 m_keyCalibrationWait->stop();
                             } else if (m_keyCalibrationRunning && !m_keyCalibrationWait->isActive()) {
                                 // Unless the keyboard spoke already.
@@ -344,23 +347,25 @@ void DDevicePage::onKeyCalibrationSilent()
     if (!m_keyCalibrationRunning)
         return;
     qCDebug(lcLink) << "Key calibration: no answer from the keyboard";
+    // The keyboard may still be measuring: its outcome stays awaited.
     setKeyCalibrationRunning(false);
     DDataManager::getInstance()->setCalibrating(false);
-    onEveryPageBackTip(QObject::tr("The key calibration failed"));
+    onEveryPageBackTip(QObject::tr("The keyboard did not answer; the key calibration failed"));
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
 {
     // Only a calibration this page started has an outcome to show.
-    if (!m_keyCalibrationRunning)
+    if (!m_keyCalibrationOutcomeAwaited)
         return;
+    // The keyboard spoke: whatever it says next comes when it is done.
+    m_keyCalibrationWait->stop();
     switch (keyCalibrationStatus) {
     case kCalibrationDone:
         onEveryPageBackTip(QObject::tr("The key calibration successful"));
         break;
     case kCalibrationRunning:
         onEveryPageBackTip(QObject::tr("The key calibration runing"));
-        m_keyCalibrationWait->start(kKeyCalibrationRunWaitMs);
         return;
     case kCalibrationFailed:
         onEveryPageBackTip(QObject::tr("The key calibration failed"));
@@ -369,10 +374,14 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
         onEveryPageBackTip(QObject::tr("Unknow"));
         break;
     }
+    m_keyCalibrationOutcomeAwaited = false;
+    // An outcome that comes after the run was told failed or the mode was
+    // switched off leaves the mode as the user has it now.
+    if (!m_keyCalibrationRunning)
+        return;
     // The caps stay in calibration display and the mode stays checked;
     // another run needs the mode switched off and on again.
     setKeyCalibrationRunning(false);
-    m_keyCalibrationWait->stop();
     DDataManager::getInstance()->setCalibrating(false);
 }
 
@@ -440,7 +449,7 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrat
         if (keyCalibrationStatus == kCalibrationRunning)
             return;
         logAllKeysOver("Successful");
-        onEveryPageBackTip(QObject::tr("The key calibration successful"));
+        onEveryPageBackTip(QObject::tr("All keys calibrated"));
     } else {
         logAllKeysOver(keyCalibrationStatus == kCalibrationFailed ? "Failed" : "Error");
         onEveryPageBackTip(QObject::tr("The key calibration failed"));
