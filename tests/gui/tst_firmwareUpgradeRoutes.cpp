@@ -8,6 +8,7 @@
 #include "support/ApplicationRun.h"
 #include "support/ApplicationSetUp.h"
 #include "support/BundleFileInPlace.h"
+#include "support/DevicePageProbe.h"
 #include "support/DialogAnswers.h"
 #include "support/StoredSettings.h"
 #include "support/TestMain.h"
@@ -23,10 +24,12 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/CbNotice.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -305,6 +308,45 @@ private slots:
         QVERIFY(!run.main->collectUpgradeableDevices(1));
         // The request is over: the next one is taken.
         QVERIFY(updateReachesNewBootloader(run.sim, *run.main, model));
+    }
+
+    // The user was on the lighting tab of the keyboard being updated: it
+    // comes back on that tab, which never gives way to the key tab.
+    void updatedKeyboardComesBackOnItsTab()
+    {
+        UpgradeRun run;
+        QVERIFY(run.load({{"OV84W", false}}));
+        DDevicePage& page = *run.main->devicePage();
+        auto* tabs = page.findChild<QButtonGroup*>();
+        QVERIFY(tabs);
+        tabs->button(1)->click();
+        QCOMPARE(tabs->checkedId(), 1);
+        QList<int> tabsShown;
+        connect(tabs, &QButtonGroup::idToggled, &page, [&](int id, bool checked) {
+            if (checked)
+                tabsShown << id;
+        });
+        const QString newVersion = run.row(0)->findChild<QLabel*>(QStringLiteral("label_NewVer"))->text();
+        // A refresh ends once the keyboard that came back is loaded.
+        bool backAndLoaded = false;
+        connect(&page, &DDevicePage::sigDeviceListChanged, &page, [&] {
+            const DDeviceListItem* row = DevicePageProbe(page).selectedRow();
+            backAndLoaded = backAndLoaded || (row && fixed(row->deviceInfo().firmwareVersion) == newVersion);
+        });
+
+        run.button(0)->click();
+        int successes = 0;
+        int failures = 0;
+        QVERIFY(run.outcome(kWriteTimeoutMs, &successes, &failures));
+        QCOMPARE(successes, 1);
+        QVERIFY(run.keyboardBackWith(QStringLiteral("OV84W"), newVersion));
+        QTRY_VERIFY_WITH_TIMEOUT(backAndLoaded, kLoadTimeoutMs);
+
+        QCOMPARE(tabsShown, QList<int>());
+        QCOMPARE(tabs->checkedId(), 1);
+        auto* lightsTab = page.findChild<QWidget*>(QStringLiteral("page_LightsConfig"));
+        QVERIFY(lightsTab);
+        QCOMPARE(qobject_cast<QStackedWidget*>(lightsTab->parentWidget())->currentWidget(), lightsTab);
     }
 
     // The vendor-library route: a 2 s timer (the window keeps painting),

@@ -848,11 +848,13 @@ void DDevicePage::addArrivedDevice(hidStructInfoAll info, int presentCount, cons
 
     openDeviceLink(info, [this, info, path, presentCount, then] {
         const bool returning = info.is24G == 0 && isReturningKeyboard(info);
-        if (returning)
-            m_returningModel.clear();
+        // Still known as the returning keyboard while it is selected, so
+        // its load keeps the tab it left on.
         if (m_deviceInfoMap.contains(path)
             && (returning || DHotPlugPlanner::selectsArrival(presentCount, info.is24G == 1, hasSelectedKeyboard())))
             onHidItemMouseClicked(info);
+        if (returning)
+            m_returningModel.clear();
         if (!hasSelectedKeyboard())
             showNoDevicePage();
         qCDebug(lcLink) << "-------------------- *** [Insert end] *** --------------------";
@@ -892,6 +894,7 @@ void DDevicePage::removeGoneDevice(const QString& path)
     if (wasSelected && goneInterface && goneInterface->isLeavingNormalMode()) {
         m_returningModel = modelCode;
         m_returningIs24G = info.is24G;
+        m_returningPageIndex = m_currentPageIndex;
     }
     if (wasSelected) {
         MainHidInterFace* selectedInterface = m_currentHidInterface;
@@ -1100,8 +1103,6 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             record.isOnline = 1;
             row->setDeviceInfo(record);
             const bool returning = isReturningKeyboard(record);
-            if (returning)
-                m_returningModel.clear();
             if ((returning || !hasSelectedKeyboard()) && is24GValid == 0) {
                 onHidItemMouseClicked(record);
                 // Asked once the keyboard is loaded, as its load sends first.
@@ -1112,6 +1113,8 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 });
                 m_ui->stackedWidget_3->setCurrentWidget(m_ui->page_HaveDevice);
             }
+            if (returning)
+                m_returningModel.clear();
         }
     }
     onUpdateDeviceListShow();

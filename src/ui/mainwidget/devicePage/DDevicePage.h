@@ -438,6 +438,11 @@ private:
     // model and connection comes back, it is selected again.
     QString m_returningModel;
     int m_returningIs24G = -1;
+    // The tab it was shown on then; it comes back on that tab, not on the
+    // key tab a keyboard's load shows otherwise.
+    int m_returningPageIndex = NoMainPage;
+    // The tab the profile load in progress shows.
+    int m_pageOnProfileLoad = NoMainPage;
     bool m_profileLoadPending = false;
     QTimer* m_profileRetryTimer = nullptr;
     bool m_firstLoad = true;

@@ -53,6 +53,7 @@ void DDevicePage::loadSelectedDevice(hidStructInfoAll info)
     closeProfileNaming();
     m_profileLoadPending = false;
     m_currentDeviceInfo = info;
+    m_pageOnProfileLoad = isReturningKeyboard(info) ? m_returningPageIndex : int(NoMainPage);
     m_currentLink = m_deviceLinkMap.value(QString::fromLatin1(info.hidPath));
     m_currentHidInterface = m_currentLink ? m_currentLink->hidInterface() : nullptr;
     showKeyAnswersOfTheCurrentLink();

@@ -29,10 +29,14 @@
 #include "ui/widgets/DMessageDialog.h"
 #include "ui/widgets/DStoreMessage.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -188,8 +192,14 @@ void DDevicePage::loadCurrentProfile()
 {
     DDataManager* data = DDataManager::getInstance();
     data->clearCurrentKey();
-    panel()->toolButton_CustomKey->setChecked(true);
-    onCurIndexChangedMainPage(KeysPage);
+    // A keyboard back from its upgrade is shown on the tab it left on;
+    // any other load starts on the key tab.
+    const int pageIndex = std::exchange(m_pageOnProfileLoad, int(NoMainPage));
+    QAbstractButton* tab = m_mainButtonGroup->button(pageIndex);
+    if (!tab || tab->isHidden())
+        tab = panel()->toolButton_CustomKey;
+    tab->setChecked(true);
+    onCurIndexChangedMainPage(m_mainButtonGroup->id(tab));
     if (m_keyboardPicture)
         m_keyboardPicture->exitColorShowMode();
 
