@@ -40,6 +40,13 @@ lightRgbValue EffectShapes::hue(double degrees)
     }
 }
 
+lightRgbValue EffectShapes::over(const lightRgbValue& top, const lightRgbValue& bottom, int intensity)
+{
+    const int a = std::clamp(intensity, 0, 255);
+    auto mix = [a](int t, int b) { return (t * a + b * (255 - a) + 127) / 255; };
+    return {mix(top.red, bottom.red), mix(top.green, bottom.green), mix(top.blue, bottom.blue)};
+}
+
 lightFrameCell EffectShapes::cell(const lightRgbValue& colour, int intensity, int pressPhase)
 {
     lightFrameCell c{};

@@ -29,6 +29,9 @@ public:
     // The rainbow's hue at that phase: once round the circle per loop.
     static double bandHue(long long phase, int unitsPerKey, int periodKeys);
 
+    // The top colour over the bottom one by the intensity (0 .. 255).
+    static lightRgbValue over(const lightRgbValue& top, const lightRgbValue& bottom, int intensity);
+
     static lightFrameCell cell(const lightRgbValue& colour, int intensity, int pressPhase = 0);
     // Non-negative remainder.
     static long long wrap(long long value, long long period);

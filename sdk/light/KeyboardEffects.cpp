@@ -176,7 +176,10 @@ void KeyboardEffects::wave(const EffectSetting& setting, long long turn, lightFr
 }
 
 // A beam turning round the centre once per 144 steps; the keys it passed
-// fade out over the quarter turn behind it.
+// fade out over the quarter turn behind it. In full colour each key has the
+// hue of its angle, and the beam is in the colour too: the picture and the
+// stream show a cell's colour as it is, without its intensity, so a rainbow
+// of fixed hues at full strength would stand still.
 void KeyboardEffects::radar(const EffectSetting& setting, long long turn, lightFrameCell* frame) const
 {
     const int sign = turnSign(setting);
@@ -186,7 +189,10 @@ void KeyboardEffects::radar(const EffectSetting& setting, long long turn, lightF
         if (behind < 0)
             behind += 360.0;
         const int intensity = behind < 90.0 ? static_cast<int>(std::lround(255.0 * (90.0 - behind) / 90.0)) : 0;
-        const lightRgbValue colour = setting.fullColour ? EffectShapes::hue(m_angle[size_t(i)]) : setting.top;
+        const lightRgbValue colour = setting.fullColour
+                                         ? EffectShapes::over(EffectShapes::hue(m_angle[size_t(i)]), setting.bottom,
+                                                              intensity)
+                                         : setting.top;
         frame[i] = EffectShapes::cell(colour, intensity);
     }
 }

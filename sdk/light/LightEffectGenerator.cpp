@@ -1,5 +1,6 @@
 #include "sdk/light/LightEffectGenerator.h"
 
+#include "sdk/light/EffectShapes.h"
 #include "sdk/models/ModelCatalogue.h"
 
 #include <QCoreApplication>
@@ -157,10 +158,7 @@ lightRgbValue LightEffectGenerator::colorMix(int row, int column) const
     if (row < 0 || row >= LightGrid::kRows || column < 0 || column >= LightGrid::kColumns)
         return {0, 0, 0};
     const lightFrameCell& c = m_keyFrame[static_cast<size_t>(row * LightGrid::kColumns + column)];
-    const int a = c.intensity;
-    const lightRgbValue& b = m_keySetting.bottom;
-    auto over = [a](int top, int bottom) { return (top * a + bottom * (255 - a) + 127) / 255; };
-    return {over(c.red, b.red), over(c.green, b.green), over(c.blue, b.blue)};
+    return EffectShapes::over({c.red, c.green, c.blue}, m_keySetting.bottom, c.intensity);
 }
 
 lightRgbValue LightEffectGenerator::rippleColor() const

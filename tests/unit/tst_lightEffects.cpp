@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -763,8 +764,25 @@ private slots:
                 lit += c.intensity > 0;
             QVERIFY(lit > 0 && lit < kKeys / 2);
             if (fullColour) {
-                // Hue by angle: keys in one direction from the centre share it.
-                QCOMPARE(colourOf(at(frames[t], a.top, a.left)), colourOf(at(frames[t + 36], a.top, a.left)));
+                // The beam is in the colour as well: a key it has not reached
+                // shows the bottom colour, a key under it the full hue of its
+                // angle; where a cell's colour is shown as it is, the beam
+                // turns all the same.
+                int brightest = -1;
+                QColor underTheBeam;
+                for (int r = a.top; r <= a.bottom; ++r) {
+                    for (int c = a.left; c <= a.right; ++c) {
+                        const lightFrameCell& cell = at(frames[t], r, c);
+                        if (cell.intensity == 0)
+                            QCOMPARE(colourOf(cell), QColor(0, 0, 40));
+                        if (cell.intensity > brightest) {
+                            brightest = cell.intensity;
+                            underTheBeam = colourOf(cell);
+                        }
+                    }
+                }
+                QVERIFY2(std::max({underTheBeam.red(), underTheBeam.green(), underTheBeam.blue()}) >= 200,
+                         qPrintable(underTheBeam.name()));
             }
         }
     }

@@ -4,6 +4,7 @@
 // colours. Side colours are read where the picture's side segments show them.
 #include "support/TestMain.h"
 
+#include "sdk/include/orvanesdk_light.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -372,6 +373,70 @@ private slots:
         QCOMPARE(rig.segmentShows(0), QColor(6, 5, 4, 250));
         rig.engine.sideColorInfoChanged(setting(1, 9, kTop, kBlack, false));
         QCOMPARE(rig.segmentShows(0), QColor(0, 0, 0));
+    }
+
+    void generatedEffectsMove_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<bool>("fullColour");
+        const struct
+        {
+            int part;
+            int effect;
+            const char* name;
+        } moving[] = {{0, 1, "Breath"},         {0, 2, "Wave"},      {0, 3, "Neon"},         {0, 4, "Radar"},
+                      {0, 5, "Snake"},          {0, 9, "Twinkle"},   {0, 15, "Striation"},   {1, 1, "side Breath"},
+                      {1, 2, "side Wave"},      {1, 3, "side Collision"}, {1, 4, "side Neon"}};
+        for (const auto& row : moving) {
+            for (bool full : {false, true})
+                QTest::addRow("%s, full colour %s", row.name, full ? "on" : "off") << row.part << row.effect << full;
+        }
+    }
+
+    // What the picture shows and the stream sends of an effect that runs by
+    // itself changes from one sample to the next, with and without full
+    // colour: a frame whose motion is only in a cell's intensity, where the
+    // colouring takes the cell's colour as it is, would stand still.
+    void generatedEffectsMove()
+    {
+        QFETCH(int, part);
+        QFETCH(int, effect);
+        QFETCH(bool, fullColour);
+        Rig rig;
+        const colorInfoData chosen = setting(part, effect, kTop, kBlack, fullColour);
+        if (part == 0)
+            rig.engine.setKeyboardColorInfo(chosen);
+        else
+            rig.engine.setSideColorInfo(chosen);
+        if (part == 1)
+            rig.showPreview();
+        const auto shown = [&] {
+            QVector<QColor> colours;
+            if (part == 0) {
+                for (int key = 0; key < kKeys; ++key)
+                    colours << rig.engine.keyColor(key);
+            } else {
+                for (int k = 0; k < kSegments; ++k)
+                    colours << rig.segmentShows(k);
+            }
+            return colours;
+        };
+        constexpr int kSampleSteps = 12;
+        constexpr int kSamples = 18;
+        QVector<QColor> last;
+        for (int sample = 0; sample < kSamples; ++sample) {
+            for (int step = 0; step < kSampleSteps; ++step) {
+                if (part == 0)
+                    COrvaneHid_keyboardLightColorRuning(keyboardFrameCallback);
+                else
+                    COrvaneHid_sideLightColorRuning(sideFrameCallback);
+            }
+            const QVector<QColor> now = shown();
+            if (sample > 0)
+                QVERIFY2(now != last, qPrintable(QStringLiteral("the same at step %1").arg(sample * kSampleSteps)));
+            last = now;
+        }
     }
 
     // Both frame callbacks reach the engine the library calls back into.
