@@ -107,3 +107,10 @@ bool DLightEffects::hasButton(int id)
     const KeyboardEffect* effect = keyboardEffect(id);
     return effect && effect->hasButton;
 }
+
+bool DLightEffects::isOffered(int part, int id, const lightModeListInfo& offered)
+{
+    if (offered.lightTypeList.isEmpty() || offered.lightTypeList.contains(id))
+        return true;
+    return part == kKeyboardPart && (id == kCustom || id == kMusicalRhythm);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lightModeListInfo.h"
+
 #include <QString>
 
 #include <array>
@@ -56,4 +58,10 @@ public:
     // keyboard hook has to pass key presses on to the lighting.
     static bool isKeyPressDriven(int id);
     static bool hasButton(int id);
+    // Whether a keyboard that listed `offered` for a part has the effect:
+    // one of its list, or on the keys the custom light and the musical
+    // rhythm, which the program itself drives over the light stream and the
+    // page always offers. A keyboard that listed nothing is not
+    // second-guessed.
+    static bool isOffered(int part, int id, const lightModeListInfo& offered);
 };

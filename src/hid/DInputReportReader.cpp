@@ -147,7 +147,7 @@ bool DInputReportReader::isOffered(const colorInfoData& info, const lightModeLis
 {
     if (offered.lightTypeList.isEmpty())
         return true;
-    if (!offered.lightTypeList.contains(info.ledType) && info.ledType != DLightEffects::kMusicalRhythm)
+    if (!DLightEffects::isOffered(info.lightPart, info.ledType, offered))
         return false;
     // A list without maxima says nothing about them. A setting is a step
     // of 0 to the maximum, and travels as one more.

@@ -60,9 +60,8 @@ public:
     static constexpr int kLongestSleepSeconds = 60000;
     static bool isSettable(const SleepTimes& times);
     // Whether a light setting the keyboard reported is one it offers: an
-    // effect of its list (or the music effect the program runs on it) with
-    // a brightness and speed within its maxima. Anything goes while the list
-    // is not known yet.
+    // effect it has by DLightEffects::isOffered, with a brightness and speed
+    // within its maxima. Anything goes while the list is not known yet.
     static bool isOffered(const colorInfoData& info, const lightModeListInfo& offered);
     // Field `field` (from 0) of the comma-separated text of report 0x0D.
     static QString readTextField(const uchar* report, int field);

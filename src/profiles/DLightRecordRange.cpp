@@ -64,10 +64,7 @@ colorInfoData DLightRecordRange::clamped(colorInfoData record, const lightModeLi
 
 int DLightRecordRange::offeredEffect(int part, int effect, const lightModeListInfo& offered, const char* file)
 {
-    if (effect < 0 || offered.lightTypeList.isEmpty() || offered.lightTypeList.contains(effect))
-        return effect;
-    if (part == DLightEffects::kKeyboardPart
-        && (effect == DLightEffects::kCustom || effect == DLightEffects::kMusicalRhythm))
+    if (effect < 0 || DLightEffects::isOffered(part, effect, offered))
         return effect;
     DWarningOnce::warn(lcLighting, QStringLiteral("%1: light effect %2 of part %3 is not one the keyboard offers, "
                                                   "none is shown or sent")

@@ -553,23 +553,39 @@ private slots:
         QTest::addColumn<int>("part");
         QTest::addColumn<int>("effect");
         QTest::addColumn<QString>("button");
-        QTest::newRow("keys: Musical Rhythm") << 0 << 100 << "toolButton_MusicalRhythm";
-        QTest::newRow("keys: Wave") << 0 << 2 << "toolButton_Wave";
-        QTest::newRow("keys: Neon") << 0 << 3 << "toolButton_Neon";
-        QTest::newRow("keys: Speed Respond") << 0 << 12 << "toolButton_SpeedRespond";
-        QTest::newRow("side: Collision") << 1 << 3 << "toolButton_SideCollision";
-        QTest::newRow("side: Close") << 1 << 5 << "toolButton_SideClose";
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("keys: Musical Rhythm") << 0 << 100 << "toolButton_MusicalRhythm" << true;
+        QTest::newRow("keys: Wave") << 0 << 2 << "toolButton_Wave" << true;
+        QTest::newRow("keys: Neon") << 0 << 3 << "toolButton_Neon" << true;
+        QTest::newRow("keys: Speed Respond") << 0 << 12 << "toolButton_SpeedRespond" << true;
+        QTest::newRow("keys: Custom") << 0 << 10 << "toolButton_CustomLed" << true;
+        // The page offers Custom whatever the keyboard lists.
+        QTest::newRow("keys: Custom, not in the keyboard's list") << 0 << 10 << "toolButton_CustomLed" << false;
+        QTest::newRow("side: Collision") << 1 << 3 << "toolButton_SideCollision" << true;
+        QTest::newRow("side: Close") << 1 << 5 << "toolButton_SideClose" << true;
     }
 
     // The keyboard changes its effect itself: the page names the effect and
-    // marks its button, as after a click, on the part it changed.
+    // marks its button, as after a click, on the part it changed, and the
+    // profile keeps it as the effect in use.
     void theKeyboardsOwnEffectIsShownByNameAndButton()
     {
         QFETCH(int, part);
         QFETCH(int, effect);
         QFETCH(QString, button);
+        QFETCH(bool, listed);
         SimulatorHarness sim;
         auto keyboard = sim.plug("OV98M");
+        if (!listed) {
+            // Every effect but this one, then the maxima after the marker.
+            std::vector<uint8_t> list;
+            for (uint8_t id = 0; id < 20; ++id) {
+                if (id != effect)
+                    list.push_back(id);
+            }
+            list.insert(list.end(), {0x5A, 5, 5});
+            keyboard->setKeyboardEffectListRaw(list);
+        }
         std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
         QVERIFY(page);
         page->show();
@@ -601,6 +617,9 @@ private slots:
         QVERIFY(shown->isChecked());
         QVERIFY(shown->isVisibleTo(lights));
         QCOMPARE(part == 0 ? lights->keyboardEffect() : lights->sideEffect(), effect);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            COrvaneXML_SelectProFileMouseLightTypeUsingIndex(page->profilePath(), indexText(*page), part), effect,
+            kLoadTimeoutMs);
     }
 
     void enteringTheLightingPage_data()
