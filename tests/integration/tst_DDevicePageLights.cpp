@@ -1123,10 +1123,10 @@ private slots:
         // Schemes 3 and 4 carry names the user gave them, each the built-in
         // name of another scheme.
         QTest::newRow("German") << "German"
-                                << QStringList{"Buchstaben", "WASD+Pfeiltasten", "Benutzerdefiniert 3", "Alphabets",
+                                << QStringList{"Buchstaben", "WASD+Pfeiltasten", "Schema 3", "Alphabets",
                                                "Custom 4"};
         QTest::newRow("Russian") << "Russian"
-                                 << QStringList{"Буквы", "WASD+стрелки", "Пользовательская 3", "Alphabets", "Custom 4"};
+                                 << QStringList{"Буквы", "WASD+стрелки", "Схема 3", "Alphabets", "Custom 4"};
     }
 
     // The names the schemes were made with read in the chosen language and
