@@ -863,24 +863,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>نقطة التفعيل: %1 مم</translation>
+        <source>Press(Trigger)</source>
+        <translation>الضغط (التفعيل)</translation>
     </message>
     <message>
-        <source>Reset point: %1 mm</source>
-        <translation>نقطة الرجوع: %1 مم</translation>
-    </message>
-    <message>
-        <source>Press distance: %1 mm</source>
-        <translation>مسافة الضغط: %1 مم</translation>
-    </message>
-    <message>
-        <source>Release distance: %1 mm</source>
-        <translation>مسافة الإفلات: %1 مم</translation>
-    </message>
-    <message>
-        <source>Press and release distance: %1 mm</source>
-        <translation>مسافة الضغط والإفلات: %1 مم</translation>
+        <source>Release(Reset)</source>
+        <translation>الإفلات (الرجوع)</translation>
     </message>
     <message>
         <source>Apply</source>

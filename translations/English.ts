@@ -855,24 +855,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>Actuation point: %1 mm</translation>
+        <source>Press(Trigger)</source>
+        <translation>Press (actuation)</translation>
     </message>
     <message>
-        <source>Reset point: %1 mm</source>
-        <translation>Reset point: %1 mm</translation>
-    </message>
-    <message>
-        <source>Press distance: %1 mm</source>
-        <translation>Press distance: %1 mm</translation>
-    </message>
-    <message>
-        <source>Release distance: %1 mm</source>
-        <translation>Release distance: %1 mm</translation>
-    </message>
-    <message>
-        <source>Press and release distance: %1 mm</source>
-        <translation>Press and release distance: %1 mm</translation>
+        <source>Release(Reset)</source>
+        <translation>Release (reset)</translation>
     </message>
     <message>
         <source>Apply</source>

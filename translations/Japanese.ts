@@ -853,24 +853,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>アクチュエーションポイント：%1mm</translation>
+        <source>Press(Trigger)</source>
+        <translation>押下（作動）</translation>
     </message>
     <message>
-        <source>Reset point: %1 mm</source>
-        <translation>復帰ポイント：%1mm</translation>
-    </message>
-    <message>
-        <source>Press distance: %1 mm</source>
-        <translation>押下の距離：%1mm</translation>
-    </message>
-    <message>
-        <source>Release distance: %1 mm</source>
-        <translation>リリースの距離：%1mm</translation>
-    </message>
-    <message>
-        <source>Press and release distance: %1 mm</source>
-        <translation>押下とリリースの距離：%1mm</translation>
+        <source>Release(Reset)</source>
+        <translation>リリース（復帰）</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -855,24 +855,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>Ponto de acionamento: %1 mm</translation>
+        <source>Press(Trigger)</source>
+        <translation>Premir (acionamento)</translation>
     </message>
     <message>
-        <source>Reset point: %1 mm</source>
-        <translation>Ponto de rearme: %1 mm</translation>
-    </message>
-    <message>
-        <source>Press distance: %1 mm</source>
-        <translation>Curso para premir: %1 mm</translation>
-    </message>
-    <message>
-        <source>Release distance: %1 mm</source>
-        <translation>Curso para soltar: %1 mm</translation>
-    </message>
-    <message>
-        <source>Press and release distance: %1 mm</source>
-        <translation>Curso para premir e soltar: %1 mm</translation>
+        <source>Release(Reset)</source>
+        <translation>Soltar (rearme)</translation>
     </message>
     <message>
         <source>Apply</source>

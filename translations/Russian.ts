@@ -857,24 +857,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>Точка срабатывания: %1 мм</translation>
+        <source>Press(Trigger)</source>
+        <translation>Нажатие (срабатывание)</translation>
     </message>
     <message>
-        <source>Reset point: %1 mm</source>
-        <translation>Точка возврата: %1 мм</translation>
-    </message>
-    <message>
-        <source>Press distance: %1 mm</source>
-        <translation>Ход нажатия: %1 мм</translation>
-    </message>
-    <message>
-        <source>Release distance: %1 mm</source>
-        <translation>Ход отпускания: %1 мм</translation>
-    </message>
-    <message>
-        <source>Press and release distance: %1 mm</source>
-        <translation>Ход нажатия и отпускания: %1 мм</translation>
+        <source>Release(Reset)</source>
+        <translation>Отпускание (возврат)</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -855,24 +855,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>Punto de activación: %1 mm</translation>
+        <source>Press(Trigger)</source>
+        <translation>Pulsar (activación)</translation>
     </message>
     <message>
-        <source>Reset point: %1 mm</source>
-        <translation>Punto de rearme: %1 mm</translation>
-    </message>
-    <message>
-        <source>Press distance: %1 mm</source>
-        <translation>Recorrido para pulsar: %1 mm</translation>
-    </message>
-    <message>
-        <source>Release distance: %1 mm</source>
-        <translation>Recorrido para soltar: %1 mm</translation>
-    </message>
-    <message>
-        <source>Press and release distance: %1 mm</source>
-        <translation>Recorrido para pulsar y soltar: %1 mm</translation>
+        <source>Release(Reset)</source>
+        <translation>Soltar (rearme)</translation>
     </message>
     <message>
         <source>Apply</source>
