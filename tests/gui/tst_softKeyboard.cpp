@@ -193,8 +193,8 @@ private slots:
                                  << "K45";
         QTest::newRow("Chinese") << "English" << 145 << "Chinese"
                                  << "Chinese";
-        QTest::newRow("Chinese, German") << "German" << 145 << "Chinesisch"
-                                         << "Chinesisch";
+        QTest::newRow("Chinese, German") << "German" << 145 << "Hanja"
+                                         << "Hanja";
         QTest::newRow("Korean/English, Russian") << "Russian" << 144 << "Кор./Англ."
                                                  << "Кор./Англ.";
         QTest::newRow("letter") << "Russian" << kKeyA << "A"

@@ -811,7 +811,7 @@ private slots:
         page.retranslate();
         QCOMPARE(download->text(), QStringLiteral("In Tastatur schreiben"));
         QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Tastaturen"));
-        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label_Tip"))->text(), QStringLiteral("Gerät nicht verbunden"));
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label_Tip"))->text(), QStringLiteral("Tastatur nicht verbunden"));
         QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("pushButton_Reset"))->text(),
                  QStringLiteral("Zurücksetzen"));
         // After a language change the link takes the theme's accent colour

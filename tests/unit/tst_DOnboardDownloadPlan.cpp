@@ -377,30 +377,32 @@ void tst_DOnboardDownloadPlan::refusalCountsInTheLanguage_data()
     QTest::addColumn<QString>("expected");
 
     const int ru = QtLinguist::Russian;
-    const QString ruText = QString::fromUtf8("Макросы назначены на %1, а клавиатура вмещает 10. Ничего не отправлено.");
+    const QString ruText = QString::fromUtf8(
+        "Макросы назначены на %1, а клавиатура может хранить только 10. В клавиатуру ничего не записано.");
     QTest::newRow("ru 21") << ru << 21 << ruText.arg(QString::fromUtf8("21 клавишу"));
     QTest::newRow("ru 22") << ru << 22 << ruText.arg(QString::fromUtf8("22 клавиши"));
     QTest::newRow("ru 25") << ru << 25 << ruText.arg(QString::fromUtf8("25 клавиш"));
     QTest::newRow("ru 12") << ru << 12 << ruText.arg(QString::fromUtf8("12 клавиш"));
-    const QString ukText = QString::fromUtf8("Макроси призначено на %1, а клавіатура вміщує 10. Нічого не надіслано.");
+    const QString ukText = QString::fromUtf8(
+        "Макроси призначено на %1, а клавіатура може зберігати лише 10. У клавіатуру нічого не записано.");
     QTest::newRow("uk 21") << int(QtLinguist::Ukrainian) << 21 << ukText.arg(QString::fromUtf8("21 клавішу"));
     QTest::newRow("uk 23") << int(QtLinguist::Ukrainian) << 23 << ukText.arg(QString::fromUtf8("23 клавіші"));
     // Czech keeps the 2-4 form for 2, 3 and 4 alone: 22 takes the form of 25.
     QTest::newRow("cs 22") << int(QtLinguist::Czech) << 22
-                           << QString::fromUtf8(
-                                  "Na makra je přiřazeno 22 kláves, klávesnice jich pojme 10. Nic nebylo odesláno.");
+                           << QString::fromUtf8("Na makra je přiřazeno 22 kláves, klávesnice jich ale pojme jen 10. "
+                                                "Do klávesnice nebylo nic zapsáno.");
     QTest::newRow("pl 22") << int(QtLinguist::Polish) << 22
-                           << QString::fromUtf8(
-                                  "Makra przypisano do 22 klawiszy, a klawiatura mieści 10. Nic nie zostało wysłane.");
+                           << QString::fromUtf8("Makra przypisano do 22 klawiszy, a klawiatura może przechować tylko 10. "
+                                                "Nic nie zostało zapisane w klawiaturze.");
     QTest::newRow("ar 13") << int(QtLinguist::Arabic) << 13
-                           << QString::fromUtf8("13 مفتاحًا مرتبطًا بوحدات ماكرو، لكن لوحة المفاتيح تتسع لـ 10 فقط. "
-                                                "لم يُرسل شيء.");
+                           << QString::fromUtf8("13 مفتاحًا مرتبطًا بوحدات ماكرو، لكن لوحة المفاتيح لا تتسع إلا لـ 10. "
+                                                "لم تتم الكتابة إلى لوحة المفاتيح.");
     QTest::newRow("en 11") << int(QtLinguist::English) << 11
-                           << "11 keys are bound to macros, but the keyboard holds 10. Nothing was sent.";
+                           << "11 keys use macros, but the keyboard can store only 10. Nothing was written to the keyboard.";
     QTest::newRow("ja 11") << int(QtLinguist::Japanese) << 11
                            << QString::fromUtf8(
                                   "11 個のキーにマクロが割り当てられていますが、キーボードに保存できるのは "
-                                  "10 個です。何も送信されませんでした。");
+                                  "10 個までです。キーボードには何も書き込まれていません。");
 }
 
 void tst_DOnboardDownloadPlan::refusalCountsInTheLanguage()
