@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>La touche se déclenche dès qu’elle descend de la course d’appui et se réarme dès qu’elle remonte de la course de relâchement.</translation>
+        <translation>La touche se déclenche après la course d’appui et se réarme après la course de relâchement.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>La touche se déclenche dès qu’elle descend de la course d’appui et se réarme dès qu’elle remonte de la course de relâchement.</translation>
+        <translation>La touche se déclenche après la course d’appui et se réarme après la course de relâchement.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>

@@ -904,11 +904,11 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Die Taste löst aus, sobald sie sich um den Weg für das Drücken nach unten bewegt, und gilt als losgelassen, sobald sie sich um den Weg für das Loslassen wieder nach oben bewegt.</translation>
+        <translation>Die Taste löst nach dem Weg für das Drücken aus und gibt nach dem Weg für das Loslassen wieder frei.</translation>
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Sie können die Wege von Rapid Trigger für das Drücken (Auslösepunkt) und das Loslassen (Rücksetzpunkt) getrennt einstellen.</translation>
+        <translation>Rapid Trigger: Wege für das Drücken (Auslösepunkt) und das Loslassen (Rücksetzpunkt) getrennt einstellen.</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>Die Taste löst aus, sobald sie sich um den Weg für das Drücken nach unten bewegt, und gilt als losgelassen, sobald sie sich um den Weg für das Loslassen wieder nach oben bewegt.</translation>
+        <translation>Die Taste löst nach dem Weg für das Drücken aus und gibt nach dem Weg für das Loslassen wieder frei.</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Sie können die Wege von Rapid Trigger für das Drücken (Auslösepunkt) und das Loslassen (Rücksetzpunkt) getrennt einstellen.</translation>
+        <translation>Rapid Trigger: Wege für das Drücken (Auslösepunkt) und das Loslassen (Rücksetzpunkt) getrennt einstellen.</translation>
     </message>
     <message>
         <source>Press/Release</source>
