@@ -32,6 +32,8 @@ struct ModelInfo
     // The maker's own USB ids (cable, receiver, upgrade mode), not
     // placeholders: only these get a udev rule.
     bool realUsbIds = false;
+    // Nothing but the cable: no receiver, no Bluetooth, no battery.
+    bool cableOnly = false;
     bool keyboardModes = false;
     bool prohibitSleep = false;
     bool paletteRgbFirst = false;

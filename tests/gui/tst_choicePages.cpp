@@ -433,17 +433,22 @@ private slots:
             << "DKeyConfigFunctionPage" << QList<int>{2, 4} << QStringList{"OV98", "OV68M"} << withoutConnections;
         QTest::newRow("key config, type 5")
             << "DKeyConfigFunctionPage" << QList<int>{5} << QStringList{"OV68"} << withoutConnections;
-        QTest::newRow("key config, cable only after a receiver")
-            << "DKeyConfigFunctionPage" << QList<int>{3, 3} << QStringList{"OV84W", "OV104"} << withoutConnections;
+        QTest::newRow("key config, type 2 without a receiver")
+            << "DKeyConfigFunctionPage" << QList<int>{2} << QStringList{"OV84"} << alwaysHidden;
+        QTest::newRow("key config, without a receiver after one with")
+            << "DKeyConfigFunctionPage" << QList<int>{3, 3} << QStringList{"OV84W", "OV104"} << alwaysHidden;
+        QTest::newRow("key config, type 5 after 2")
+            << "DKeyConfigFunctionPage" << QList<int>{2, 5} << QStringList{"OV84", "OV68"} << withoutConnections;
         QTest::newRow("key config, no model")
-            << "DKeyConfigFunctionPage" << QList<int>{2} << QStringList{""} << withoutConnections;
-        // Connection switching and the power query only where the keyboard
-        // has a receiver to switch to and a battery to ask about.
-        const QStringList offeringConnections = {"OV84W", "OV98"};
+            << "DKeyConfigFunctionPage" << QList<int>{2} << QStringList{""} << alwaysHidden;
+        // Connection switching and the power query everywhere but on the
+        // magnetic-switch keyboards and OV68 (none of the catalogue is
+        // marked as having only its cable).
+        const QStringList withoutConnectionModels = {"OV61M", "OV68M", "OV82M", "OV98M", "OV104M", "OV68"};
         for (const ModelInfo& model : ModelCatalogue::instance().models()) {
             QTest::addRow("key config on %s", qPrintable(model.code))
                 << "DKeyConfigFunctionPage" << QList<int>{model.layoutDeviceType} << QStringList{model.code}
-                << (offeringConnections.contains(model.code) ? alwaysHidden : withoutConnections);
+                << (withoutConnectionModels.contains(model.code) ? withoutConnections : alwaysHidden);
         }
     }
     void hiddenButtons()

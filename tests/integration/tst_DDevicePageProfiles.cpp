@@ -203,11 +203,12 @@ private slots:
         QTest::newRow("magnetic switches, side light")
             << QByteArray("OV68M") << true << true
             << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml"} << false << false;
-        // A cable-only keyboard has no battery level to show, and no other
-        // connection to switch to.
-        QTest::newRow("ordinary, cable only, no side light")
+        // Without a receiver no battery level is shown; its keys are still
+        // offered the connection switches, the catalogue not marking it as
+        // having only its cable.
+        QTest::newRow("ordinary, no receiver, no side light")
             << QByteArray("OV84") << false << false << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"}
-            << false << false;
+            << false << true;
         QTest::newRow("ordinary with a receiver, side light")
             << QByteArray("OV84W") << false << true << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"}
             << true << true;
@@ -826,6 +827,50 @@ private slots:
         std::list<keyOperateInfo> keys;
         COrvaneXML_ProFileKeyInfoSelectAll(page->profilePath(), "1", &keys);
         QVERIFY(keys.empty());
+    }
+
+    // A reset tells its own outcome and nothing else: the keyboard's answer
+    // to the sleep-time question that follows only fills the fields.
+    void resetTellsItsOutcomeOnly_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::newRow("ordinary") << QByteArray("OV84");
+        QTest::newRow("magnetic switches") << QByteArray("OV68M");
+    }
+    void resetTellsItsOutcomeOnly()
+    {
+        QFETCH(QByteArray, model);
+        SimulatorHarness sim;
+        auto keyboard = sim.plug(model.constData());
+        const std::unique_ptr<DDevicePage> page = loadedDevicePage(kLoadTimeoutMs);
+        QVERIFY(page);
+        DDeviceKeyboardLink* link = DevicePageProbe(*page).selectedLink();
+        QVERIFY(link);
+        // Every text the toast takes from now on, as it takes it.
+        CbNotice* toast = DevicePageProbe(*page).toast();
+        QStringList told;
+        QString last = toast->text();
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (toast->text() != last)
+                told << (last = toast->text());
+        });
+        watch.start();
+        QSignalSpy settingsAnswered(link, &DDeviceKeyboardLink::sigKeyboardSettingsChanged);
+
+        QString question;
+        DialogAnswers::answerQuestion(this, DialogAnswers::Reply::Yes, &question);
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
+        QCOMPARE(question, QStringLiteral("Whether to reset the current profile?"));
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard->factoryResets(), 1, kLoadTimeoutMs);
+        // The sleep times the keyboard holds after the reset reached the page
+        // (the question goes with the reset).
+        settingsAnswered.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!settingsAnswered.isEmpty(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty() && told.last() == QLatin1String("Operate successful"), kLoadTimeoutMs);
+        QCOMPARE(told.filter(QStringLiteral("Sleep time")), QStringList());
+        QCOMPARE(toast->text(), QStringLiteral("Operate successful"));
     }
 
     // The keyboard the user asked to reset is pulled out while the question

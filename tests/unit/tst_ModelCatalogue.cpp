@@ -189,6 +189,7 @@ private slots:
         QString error;
         QVERIFY2(
             ModelCatalogue::parse(minimalCatalogue({{"keyboardModes", true},
+                                                    {"cableOnly", true},
                                                     {"pictureBox", QJsonArray{51, 91}},
                                                     {"musicColumns68", 17},
                                                     {"receiverProductId", "00AB"},
@@ -202,6 +203,7 @@ private slots:
         QCOMPARE(m.receiverProductId, uint16_t(0xAB));
         QCOMPARE(m.receiverProductIdText(), QStringLiteral("00AB"));
         QVERIFY(m.keyboardModes);
+        QVERIFY(m.cableOnly);
         QVERIFY(!m.prohibitSleep);
         QCOMPARE(m.musicColumns68, 17);
         QCOMPARE(m.pictureBoxWidth, 51);

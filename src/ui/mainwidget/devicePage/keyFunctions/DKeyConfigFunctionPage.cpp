@@ -79,12 +79,13 @@ void DKeyConfigFunctionPage::loadCurrentKeyInfo()
 {
     DDataManager* data = DDataManager::getInstance();
     const int deviceType = data->hidDeviceType();
-    // A keyboard that only has its cable has no other connection to switch
-    // to and no battery to ask about: a key given one of these would do
-    // nothing on it.
+    // A keyboard the catalogue knows to have only its cable has no other
+    // connection to switch to and no battery to ask about. Having no
+    // receiver does not make one cable-only: it may have Bluetooth and a
+    // battery, and an unknown model is given the benefit of the doubt.
     const ModelInfo* model = ModelCatalogue::instance().find(data->currentDeviceName());
     const bool hasConnections
-        = deviceType != kMagneticDeviceType && deviceType != kOV68DeviceType && model && model->hasReceiver();
+        = deviceType != kMagneticDeviceType && deviceType != kOV68DeviceType && !(model && model->cableOnly);
     for (QRadioButton* button : {m_ui->radioButton_PowerQuery, m_ui->radioButton_USB, m_ui->radioButton_24G,
                                  m_ui->radioButton_Pattern1, m_ui->radioButton_Pattern2, m_ui->radioButton_Pattern3})
         button->setVisible(hasConnections);
