@@ -857,17 +857,22 @@ private slots:
                 told << (last = toast->text());
         });
         watch.start();
-        QSignalSpy settingsAnswered(link, &DDeviceKeyboardLink::sigKeyboardSettingsChanged);
+        // Answers that reach the page once the keyboard has taken its reset:
+        // the sleep-time question goes after the reset, so one of these is its
+        // answer. (An answer from the loading may still arrive before.)
+        int answersAfterReset = 0;
+        connect(link, &DDeviceKeyboardLink::sigKeyboardSettingsChanged, this, [&] {
+            if (keyboard->factoryResets() > 0)
+                ++answersAfterReset;
+        });
 
         QString question;
         DialogAnswers::answerQuestion(this, DialogAnswers::Reply::Yes, &question);
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
         QCOMPARE(question, QStringLiteral("Whether to reset the current profile?"));
         QTRY_COMPARE_WITH_TIMEOUT(keyboard->factoryResets(), 1, kLoadTimeoutMs);
-        // The sleep times the keyboard holds after the reset reached the page
-        // (the question goes with the reset).
-        settingsAnswered.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(!settingsAnswered.isEmpty(), kLoadTimeoutMs);
+        // The sleep times the keyboard holds after the reset reached the page.
+        QTRY_VERIFY_WITH_TIMEOUT(answersAfterReset > 0, kLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty() && told.last() == QLatin1String("Operate successful"), kLoadTimeoutMs);
         QCOMPARE(told.filter(QStringLiteral("Sleep time")), QStringList());
         QCOMPARE(toast->text(), QStringLiteral("Operate successful"));
