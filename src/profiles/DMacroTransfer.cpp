@@ -69,8 +69,12 @@ DMacroTransfer::Result DMacroTransfer::importFrom(const QString& chosenFile)
     QFile file(chosenFile);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(DMacroExportFile::Refusal::CannotOpen);
-    // The file may have grown since it was looked at.
-    const QByteArray bytes = file.read(DMacroExportFile::kMaxFileBytes + 1);
+    // Read what the file held when it was looked at and one byte more, not
+    // a buffer as large as the limit for every small file; one that has grown
+    // since is read on, up to one byte past the limit, and refused as too large.
+    QByteArray bytes = file.read(info.size() + 1);
+    if (bytes.size() > info.size())
+        bytes += file.read(DMacroExportFile::kMaxFileBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         return refuse(DMacroExportFile::Refusal::CannotOpen);
     QList<DMacroEvent> events;
