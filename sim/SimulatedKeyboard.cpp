@@ -159,12 +159,10 @@ bool SimulatedKeyboard::receive(const uint8_t* report)
                 --m_failWrites;
             return false;
         }
-        const auto failing = m_failCommandWrites.find(report[1]);
-        if (failing != m_failCommandWrites.end() && failing->second != 0) {
-            if (failing->second > 0)
-                --failing->second;
+        if (takesReport(m_failCommandWrites, report[1]))
             return false;
-        }
+        if (takesReport(m_loseCommandReports, report[1]))
+            return true;
         LoggedReport entry{nowNs(), {}};
         std::memcpy(entry.bytes.data(), report, entry.bytes.size());
         m_log.push_back(entry);
@@ -875,10 +873,30 @@ void SimulatedKeyboard::failWrites(int count)
     m_failWrites = count;
 }
 
-void SimulatedKeyboard::failCommandWrites(uint8_t command, int count)
+void SimulatedKeyboard::failCommandWrites(uint8_t command, int count, int after)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_failCommandWrites[command] = count;
+    m_failCommandWrites[command] = {after, count};
+}
+
+void SimulatedKeyboard::loseCommandReports(uint8_t command, int count, int after)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loseCommandReports[command] = {after, count};
+}
+
+bool SimulatedKeyboard::takesReport(std::map<uint8_t, CommandFault>& faults, uint8_t command)
+{
+    const auto fault = faults.find(command);
+    if (fault == faults.end() || fault->second.count == 0)
+        return false;
+    if (fault->second.after > 0) {
+        --fault->second.after;
+        return false;
+    }
+    if (fault->second.count > 0)
+        --fault->second.count;
+    return true;
 }
 
 void SimulatedKeyboard::failReads(int count)

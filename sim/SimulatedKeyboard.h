@@ -172,7 +172,13 @@ public:
     void dropAcknowledgement(int n); // the n-th 0x19 from now is not sent
     void dropAcknowledgements(int n, int count); // nor the `count` - 1 after it
     void failWrites(int count); // the next `count` writes fail; -1: all
-    void failCommandWrites(uint8_t command, int count); // the same for one command's reports
+    // The same for one command's reports, after the next `after` of them
+    // went through.
+    void failCommandWrites(uint8_t command, int count, int after = 0);
+    // Reports of one command lost on the way: the write succeeds, the
+    // keyboard never sees them (nothing logged, nothing taken). The next
+    // `count` after the next `after`; -1: all.
+    void loseCommandReports(uint8_t command, int count, int after = 0);
     void failReads(int count); // the next `count` reads fail; -1: all
     void flood(uint8_t type, int count);
     void unplugAfterWrites(int count); // 0: never
@@ -244,7 +250,15 @@ private:
     bool m_forgetsSerialWrites = false;
     int m_acksUntilDrop = 0;
     int m_acksToDrop = 0;
-    std::map<uint8_t, int> m_failCommandWrites;
+    struct CommandFault
+    {
+        int after = 0;
+        int count = 0;
+    };
+    // True when this report of the command is one the fault takes.
+    static bool takesReport(std::map<uint8_t, CommandFault>& faults, uint8_t command);
+    std::map<uint8_t, CommandFault> m_failCommandWrites;
+    std::map<uint8_t, CommandFault> m_loseCommandReports;
     int m_failWrites = 0;
     int m_failReads = 0;
     int m_writesUntilUnplug = 0;

@@ -123,6 +123,7 @@ int MainHidInterFace::queueCmdReport(const DReportFrame& report, DCommandQueue::
         m_gathering = false;
         m_gathered.clear();
         m_heldFrame.clear();
+        m_drainingFrame.clear();
     }
     {
         QMutexLocker lock(&m_cmdMutex);
@@ -169,11 +170,37 @@ bool MainHidInterFace::releaseStreamReport(const DReportFrame& report)
     m_gathering = false;
     const bool idle = m_streamQueue.isEmpty();
     if (idle)
-        m_streamQueue.swap(m_gathered);
+        drainFrameLocked(m_gathered);
     else
         m_heldFrame.swap(m_gathered);
     m_gathered.clear();
     return idle;
+}
+
+void MainHidInterFace::drainFrameLocked(QList<DReportFrame>& frame)
+{
+    m_streamQueue.swap(frame);
+    m_drainingFrame = m_streamQueue;
+    m_drainingFrameRetried = false;
+}
+
+void MainHidInterFace::streamWriteFailed()
+{
+    QMutexLocker lock(&m_streamMutex);
+    // Switched off, the keyboard shows its own effects again: what drains
+    // drains, nothing starts.
+    if (!m_streamEnabled || m_leavingNormalMode)
+        return;
+    // The rest of the cut frame would only be dropped by the keyboard.
+    m_streamQueue.clear();
+    if (!m_heldFrame.isEmpty()) {
+        drainFrameLocked(m_heldFrame);
+        return;
+    }
+    if (m_drainingFrameRetried)
+        return;
+    m_streamQueue = m_drainingFrame;
+    m_drainingFrameRetried = true;
 }
 
 void MainHidInterFace::setStreamEnabled(bool enabled)
@@ -355,6 +382,8 @@ void MainHidInterFace::writeStep()
     DReportFrame report;
     bool taken = false;
     bool command = false;
+    // The report was the last of its frame and a newer frame took over.
+    bool nextFrameStarted = false;
     quint64 ticket = 0;
     {
         QMutexLocker lock(&m_cmdMutex);
@@ -368,8 +397,10 @@ void MainHidInterFace::writeStep()
         if (!m_streamQueue.isEmpty()) {
             report = m_streamQueue.takeFirst();
             taken = true;
-            if (m_streamQueue.isEmpty())
-                m_streamQueue.swap(m_heldFrame);
+            if (m_streamQueue.isEmpty() && !m_heldFrame.isEmpty()) {
+                drainFrameLocked(m_heldFrame);
+                nextFrameStarted = true;
+            }
         }
     }
     if (taken) {
@@ -391,6 +422,9 @@ void MainHidInterFace::writeStep()
             emit sigCmdReportWritten(ticket, written);
         if (!written)
             checkGone();
+        // A newer frame already on its way mends the cut one by itself.
+        if (!written && !command && !m_lost && !nextFrameStarted)
+            streamWriteFailed();
     }
     m_readTurn = true;
 }
@@ -420,6 +454,7 @@ void MainHidInterFace::checkGone()
         m_gathering = false;
         m_gathered.clear();
         m_heldFrame.clear();
+        m_drainingFrame.clear();
     }
     qCDebug(lcLink) << "The keyboard is gone:" << m_strHidPath;
     // Whoever follows a command is told it did not reach the keyboard.

@@ -19,7 +19,10 @@ class QTimer;
 // handshake, and a loop that alternates one write step and one read step
 // with one pacing interval after each; a read step with no report waiting
 // is left out, its interval kept. With nothing to write the loop sleeps
-// until the keyboard sends a report or a report is queued.
+// until the keyboard sends a report or a report is queued. A stream report
+// that fails to go leaves the keyboard a cut frame, which it drops: the
+// newest whole frame goes again from its start at once (the same frame only
+// once).
 class MainHidInterFace : public QThread
 {
     Q_OBJECT
@@ -89,6 +92,11 @@ private:
     // The gathering of light frames; true when the report made a frame whole
     // and the stream was idle, so the frame is queued to be written.
     bool releaseStreamReport(const DReportFrame& report);
+    // Under m_streamMutex: a whole frame starts to drain.
+    void drainFrameLocked(QList<DReportFrame>& frame);
+    // After a stream report failed to go: the keyboard has a cut frame, so
+    // the newest whole frame goes again from its start.
+    void streamWriteFailed();
     bool hasReportToWrite();
     bool inputWaiting();
     void sleepUntilWork();
@@ -128,6 +136,11 @@ private:
     QList<DReportFrame> m_gathered;
     bool m_gathering = false;
     QList<DReportFrame> m_heldFrame;
+    // The frame draining, whole, and whether it was already sent again after
+    // a failed write (once: a keyboard that fails every write gets the next
+    // frame, not the same one without end).
+    QList<DReportFrame> m_drainingFrame;
+    bool m_drainingFrameRetried = false;
     int m_batchLimit;
     std::atomic<int> m_writeFailures{0};
     std::atomic<int> m_cmdPending{0};

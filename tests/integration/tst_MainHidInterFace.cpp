@@ -100,6 +100,17 @@ DReportFrame streamReport(int index, uchar marker)
     return r;
 }
 
+// The markers of the stream reports the keyboard received, in order.
+std::vector<int> streamMarkers(const SimulatedKeyboard& keyboard)
+{
+    std::vector<int> list;
+    for (const Written& w : written(keyboard)) {
+        if (w.command == 0x0E)
+            list.push_back(w.marker);
+    }
+    return list;
+}
+
 DReportFrame command(uchar cmd, uchar marker = 0)
 {
     DReportFrame r(cmd);
@@ -347,14 +358,7 @@ private slots:
         OpenedKeyboard o = open(model.toLatin1().constData());
         QCOMPARE(o.hid()->streamBatchLimit(), batch - 1);
         settle(o);
-        const auto markers = [&] {
-            std::vector<int> list;
-            for (const auto& w : written(*o.keyboard())) {
-                if (w.command == 0x0E)
-                    list.push_back(w.marker);
-            }
-            return list;
-        };
+        const auto markers = [&] { return streamMarkers(*o.keyboard()); };
         const auto frameOf = [&](int first) {
             std::vector<int> list;
             for (int i = 0; i < batch; ++i)
@@ -516,6 +520,55 @@ private slots:
             return;
         }
         QFAIL("the batch always drained before the command was pushed");
+    }
+
+    void failedStreamWriteSendsTheFrameAgain_data()
+    {
+        QTest::addColumn<int>("failedAt");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<bool>("newerFrame");
+        QTest::newRow("the first report") << 0 << 1 << false;
+        QTest::newRow("a report in the middle") << 5 << 1 << false;
+        QTest::newRow("the last report") << 10 << 1 << false;
+        QTest::newRow("failed again: not sent a third time") << 5 << 2 << false;
+        QTest::newRow("a newer frame waiting goes instead") << 8 << 1 << true;
+    }
+    // The keyboard drops a frame that lost a report; the frame goes again,
+    // whole, at once, or the newer one waiting goes in its place.
+    void failedStreamWriteSendsTheFrameAgain()
+    {
+        QFETCH(int, failedAt);
+        QFETCH(int, failures);
+        QFETCH(bool, newerFrame);
+        OpenedKeyboard o = open("OV68M");
+        settle(o);
+        const int batch = o.hid()->streamBatchLimit() + 1;
+        QCOMPARE(batch, 11);
+        const auto markers = [&] { return streamMarkers(*o.keyboard()); };
+        const auto reports = [](int first, int from, int to) {
+            std::vector<int> list;
+            for (int i = from; i < to; ++i)
+                list.push_back(first + i);
+            return list;
+        };
+        o.hid()->setStreamEnabled(true);
+        o.keyboard()->failCommandWrites(0x0E, failures, failedAt);
+        for (int i = 0; i < batch; ++i)
+            o.hid()->queueStreamReport(streamReport(i, uchar(i)));
+        if (newerFrame) {
+            for (int i = 0; i < batch; ++i)
+                o.hid()->queueStreamReport(streamReport(i, uchar(100 + i)));
+        }
+        std::vector<int> expected = reports(0, 0, failedAt);
+        if (failures == 1) {
+            const std::vector<int> whole = reports(newerFrame ? 100 : 0, 0, batch);
+            expected.insert(expected.end(), whole.begin(), whole.end());
+        }
+        QTRY_COMPARE(o.hid()->writeFailureCount(), failures);
+        QTRY_COMPARE(markers(), expected);
+        QTest::qWait(40);
+        QCOMPARE(markers(), expected);
+        close(o);
     }
 
     void writeFailuresAreCounted()

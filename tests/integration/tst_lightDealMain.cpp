@@ -233,6 +233,35 @@ struct Rig
         engine.setLightThreadsRunning(true);
     }
 
+    // A still effect on the keys over a Static side bar, streamed over the
+    // cable: true once the keyboard has the first frame and the beat has
+    // stopped.
+    bool streamStill(const colorInfoData& keys)
+    {
+        engine.setLightCapability(capability(4), capability(4));
+        engine.setKeyboardColorInfo(keys);
+        engine.setSideColorInfo(record(1, DLightEffects::kStatic, 3));
+        engine.setLightThreadsRunning(true);
+        engine.setLightSynchronize(true);
+        const SimulatedKeyboard& keyboard = *opened->keyboard();
+        if (!QTest::qWaitFor([&] { return keyboard.lighting().wholeFrames() >= 1; }))
+            return false;
+        auto* beat = engine.findChild<sendLightUpdataThread*>();
+        return beat && !beat->running();
+    }
+
+    // The key colours the engine has for the keyboard, as the stream sends
+    // them.
+    std::vector<uint8_t> keyColoursSent() const
+    {
+        std::vector<uint8_t> colours;
+        for (int key = 0; key < DKeyGrid::kKeyCount; ++key) {
+            const QColor colour = engine.keyColor(key);
+            colours.insert(colours.end(), {uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue())});
+        }
+        return colours;
+    }
+
     // Queues an inquiry behind whatever the engine queued and waits for it,
     // so everything before it has reached the keyboard.
     bool flush()
@@ -529,7 +558,7 @@ private slots:
     // no event, so no beat (queued to the GUI thread) can have sent it. With
     // a frame still draining, the newest change goes right after it. Frames
     // that cannot change without a setting (Static keys and side bar) stop
-    // the beat and are not sent again.
+    // the beat and are not sent again but with the keep-alive.
     void changedFrameGoesAtTheNextWriteSlot_data()
     {
         QTest::addColumn<int>("changes");
@@ -541,21 +570,16 @@ private slots:
         QFETCH(int, changes);
         Rig rig;
         QVERIFY(rig.open(false));
-        rig.engine.setLightCapability(capability(4), capability(4));
         colorInfoData keys = record(0, DLightEffects::kStatic, 3);
-        rig.engine.setKeyboardColorInfo(keys);
-        rig.engine.setSideColorInfo(record(1, DLightEffects::kStatic, 3));
-        rig.engine.setLightThreadsRunning(true);
-        rig.engine.setLightSynchronize(true);
+        QVERIFY(rig.streamStill(keys));
         SimulatedKeyboard& keyboard = *rig.opened->keyboard();
-        QTRY_VERIFY(keyboard.lighting().wholeFrames() >= 1);
         auto* beat = rig.engine.findChild<sendLightUpdataThread*>();
-        QVERIFY(beat);
-        QVERIFY(!beat->running());
+        const auto keepAlives = [&keyboard] { return int(keyboard.lighting().keepAliveTimes().size()); };
         QTest::qWait(100);
         const int frames = keyboard.lighting().wholeFrames();
+        const int keepAlivesBefore = keepAlives();
         QTest::qWait(100);
-        QCOMPARE(keyboard.lighting().wholeFrames(), frames);
+        QVERIFY(keyboard.lighting().wholeFrames() <= frames + keepAlives() - keepAlivesBefore);
         const std::vector<uint8_t> shownBefore = keyboard.lighting().lastFrameKeys();
 
         for (int change = 1; change <= changes; ++change) {
@@ -563,11 +587,7 @@ private slots:
             keys.topBlue = 200 - 50 * change;
             rig.engine.keyboardColorInfoChanged(keys);
         }
-        std::vector<uint8_t> expected;
-        for (int key = 0; key < DKeyGrid::kKeyCount; ++key) {
-            const QColor colour = rig.engine.keyColor(key);
-            expected.insert(expected.end(), {uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue())});
-        }
+        const std::vector<uint8_t> expected = rig.keyColoursSent();
         QVERIFY(expected != shownBefore);
         // Waited for with the event loop still, a millisecond at a time.
         QElapsedTimer patience;
@@ -576,11 +596,63 @@ private slots:
             QThread::msleep(1);
         QCOMPARE(keyboard.lighting().lastFrameKeys(), expected);
         QCOMPARE(keyboard.lighting().cutFrames(), 0);
-        QVERIFY2(keyboard.lighting().wholeFrames() <= frames + changes,
+        QVERIFY2(keyboard.lighting().wholeFrames() <= frames + changes + keepAlives() - keepAlivesBefore,
                  qPrintable(QStringLiteral("%1 frames for %2 changes")
                                 .arg(keyboard.lighting().wholeFrames() - frames)
                                 .arg(changes)));
         QVERIFY(!beat->running());
+        rig.engine.setLightSynchronize(false);
+    }
+
+    void lostStreamReportIsMended_data()
+    {
+        QTest::addColumn<int>("effect");
+        QTest::newRow("Static") << int(DLightEffects::kStatic);
+        QTest::newRow("Custom") << int(DLightEffects::kCustom);
+    }
+    // A still frame is streamed once; a report of it lost on the way leaves
+    // the keyboard a cut frame, which it drops. The keep-alive sends the
+    // frame again: the keyboard shows the right colours with no change by
+    // the user and no beat.
+    void lostStreamReportIsMended()
+    {
+        QFETCH(int, effect);
+        Rig rig;
+        QVERIFY(rig.open(false));
+        colorInfoData keys = record(0, effect, 3);
+        QVERIFY(rig.streamStill(keys));
+        SimulatedKeyboard& keyboard = *rig.opened->keyboard();
+        auto* beat = rig.engine.findChild<sendLightUpdataThread*>();
+        const std::vector<uint8_t> shownBefore = keyboard.lighting().lastFrameKeys();
+        const int cutBefore = keyboard.lighting().cutFrames();
+
+        // The third report of the next frame goes missing.
+        keyboard.loseCommandReports(0x0E, 1, 2);
+        if (effect == DLightEffects::kCustom) {
+            for (auto& row : rig.caps) {
+                for (keyboardButCustom* cap : row) {
+                    if (cap)
+                        cap->setLightColorBackup(QColor(200, 10, 90));
+                }
+            }
+            rig.engine.writeCustomLightColors(1, 0);
+        } else {
+            keys.topRed = 200;
+            keys.topGreen = 10;
+            keys.topBlue = 90;
+            rig.engine.keyboardColorInfoChanged(keys);
+        }
+        const std::vector<uint8_t> expected = rig.keyColoursSent();
+        QVERIFY(expected != shownBefore);
+        QTRY_COMPARE(keyboard.lighting().cutFrames(), cutBefore + 1);
+        const int keepAlivesAtTheLoss = int(keyboard.lighting().keepAliveTimes().size());
+        QCOMPARE(keyboard.lighting().lastFrameKeys(), shownBefore);
+
+        // Within a keep-alive period, with some room for a busy machine.
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.lighting().lastFrameKeys(), expected, 10000);
+        QVERIFY(int(keyboard.lighting().keepAliveTimes().size()) > keepAlivesAtTheLoss);
+        QVERIFY(!beat->running());
+        QCOMPARE(keyboard.lighting().cutFrames(), cutBefore + 1);
         rig.engine.setLightSynchronize(false);
     }
 

@@ -82,6 +82,7 @@ lightDealMain::lightDealMain(QObject* parent)
     m_syncTimer->setObjectName(QStringLiteral("lightSyncKeepAlive"));
     m_syncTimer->setInterval(kSyncKeepAliveMs);
     connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
+    connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::repeatStreamFrame);
     m_stepClock.setInterval(DLightStepClock::Keyboard, DLightTickInterval::kKeyboardDefaultMs);
     m_stepClock.setInterval(DLightStepClock::Side, DLightTickInterval::kSideDefaultMs);
     // The beat is emitted from its own thread and queued to the GUI thread,
@@ -557,6 +558,15 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
         return;
     if (m_hidInterface->queueCmdReport(DLightStreamReport::synchronize(m_lightSyncOn)) < 0)
         qCDebug(lcLighting) << "USB serial port [ Into Light Synchronous ] Failed ...";
+}
+
+// Unchanged frames are not streamed, and a still effect stops the beat: a
+// report lost on the way, or a keyboard that blanked its LEDs, would leave
+// it wrong until the next change.
+void lightDealMain::repeatStreamFrame()
+{
+    if (m_lightSyncOn && m_hidInfo.is24G == 0 && m_framePublished)
+        sendUsbLightStream();
 }
 
 int lightDealMain::sideLedCount() const

@@ -37,7 +37,10 @@ class QTimer;
 // made due (DLightStepClock), colours the last frame, and shows it on the
 // keyboard picture (while the preview is on) and streams it, only when it
 // changed. Frames that cannot change without a new setting (Static, Custom)
-// stop the beat; a new setting makes a frame at once. It also keeps the custom key colours
+// stop the beat; a new setting makes a frame at once. Over the cable the
+// whole frame also goes again with every synchronisation keep-alive, so a
+// report the keyboard lost, or LEDs it reset by itself, are put right
+// within one keep-alive period even while nothing changes. It also keeps the custom key colours
 // in its frame grid (uploading them to a keyboard behind the receiver) and
 // the key presses the receiver frame carries.
 class lightDealMain : public QObject
@@ -108,6 +111,8 @@ signals:
 
 private slots:
     void onSendLightSynchronize0x17Cmd();
+    // With the keep-alive: the frame the keyboard should show, again.
+    void repeatStreamFrame();
     // The beat.
     void onDviceUpdateAllKeyColorSendKeyboardHid();
     void onSendCaptureAudioData(QByteArray data);
