@@ -6,7 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <mutex>
 
 namespace {
@@ -126,6 +127,31 @@ struct Written
     std::mutex mutex;
     QByteArray text;
 };
+
+// The file is swapped whole, so a program started meanwhile reads the old
+// memory or the new, never half of one. It is not synced to disk: this runs
+// inside the keyboard's taking of a report, on the writer's I/O thread, and
+// a sync per report held that thread for tens of milliseconds on a busy
+// disk, long enough for acknowledgements to time out. A real keyboard takes
+// a report within its polling interval.
+bool replaceFile(const QString& folder, const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(folder);
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open() || file.write(text) != text.size() || !file.flush()) {
+        file.remove();
+        return false;
+    }
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        file.remove();
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -290,10 +316,8 @@ void SimulatedKeyboardMemory::keep(const std::shared_ptr<SimulatedKeyboard>& key
         const QByteArray text = encode(kept->memory());
         if (text == written->text)
             return;
-        QDir().mkpath(memory.m_folder);
-        QSaveFile file(memory.filePath(*kept));
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-            qWarning() << "simulated keyboard: cannot write its memory" << file.fileName();
+        if (!replaceFile(memory.m_folder, memory.filePath(*kept), text)) {
+            qWarning() << "simulated keyboard: cannot write its memory" << memory.filePath(*kept);
             return;
         }
         written->text = text;
