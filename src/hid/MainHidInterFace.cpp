@@ -199,8 +199,54 @@ void MainHidInterFace::streamWriteFailed()
     }
     if (m_drainingFrameRetried)
         return;
-    m_streamQueue = m_drainingFrame;
     m_drainingFrameRetried = true;
+    repairFrameLocked();
+}
+
+bool MainHidInterFace::repairFrameLocked()
+{
+    if (m_drainingFrame.isEmpty())
+        return false;
+    if (m_repairsHeld) {
+        m_repairOwed = true;
+        return false;
+    }
+    m_streamQueue = m_drainingFrame;
+    return true;
+}
+
+void MainHidInterFace::repeatStreamFrame()
+{
+    if (!isOpen())
+        return;
+    bool queued = false;
+    {
+        QMutexLocker lock(&m_streamMutex);
+        if (!m_streamEnabled || m_leavingNormalMode || !m_streamQueue.isEmpty() || !m_heldFrame.isEmpty())
+            return;
+        // Sent again whole, it may be retried after a failed write like a
+        // new frame.
+        m_drainingFrameRetried = false;
+        queued = repairFrameLocked();
+    }
+    if (queued)
+        COrvaneHid_Wake(m_hidHandle);
+}
+
+void MainHidInterFace::holdStreamRepairs(bool held)
+{
+    bool queued = false;
+    {
+        QMutexLocker lock(&m_streamMutex);
+        m_repairsHeld = held;
+        if (held || !std::exchange(m_repairOwed, false))
+            return;
+        // A newer frame on its way mends the keyboard by itself.
+        if (m_streamEnabled && !m_leavingNormalMode && m_streamQueue.isEmpty() && m_heldFrame.isEmpty())
+            queued = repairFrameLocked();
+    }
+    if (queued && isOpen())
+        COrvaneHid_Wake(m_hidHandle);
 }
 
 void MainHidInterFace::setStreamEnabled(bool enabled)
@@ -213,6 +259,11 @@ void MainHidInterFace::setStreamEnabled(bool enabled)
         m_gathering = false;
         m_gathered.clear();
         m_heldFrame.clear();
+        // What the keyboard showed before is no frame to mend it with later.
+        if (!enabled) {
+            m_drainingFrame.clear();
+            m_repairOwed = false;
+        }
     }
     if (enabled && isOpen())
         COrvaneHid_Wake(m_hidHandle);
@@ -409,6 +460,7 @@ void MainHidInterFace::writeStep()
             written = false;
             ++m_writeFailures;
             if (command) {
+                ++m_commandWriteFailures;
                 // The keyboard did not get it: it stays in its normal mode.
                 if (report.command() == DReportNumbers::kEnterBootloader)
                     m_leavingNormalMode = false;

@@ -22,7 +22,8 @@ class QTimer;
 // until the keyboard sends a report or a report is queued. A stream report
 // that fails to go leaves the keyboard a cut frame, which it drops: the
 // newest whole frame goes again from its start at once (the same frame only
-// once).
+// once). While the keyboard answers an exchange report by report (the
+// on-board download), such repairs wait and go once it is over.
 class MainHidInterFace : public QThread
 {
     Q_OBJECT
@@ -41,6 +42,14 @@ public:
                        quint64 ticket = 0);
     int queueStreamReport(const DReportFrame& report);
     void setStreamEnabled(bool enabled);
+    // The newest whole light frame again, for a keyboard that may have lost
+    // a report of it or reset its LEDs by itself; nothing when a frame is on
+    // its way anyway.
+    void repeatStreamFrame();
+    // Held, frames sent again to mend the keyboard's LEDs wait: nothing but
+    // new frames comes between the reports of an acknowledged exchange and
+    // their answers. Released, a repair that became due meanwhile goes.
+    void holdStreamRepairs(bool held);
     int closeDevice();
     // Closes the keyboard and ends the thread, waiting for it at most
     // `waitMs`: a thread still inside a write to a keyboard that stopped
@@ -56,10 +65,12 @@ public:
     bool isLost() const { return m_lost; }
     // Stream pushes a batch holds before the next one releases it.
     int streamBatchLimit() const { return m_batchLimit; }
-    // Reports the library failed to write, since opening; the download
-    // reads it so that it never reports success for reports that did not
-    // reach the keyboard.
+    // Reports the library failed to write, since opening.
     int writeFailureCount() const { return m_writeFailures; }
+    // The command reports among them; the download reads it so that it
+    // never reports success for reports that did not reach the keyboard,
+    // while a light report that failed meanwhile is none of its own.
+    int commandWriteFailureCount() const { return m_commandWriteFailures; }
     // Command reports queued and not yet through their write: the download
     // waits for none before it trusts writeFailureCount().
     int pendingCmdReports() const { return m_cmdPending; }
@@ -94,6 +105,9 @@ private:
     bool releaseStreamReport(const DReportFrame& report);
     // Under m_streamMutex: a whole frame starts to drain.
     void drainFrameLocked(QList<DReportFrame>& frame);
+    // Under m_streamMutex: the last whole frame goes again from its start,
+    // or is owed while repairs are held. True when it was queued.
+    bool repairFrameLocked();
     // After a stream report failed to go: the keyboard has a cut frame, so
     // the newest whole frame goes again from its start.
     void streamWriteFailed();
@@ -141,8 +155,11 @@ private:
     // frame, not the same one without end).
     QList<DReportFrame> m_drainingFrame;
     bool m_drainingFrameRetried = false;
+    bool m_repairsHeld = false;
+    bool m_repairOwed = false;
     int m_batchLimit;
     std::atomic<int> m_writeFailures{0};
+    std::atomic<int> m_commandWriteFailures{0};
     std::atomic<int> m_cmdPending{0};
     // Set when the enter-bootloader report is queued: the keyboard leaves
     // its normal mode with it, so nothing queued later is for it.

@@ -12,11 +12,15 @@
 #include "hid/DDeviceKeyboardLink.h"
 #include "hid/MainHidInterFace.h"
 #include "hid/download/DOnboardDownload.h"
+#include "hid/reports/DLightStreamReport.h"
 #include "profiles/DProfileLightDefaults.h"
 #include "profiles/DProfileOperations.h"
+#include "sdk/models/ModelCatalogue.h"
 #include "support/SimulatorHarness.h"
 
+#include <QColor>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -182,6 +186,8 @@ private slots:
     void macroEventsBeyondTheirLimits();
     void importedProfileBeyondReach();
     void secondStartWhileRunningDoesNothing();
+    void lightFrameRepairsWaitForTheDownload_data();
+    void lightFrameRepairsWaitForTheDownload();
     void theWindowsThreadIsNeverHeld();
 };
 
@@ -745,6 +751,82 @@ void tst_DOnboardDownload::secondStartWhileRunningDoesNothing()
     }
     QCOMPARE(sequence.size(), 50);
     QVERIFY(!m_download->isRunning());
+}
+
+void tst_DOnboardDownload::lightFrameRepairsWaitForTheDownload_data()
+{
+    QTest::addColumn<bool>("newFrame"); // else the keep-alive repair falls due
+    QTest::addColumn<int>("streamedMeanwhile"); // light reports among the download's
+    QTest::newRow("the keep-alive's repair") << false << 0;
+    QTest::newRow("a new frame cut by a failed write") << true << 2;
+}
+
+// A still light frame streamed, then a download in whose middle the
+// keep-alive's repair of the frame falls due, or a new frame is cut by a
+// failed write: no frame sent again comes between the download's reports
+// and the keyboard's answers, every macro report is acknowledged in the
+// first attempt, and the frame goes again, whole, once the download is over.
+void tst_DOnboardDownload::lightFrameRepairsWaitForTheDownload()
+{
+    QFETCH(bool, newFrame);
+    QFETCH(int, streamedMeanwhile);
+    openKeyboard("OV68M", true);
+    m_hid->setStreamEnabled(true);
+    const ModelInfo* model = ModelCatalogue::instance().find(QStringLiteral("OV68M"));
+    QVERIFY(model);
+    const auto streamFrame = [this, model](const QColor& colour) {
+        const QVector<QColor> keys(132, colour);
+        const QVector<QColor> side(model->streamSideLedCount(), colour);
+        for (int part : {DLightStreamReport::kKeyPart, DLightStreamReport::kSidePart}) {
+            const QVector<QByteArray> packets
+                = DLightStreamReport::packetPayloads(part == DLightStreamReport::kKeyPart ? keys : side);
+            for (int packet = 0; packet < packets.size(); ++packet)
+                m_hid->queueStreamReport(DLightStreamReport::streamPacket(part, packet, packets[packet]));
+        }
+    };
+    const auto keysIn = [](const QColor& colour) {
+        std::vector<uint8_t> keys;
+        for (int key = 0; key < 132; ++key)
+            keys.insert(keys.end(), {uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue())});
+        return keys;
+    };
+    const QColor first(200, 10, 90);
+    const QColor second(5, 120, 240);
+    streamFrame(first);
+    QTRY_COMPARE(m_keyboard->lighting().wholeFrames(), 1);
+    QCOMPARE(m_keyboard->lighting().lastFrameKeys(), keysIn(first));
+    m_keyboard->clearLog();
+
+    QSignalSpy finished(m_download.get(), &DOnboardDownload::finished);
+    QVERIFY(m_download->start(m_folder, usagesFrom4(16), true, m_seniorPath));
+    QTRY_VERIFY(!received(0x18).isEmpty());
+    QVERIFY(m_download->isRunning());
+    if (newFrame) {
+        m_keyboard->failCommandWrites(0x0E, 1, streamedMeanwhile);
+        streamFrame(second);
+    } else {
+        m_hid->repeatStreamFrame();
+    }
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.front().front().value<Outcome>(), Outcome::Successful);
+    QCOMPARE(m_download->attemptsMade(), 1);
+
+    QTRY_COMPARE(m_keyboard->lighting().wholeFrames(), 2);
+    QCOMPARE(m_keyboard->lighting().lastFrameKeys(), keysIn(newFrame ? second : first));
+    QCOMPARE(m_keyboard->lighting().cutFrames(), newFrame ? 1 : 0);
+    const QList<SimulatedKeyboard::Report> log = receivedWhere(*m_keyboard, [](const auto& r) {
+        return r[1] == 0x0E || r[1] == 0x17 || r[1] == 0x18 || r[1] == 0x2A;
+    });
+    int lastDownloadReport = -1;
+    for (int i = 0; i < log.size(); ++i) {
+        if (log[i][1] != 0x0E)
+            lastDownloadReport = i;
+    }
+    int lightReportsMeanwhile = 0;
+    for (int i = 0; i < lastDownloadReport; ++i)
+        lightReportsMeanwhile += log[i][1] == 0x0E ? 1 : 0;
+    QCOMPARE(lightReportsMeanwhile, streamedMeanwhile);
+    QCOMPARE(int(log.size()) - lastDownloadReport - 1, model->streamBatchSize());
 }
 
 // The window's thread is never held by a download: a probe timer on it

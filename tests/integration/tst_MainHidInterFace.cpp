@@ -566,6 +566,9 @@ private slots:
         }
         QTRY_COMPARE(o.hid()->writeFailureCount(), failures);
         QTRY_COMPARE(markers(), expected);
+        // Light reports are no command's: a download going on meanwhile
+        // does not count them as its own.
+        QCOMPARE(o.hid()->commandWriteFailureCount(), 0);
         QTest::qWait(40);
         QCOMPARE(markers(), expected);
         close(o);
@@ -588,6 +591,7 @@ private slots:
         o.hid()->queueCmdReport(command(0x16));
         QTRY_COMPARE(countCommand(*o.keyboard(), 0x16), 1);
         QCOMPARE(o.hid()->writeFailureCount(), 3);
+        QCOMPARE(o.hid()->commandWriteFailureCount(), 3);
         QCOMPARE(countCommand(*o.keyboard(), 0x18), 0); // dropped, not resent
         close(o);
     }

@@ -62,6 +62,12 @@ DOnboardDownload::DOnboardDownload(QObject* parent)
     });
 }
 
+DOnboardDownload::~DOnboardDownload()
+{
+    if (m_repairsHeldOn)
+        m_repairsHeldOn->holdStreamRepairs(false);
+}
+
 void DOnboardDownload::setHidInterface(MainHidInterFace* hidInterface)
 {
     m_hid = hidInterface;
@@ -113,6 +119,12 @@ bool DOnboardDownload::start(const QString& profileFolder, const QVector<int>& u
     m_magnetic = magnetic;
     if (magnetic)
         loadSeniorKeys(seniorKeyPath);
+    // The keyboard answers macro reports one by one; a frame it already has
+    // would only come between them.
+    if (m_hid) {
+        m_repairsHeldOn = m_hid;
+        m_repairsHeldOn->holdStreamRepairs(true);
+    }
     beginAttempt();
     return true;
 }
@@ -174,7 +186,7 @@ void DOnboardDownload::beginAttempt()
         endAttempt(Attempt::Failed);
         return;
     }
-    m_failuresBefore = m_hid->writeFailureCount();
+    m_failuresBefore = m_hid->commandWriteFailureCount();
     m_steps = plan.steps();
     sendSteps();
 }
@@ -278,7 +290,7 @@ void DOnboardDownload::onWritesSettledOrLate()
     m_waitTimer.stop();
     m_writePoll.stop();
     const bool written = interfaceOpen() && m_hid->pendingCmdReports() == 0;
-    const int writeFailures = interfaceOpen() ? m_hid->writeFailureCount() - m_failuresBefore : 0;
+    const int writeFailures = interfaceOpen() ? m_hid->commandWriteFailureCount() - m_failuresBefore : 0;
     qCDebug(lcDownload) << "Onboard download attempt" << m_attempts << "macros acknowledged:" << m_macroDownloadOk
                         << "all written:" << written << "write failures:" << writeFailures;
     const bool ok = m_macroDownloadOk && !m_reportRefused && written && writeFailures == 0;
@@ -301,6 +313,9 @@ void DOnboardDownload::endDownload(Attempt result)
     qCDebug(lcDownload, "-------------------------- *** Onboard Download at laster [ Hid back download status ] *** "
                         "--------------------------");
     m_steps.clear();
+    if (m_repairsHeldOn)
+        m_repairsHeldOn->holdStreamRepairs(false);
+    m_repairsHeldOn = nullptr;
     Outcome outcome = Outcome::Failed;
     switch (result) {
     case Attempt::Succeeded:

@@ -18,7 +18,8 @@ class MainHidInterFace;
 // macro reports stop-and-wait on the keyboard's 0x19 acknowledgements; a
 // failed attempt is repeated once. The GUI thread never waits for the
 // keyboard: every pause and acknowledgement wait is a timer of this object,
-// and the end comes as finished().
+// and the end comes as finished(). Light frames sent again to mend the
+// keyboard's LEDs wait until the download is over.
 class DOnboardDownload : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     static constexpr int kWriteWaitMs = 3000;
 
     explicit DOnboardDownload(QObject* parent = nullptr);
+    ~DOnboardDownload() override;
 
     // May be null (no keyboard selected); followed if it is destroyed.
     void setHidInterface(MainHidInterFace* hidInterface);
@@ -97,6 +99,8 @@ private:
     bool interfaceOpen() const;
 
     QPointer<MainHidInterFace> m_hid;
+    // The interface whose light-frame repairs wait for this download.
+    QPointer<MainHidInterFace> m_repairsHeldOn;
     QMap<int, seniorKeyInfoStu> m_seniorKeyMap;
     QString m_profileFolder;
     QString m_keyboardPath;

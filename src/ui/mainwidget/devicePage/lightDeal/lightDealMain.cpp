@@ -565,8 +565,8 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
 // it wrong until the next change.
 void lightDealMain::repeatStreamFrame()
 {
-    if (m_lightSyncOn && m_hidInfo.is24G == 0 && m_framePublished)
-        sendUsbLightStream();
+    if (m_lightSyncOn && m_hidInfo.is24G == 0 && m_framePublished && m_hidInterface)
+        m_hidInterface->repeatStreamFrame();
 }
 
 int lightDealMain::sideLedCount() const
