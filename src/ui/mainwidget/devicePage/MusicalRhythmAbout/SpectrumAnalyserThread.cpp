@@ -49,8 +49,11 @@ void SpectrumAnalyserThread::calculateSpectrum(QByteArray buffer, int inputFrequ
         m_transform = std::make_unique<FFTRealWrapper>();
     float* in = m_transform->input();
     constexpr float kUnit = 1.0f / 32768.0f;
+    // Read through plain pointers: the containers' own access checks for a
+    // shared copy on every element, which cost more than the transform.
+    const float* weights = m_windowWeights.constData();
     for (int i = 0; i < available; ++i)
-        in[i] = float(qFromLittleEndian<qint16>(bytes + qint64(i) * bytesPerSample)) * kUnit * m_windowWeights[i];
+        in[i] = float(qFromLittleEndian<qint16>(bytes + qint64(i) * bytesPerSample)) * kUnit * weights[i];
     std::fill(in + available, in + kBlockLength, 0.0f);
     m_transform->transform();
     const float* bins = m_transform->bins();
@@ -65,15 +68,23 @@ void SpectrumAnalyserThread::calculateSpectrum(QByteArray buffer, int inputFrequ
         m_resultFrequency = inputFrequency;
     }
     constexpr int half = kBlockLength / 2;
+    FrequencySpectrum::Element* elements = &*result.begin();
     for (int i = 2; i <= half; ++i) {
         const float re = bins[2 * i];
         const float im = i < half ? bins[2 * i + 1] : 0.0f;
         const float power = re * re + im * im;
+        FrequencySpectrum::Element& element = elements[i];
+        // A magnitude of at most 1 has no positive level: most bins of a
+        // block are that quiet, and need no logarithm.
+        if (!(power > 1.0f)) {
+            element.clipped = false;
+            element.amplitude = 0.0;
+            continue;
+        }
         // The level of the magnitude, from its square: log(sqrt(p)) = log(p) / 2.
-        const double level = power > 0.0f ? kLevelScale * 0.5 * double(std::log(power)) : 0.0;
-        FrequencySpectrum::Element& element = result[i];
+        const double level = kLevelScale * 0.5 * double(std::log(power));
         element.clipped = level > 1.0;
-        element.amplitude = qBound(0.0, level, 1.0);
+        element.amplitude = std::min(level, 1.0);
     }
     emit calculationComplete(result);
 }

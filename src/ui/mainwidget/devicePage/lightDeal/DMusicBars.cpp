@@ -143,8 +143,12 @@ void DMusicBars::setSpectrum(const FrequencySpectrum& spectrum, Grid& grid)
 {
     std::fill(m_bars.begin(), m_bars.end(), MusicBar());
     for (const FrequencySpectrum::Element& element : spectrum) {
-        if (element.frequency < m_minHz || element.frequency >= m_maxHz)
+        if (element.frequency < m_minHz)
             continue;
+        // The bins rise in frequency; the bands end well below the top of
+        // the spectrum, so the thousands of bins above them are not read.
+        if (element.frequency >= m_maxHz)
+            break;
         const int band = bandIndex(element.frequency);
         if (band < 0 || band >= m_bars.size())
             continue;
