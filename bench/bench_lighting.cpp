@@ -29,10 +29,13 @@
 // switched kClicks times by a click on its button, Static and Wave by turns,
 // at random moments; the side bar stays Static, so under Static the stream
 // is idle and under Wave it runs. For each click, the time until the
-// keyboard took the first stream report showing the new effect (one colour
-// for Static, any other for Wave), and until it had the first whole frame
-// of it; median, 90th percentile and worst, for all clicks and by what the
-// stream was doing.
+// keyboard took the effect report naming the new effect, until it took the
+// first stream report showing it (one colour for Static, any other for
+// Wave), and until it had the first whole frame of it; median, 90th
+// percentile and worst, for all clicks and by what the stream was doing.
+// The baseline, measured by turns with the clicks in the same state: a
+// command queued on the GUI thread until the keyboard took it, the least
+// any report can take on the machine as loaded as it is then.
 //
 // Offscreen unless QT_QPA_PLATFORM names another platform: with "xcb" under
 // an X server (xvfb-run with a window manager) the figures include drawing
@@ -46,6 +49,8 @@
 #include "app/resourceInit.h"
 #include "core/DLightEffects.h"
 #include "core/hidStructInfoAll.h"
+#include "hid/MainHidInterFace.h"
+#include "hid/reports/DReportFrame.h"
 #include "hid/reports/DReportNumbers.h"
 #include "platform/fake/SyntheticLoopbackSource.h"
 #include "sdk/include/orvanesdk_xml.h"
@@ -502,8 +507,11 @@ bool allOf(const SimulatedKeyboard::Report& report, const QColor& colour)
 // colour on every key; Wave shows any other picture.
 struct Arrival
 {
+    int64_t effectNs = -1;
     int64_t firstNs = -1;
     int64_t wholeNs = -1;
+
+    bool complete() const { return effectNs >= 0 && firstNs >= 0 && wholeNs >= 0; }
 };
 
 Arrival arrivalOf(const std::vector<SimulatedKeyboard::LoggedReport>& log, int64_t clickNs, bool toStatic,
@@ -512,9 +520,15 @@ Arrival arrivalOf(const std::vector<SimulatedKeyboard::LoggedReport>& log, int64
     Arrival arrival;
     bool inFrame = false;
     bool frameOneColour = true;
+    const int effect = toStatic ? DLightEffects::kStatic : kWave;
     for (const SimulatedKeyboard::LoggedReport& entry : log) {
         const SimulatedKeyboard::Report& r = entry.bytes;
-        if (entry.timeNs < clickNs || r[1] != DReportNumbers::kLightStream)
+        if (entry.timeNs < clickNs)
+            continue;
+        // Sub-command 0 sets the effect; byte 6 names it.
+        if (r[1] == DReportNumbers::kKeyboardEffect && r[2] == 0 && r[6] == effect && arrival.effectNs < 0)
+            arrival.effectNs = entry.timeNs;
+        if (r[1] != DReportNumbers::kLightStream || arrival.wholeNs >= 0)
             continue;
         const int packet = r[kStreamPacketAt];
         if (r[kStreamPartAt] == 0) {
@@ -528,10 +542,8 @@ Arrival arrivalOf(const std::vector<SimulatedKeyboard::LoggedReport>& log, int64
             frameOneColour = frameOneColour && oneColour;
         } else if (inFrame && packet == sidePackets - 1) {
             inFrame = false;
-            if (frameOneColour == toStatic) {
+            if (frameOneColour == toStatic)
                 arrival.wholeNs = entry.timeNs;
-                return arrival;
-            }
         }
     }
     return arrival;
@@ -541,8 +553,10 @@ struct ClickFigures
 {
     // By what the stream did at the click: idle (Static shown) or running
     // (Wave shown).
+    std::array<std::vector<int64_t>, 2> effectNs;
     std::array<std::vector<int64_t>, 2> firstNs;
     std::array<std::vector<int64_t>, 2> wholeNs;
+    std::array<std::vector<int64_t>, 2> baselineNs;
     std::vector<int64_t> handledNs; // the click's own handling on the GUI thread
     int missed = 0;
 };
@@ -553,6 +567,35 @@ void printLatency(const char* what, std::vector<int64_t> ns)
         return;
     std::printf("  %-44s median %5.1f ms, 90th percentile %5.1f ms, worst %5.1f ms (%zu)\n", what,
                 percentileMs(ns, 0.5), percentileMs(ns, 0.9), percentileMs(ns, 1.0), ns.size());
+}
+
+void printRatio(const char* what, const std::vector<int64_t>& ns, const std::vector<int64_t>& baseline)
+{
+    const double base = percentileMs(baseline, 0.9);
+    if (ns.empty() || base <= 0)
+        return;
+    std::printf("  %-44s %.1f x the baseline's 90th percentile\n", what, percentileMs(ns, 0.9) / base);
+}
+
+// How long a command queued on the GUI thread takes to reach the keyboard
+// now; -1 when it did not within the give-up time.
+int64_t commandArrival(MainHidInterFace& hid, SimulatedKeyboard& keyboard)
+{
+    constexpr uint8_t kProbe = DReportNumbers::kDeviceSettings;
+    const int before = keyboard.receivedCount(kProbe);
+    const int64_t queuedNs = clockNs(CLOCK_MONOTONIC);
+    if (hid.queueCmdReport(DReportFrame(kProbe, 0x02)) < 0)
+        return -1;
+    QElapsedTimer waited;
+    waited.start();
+    while (keyboard.receivedCount(kProbe) == before && waited.elapsed() < kClickGiveUpMs)
+        runEventLoop(1);
+    const std::vector<SimulatedKeyboard::LoggedReport> log = keyboard.receivedReports();
+    for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+        if (entry->bytes[1] == kProbe && entry->timeNs >= queuedNs)
+            return entry->timeNs - queuedNs;
+    }
+    return -1;
 }
 
 std::vector<int64_t> joined(const std::array<std::vector<int64_t>, 2>& parts)
@@ -602,8 +645,18 @@ bool measureClicks(DLightsConfigPage& lights, lightDealMain& engine, SimulatedKe
     std::mt19937 random(1);
     std::uniform_int_distribution<int> spacing(kClickSpacingMinMs, kClickSpacingMaxMs);
     bool toStatic = false;
+    MainHidInterFace* hid = engine.hidInterface();
+    if (!hid)
+        return false;
     for (int click = 0; click < kClicks; ++click, toStatic = !toStatic) {
-        runEventLoop(spacing(random));
+        runEventLoop(spacing(random) / 2);
+        // From Static the stream was idle; from Wave it ran.
+        const size_t from = toStatic ? 1 : 0;
+        keyboard.clearLog();
+        const int64_t baseline = commandArrival(*hid, keyboard);
+        if (baseline >= 0)
+            f.baselineNs[from].push_back(baseline);
+        runEventLoop(spacing(random) / 2);
         keyboard.clearLog();
         const int64_t clickNs = clockNs(CLOCK_MONOTONIC);
         QTest::mouseClick(toStatic ? keysStatic : keysWave, Qt::LeftButton);
@@ -616,17 +669,16 @@ bool measureClicks(DLightsConfigPage& lights, lightDealMain& engine, SimulatedKe
         poll.setInterval(kLogPollMs);
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
             arrival = arrivalOf(keyboard.receivedReports(), clickNs, toStatic, still, sidePackets);
-            if (arrival.wholeNs >= 0 || waited.elapsed() > kClickGiveUpMs)
+            if (arrival.complete() || waited.elapsed() > kClickGiveUpMs)
                 loop.quit();
         });
         poll.start();
         loop.exec();
-        if (arrival.firstNs < 0 || arrival.wholeNs < 0) {
+        if (!arrival.complete()) {
             ++f.missed;
             continue;
         }
-        // From Static the stream was idle; from Wave it ran.
-        const size_t from = toStatic ? 1 : 0;
+        f.effectNs[from].push_back(arrival.effectNs - clickNs);
         f.firstNs[from].push_back(arrival.firstNs - clickNs);
         f.wholeNs[from].push_back(arrival.wholeNs - clickNs);
     }
@@ -635,16 +687,24 @@ bool measureClicks(DLightsConfigPage& lights, lightDealMain& engine, SimulatedKe
 
 void reportClicks(const ClickFigures& f)
 {
-    std::printf("Click on an effect -> keyboard (%zu clicks, Static and Wave by turns; %d without a whole frame "
-                "within %d ms):\n",
+    std::printf("Click on an effect -> keyboard (%zu clicks, Static and Wave by turns; %d without the effect report "
+                "or a whole frame within %d ms):\n",
                 f.handledNs.size(), f.missed, kClickGiveUpMs);
+    printLatency("baseline: a command queued -> keyboard", joined(f.baselineNs));
+    printLatency("  while the stream is idle", f.baselineNs[0]);
+    printLatency("  while the stream runs", f.baselineNs[1]);
     printLatency("click handled on the GUI thread", f.handledNs);
+    printLatency("effect report with the change", joined(f.effectNs));
+    printLatency("  from an idle stream (Static -> Wave)", f.effectNs[0]);
+    printLatency("  from a running stream (Wave -> Static)", f.effectNs[1]);
     printLatency("first report with the change", joined(f.firstNs));
     printLatency("  from an idle stream (Static -> Wave)", f.firstNs[0]);
     printLatency("  from a running stream (Wave -> Static)", f.firstNs[1]);
     printLatency("whole frame with the change", joined(f.wholeNs));
     printLatency("  from an idle stream (Static -> Wave)", f.wholeNs[0]);
     printLatency("  from a running stream (Wave -> Static)", f.wholeNs[1]);
+    printRatio("effect report:", joined(f.effectNs), joined(f.baselineNs));
+    printRatio("whole frame:", joined(f.wholeNs), joined(f.baselineNs));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/ApplicationSetUp.h"
 #include "support/DevicePageProbe.h"
 #include "support/LightSettings.h"
+#include "support/LightsPageRig.h"
 #include "support/LoadedDevicePage.h"
 #include "support/TestMain.h"
 
@@ -18,10 +19,13 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -130,6 +134,94 @@ private slots:
         const int frames = keyboard->lighting().wholeFrames();
         QTRY_VERIFY_WITH_TIMEOUT(keyboard->lighting().wholeFrames() > frames + 5, 5000);
         QCOMPARE(keyboard->lighting().cutFrames(), 0);
+    }
+
+    void theChoiceGoesAheadOfItsFrame_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("command");
+        QTest::newRow("keys: Wave chosen") << QStringLiteral("keys") << 0x06;
+        QTest::newRow("side: Wave chosen") << QStringLiteral("side") << 0x07;
+    }
+    // With the stream idle (Static keys and side bar), a choice on the
+    // lighting page reaches the keyboard at the next write slot: its effect
+    // report comes before the first report of the frame the engine streams
+    // for it, not after the page has laid out its controls. The still frame
+    // may be sent again meanwhile (the keep-alive's repair); the choice's
+    // frame is the first one whose reports are not the still frame's.
+    void theChoiceGoesAheadOfItsFrame()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, command);
+        LightsPageRig rig("OV68M");
+        QVERIFY(rig.open(0));
+        const auto click = [&rig](const char* name) { rig.child<QAbstractButton>(name)->click(); };
+        click("toolButton_LightSelectTypeChanged");
+        click("toolButton_SideStatic");
+        if (change == QLatin1String("keys"))
+            click("toolButton_LightSelectTypeChanged");
+        lightDealMain* engine = DevicePageProbe(*rig.page).lightingEngine();
+        QVERIFY(engine);
+        auto* beat = engine->findChild<sendLightUpdataThread*>();
+        QVERIFY(beat);
+        QTRY_VERIFY_WITH_TIMEOUT(!beat->running(), kLoadTimeoutMs);
+        const ModelInfo* model = ModelCatalogue::instance().find(QStringLiteral("OV68M"));
+        QVERIFY(model);
+        const int frameSize = model->streamBatchSize();
+        const auto isStream = [](const SimulatedKeyboard::Report& r) { return r[1] == 0x0E; };
+        const auto startsFrame
+            = [](const SimulatedKeyboard::Report& r) { return r[1] == 0x0E && r[2] == 0 && r[4] == 0; };
+        // The still frame's reports: the frame the keep-alive sends again
+        // once nothing else is on its way.
+        rig.keyboard->clearLog();
+        QList<SimulatedKeyboard::Report> still;
+        const auto stillFrameSeen = [&] {
+            const std::vector<SimulatedKeyboard::LoggedReport> log = rig.keyboard->receivedReports();
+            auto at = std::find_if(log.begin(), log.end(), [](const auto& l) { return l.bytes[1] == 0x16; });
+            at = std::find_if(at, log.end(), [&](const auto& l) { return startsFrame(l.bytes); });
+            still.clear();
+            for (; at != log.end() && still.size() < frameSize; ++at) {
+                if (isStream(at->bytes))
+                    still << at->bytes;
+            }
+            return still.size() == frameSize;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(stillFrameSeen(), kLoadTimeoutMs);
+        QCOMPARE(rig.keyboard->lighting().cutFrames(), 0);
+        rig.keyboard->clearLog();
+
+        click(change == QLatin1String("keys") ? "toolButton_Wave" : "toolButton_SideWave");
+
+        // The first frame begun after the click that is not the still one.
+        int effectAt = -1;
+        int choiceFrameAt = -1;
+        const auto find = [&] {
+            const std::vector<SimulatedKeyboard::LoggedReport> log = rig.keyboard->receivedReports();
+            effectAt = -1;
+            choiceFrameAt = -1;
+            for (int i = 0; i < int(log.size()) && choiceFrameAt < 0; ++i) {
+                const SimulatedKeyboard::Report& r = log[size_t(i)].bytes;
+                if (r[1] == command && r[2] == 0 && effectAt < 0)
+                    effectAt = i;
+                if (!startsFrame(r))
+                    continue;
+                QList<SimulatedKeyboard::Report> frame;
+                for (int j = i; j < int(log.size()) && frame.size() < frameSize; ++j) {
+                    if (isStream(log[size_t(j)].bytes))
+                        frame << log[size_t(j)].bytes;
+                }
+                if (frame.size() < frameSize)
+                    return false; // still on its way
+                if (frame != still)
+                    choiceFrameAt = i;
+            }
+            return choiceFrameAt >= 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(find(), kLoadTimeoutMs);
+        QVERIFY2(
+            effectAt >= 0 && effectAt < choiceFrameAt,
+            qPrintable(
+                QStringLiteral("effect report %1, first report of its frame %2").arg(effectAt).arg(choiceFrameAt)));
     }
 
     // Behind the receiver: one compact frame per stream tick.

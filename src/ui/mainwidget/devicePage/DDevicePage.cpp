@@ -1439,6 +1439,9 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 
 void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData info)
 {
+    // The engine streams the new frame first; the hook and the picture's
+    // selection follow while the keyboard takes it.
+    m_lightDeal->setKeyboardColorInfo(info);
     if (m_currentKeyboardEffect == DLightEffects::kCustom && lightIndex != DLightEffects::kCustom && m_keyboardPicture)
         m_keyboardPicture->selectKeysInRect(0, 0, 0, 0);
     customKeysPage()->setKeyboardHookEnabled(DLightEffects::isKeyPressDriven(info.ledType));
@@ -1449,7 +1452,6 @@ void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData
     if (keySelectFrame* frame = DDataManager::getInstance()->keySelectFrame())
         frame->setKeysSelectEnabled(painting);
     m_currentKeyboardEffect = lightIndex;
-    m_lightDeal->setKeyboardColorInfo(info);
 }
 
 void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData info)

@@ -479,16 +479,20 @@ void lightDealMain::publishFrame()
         m_publishedKeyColors = m_keyColors;
         m_publishedSideColors = m_sideColors;
         m_framePublished = true;
+    }
+    // The keyboard first: the I/O thread writes while the caps take their
+    // colours.
+    if (m_lightSyncOn) {
+        if (m_hidInfo.is24G == 0) {
+            if (changed)
+                sendUsbLightStream();
+        } else if (m_hidInfo.is24G == 1) {
+            send24GLightFrame();
+        }
+    }
+    if (changed) {
         onDviceUpdateAllKeyColorUI();
         onDviceUpdateAllSideLightColorUI();
-    }
-    if (!m_lightSyncOn)
-        return;
-    if (m_hidInfo.is24G == 0) {
-        if (changed)
-            sendUsbLightStream();
-    } else if (m_hidInfo.is24G == 1) {
-        send24GLightFrame();
     }
 }
 

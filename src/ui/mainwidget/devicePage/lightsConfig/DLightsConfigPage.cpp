@@ -555,21 +555,22 @@ void DLightsConfigPage::takeKeyboardEffect(int indexSel, bool followed)
         if (const DCustomLightSchemeList::Scheme* scheme = m_customSchemes.selectedScheme())
             announceScheme({scheme->slot, scheme->index, scheme->name});
     }
-    // The keyboard takes the effect before the controls follow it: laying
-    // them out and storing the choice (a file synced to disk) would hold its
-    // frame back.
+    // The keyboard takes the effect before anything else: its report goes at
+    // the I/O thread's next write slot, ahead of the frame the engine streams
+    // for it, and laying out the controls and storing the choice (a file
+    // synced to disk) come after both.
+    if (m_colorInfo.lightPart == kKeyboardPart) {
+        if (followed)
+            sendFollowedLight(m_colorInfo, held);
+        else
+            sendKeyboardLightReport(m_colorInfo);
+    }
     emit sigSelectCurrentLightTypeIndex_KB(m_keyboardEffect, m_colorInfo);
     if (found)
         showLightSettings(kKeyboardPart, m_keyboardEffect);
     if (indexSel == DLightEffectControls::kDpiButton)
         m_ui->label_LightMode->setText(QObject::tr("DPI"));
     showControls(kKeyboardPart, m_keyboardEffect);
-    if (m_colorInfo.lightPart != kKeyboardPart)
-        return;
-    if (followed)
-        sendFollowedLight(m_colorInfo, held);
-    else
-        sendKeyboardLightReport(m_colorInfo);
 }
 
 void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
@@ -577,12 +578,13 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
     const std::optional<colorInfoData> held = heldBeforeChange(kSidePart);
     m_sideEffect = DLightEffectControls::sideEffectOfButton(indexSel);
     const bool found = readLightSettings(kSidePart, m_sideEffect);
+    // As for the keys: the keyboard hears the choice first.
+    if (m_colorInfo.lightPart == kSidePart)
+        sendFollowedLight(m_colorInfo, held);
     emit sigSelectCurrentLightTypeIndex_Side(m_sideEffect, m_colorInfo);
     if (found)
         showLightSettings(kSidePart, m_sideEffect);
     showControls(kSidePart, m_sideEffect);
-    if (m_colorInfo.lightPart == kSidePart)
-        sendFollowedLight(m_colorInfo, held);
 }
 
 void DLightsConfigPage::showControls(int part, int effect)
@@ -686,6 +688,11 @@ void DLightsConfigPage::commitLightChange(int changeCode)
         m_colorInfo.bottomBlue = m_pendingColors[5];
     }
     const std::optional<colorInfoData> held = heldBeforeChange(m_colorInfo.lightPart);
+    // The keyboard hears the change first, ahead of the engine's frame for
+    // it. Kept and told when the queue refused it: without the keyboard's
+    // link the page shows the profile, which the keyboard gets when it is
+    // back. What the keyboard itself refuses is put back once it answered.
+    const bool sent = sendFollowedLight(m_colorInfo, held);
     const char* path = m_profile.path();
     const QByteArray index = profileIndexText();
     // A setting the profile lost is written again, so the change survives
@@ -696,10 +703,6 @@ void DLightsConfigPage::commitLightChange(int changeCode)
                                                       m_colorInfo.ledType, m_colorInfo)
               : COrvaneXML_AddProFileLightInfoItem(path, index.constData(), m_colorInfo);
     emit sigLightConfigHaveChanged(changeCode, m_colorInfo);
-    // Kept and told when the queue refused it: without the keyboard's link
-    // the page shows the profile, which the keyboard gets when it is back.
-    // What the keyboard itself refuses is put back once it answered.
-    const bool sent = sendFollowedLight(m_colorInfo, held);
     if (m_colorInfo.ledType == kCustomEffect && changeCode == ColourChange)
         emit sigLightConfigHaveChanged_Custom(ColourChange, m_colorInfo);
     if (!stored || !sent)
