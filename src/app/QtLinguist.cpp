@@ -93,18 +93,22 @@ bool QtLinguist::loadLanguage(int language)
 {
     if (!m_languageFiles.contains(language))
         return false;
+    // Out before it loads: loading an installed translator posts a language
+    // change that would arrive after the layout direction is set below, and
+    // Qt's Arabic catalogue would then turn the window right-to-left.
+    QCoreApplication::removeTranslator(&m_translator);
     if (!m_translator.load(m_translationDir + m_languageFiles.value(language))) {
         // Our texts now come out in their source form; Qt's follow them.
         QCoreApplication::removeTranslator(&m_qtTranslator);
         QCoreApplication::removeTranslator(&m_qtFallbackTranslator);
         installWindowsFontSubstitutes(QLocale(QLocale::English));
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         return false;
     }
     // The translator installed last is asked first: ours, so that a text of
     // ours never takes Qt's wording. Without Qt's catalogue for the language
     // (the package missing), Qt's dialogs stay English rather than in the
     // previous language.
-    QCoreApplication::removeTranslator(&m_translator);
     QCoreApplication::removeTranslator(&m_qtTranslator);
     QCoreApplication::removeTranslator(&m_qtFallbackTranslator);
     const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);

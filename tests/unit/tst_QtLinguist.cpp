@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWidget>
 
 // Language table, locale mapping and loading of the compiled translations.
 class tst_QtLinguist : public QObject
@@ -246,6 +247,33 @@ private slots:
         QCOMPARE(linguist.loadLanguage(language), language != QtLinguist::Polish);
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), open);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // The settings dialog loads a language into translators already in use;
+    // once the events of the switch are through, the window is laid out as
+    // a start in that language lays it out.
+    void arabicAtRunTimeLaysOutAsAtStart()
+    {
+        QWidget window;
+        Qt::LayoutDirection atStart = Qt::LayoutDirectionAuto;
+        {
+            QtLinguist linguist(builtTranslations());
+            QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+            QCoreApplication::sendPostedEvents();
+            atStart = QGuiApplication::layoutDirection();
+        }
+        QCOMPARE(atStart, Qt::LeftToRight);
+        QtLinguist linguist(builtTranslations());
+        QVERIFY(linguist.loadLanguage(QtLinguist::German));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(QGuiApplication::layoutDirection(), atStart);
+        QCOMPARE(window.layoutDirection(), atStart);
+        // And back: the language after Arabic is not mirrored either.
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
     }
 
     // Message-box buttons come from Qt's platform-theme texts, which Qt's
