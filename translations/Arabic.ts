@@ -2414,7 +2414,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>علامة الحدث %1 ليست رقمًا عشريًا</translation>
+        <translation>مفتاح الحدث %1 ليس محددًا برقم عشري</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2438,7 +2438,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>العلامة %1 ليس لها ضغطة واحدة يتبعها إفلات واحد</translation>
+        <translation>المفتاح %1 ليس له ضغطة واحدة يتبعها إفلات واحد</translation>
     </message>
 </context>
 </TS>

@@ -2399,7 +2399,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>značka události %1 není desítkové číslo</translation>
+        <translation>klávesa události %1 není zadána desítkovým číslem</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2423,7 +2423,7 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>značka %1 nemá právě jeden stisk následovaný uvolněním</translation>
+        <translation>klávesa %1 nemá právě jeden stisk následovaný uvolněním</translation>
     </message>
 </context>
 </TS>

@@ -2394,7 +2394,7 @@ Import the profile with these keys? If you choose No, nothing is imported.</tran
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>the mark of event %1 is not a decimal number</translation>
+        <translation>the key of event %1 is not given as a decimal number</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2418,7 +2418,7 @@ Import the profile with these keys? If you choose No, nothing is imported.</tran
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>mark %1 does not have one press followed by one release</translation>
+        <translation>key %1 is not pressed once and then released once</translation>
     </message>
 </context>
 </TS>

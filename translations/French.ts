@@ -2394,7 +2394,7 @@ Importer le profil avec ces touches ? Sinon, rien n’est importé.</translati
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>le repère de l’événement %1 n’est pas un nombre décimal</translation>
+        <translation>la touche de l’événement %1 n’est pas donnée par un nombre décimal</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2418,7 +2418,7 @@ Importer le profil avec ces touches ? Sinon, rien n’est importé.</translati
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>le repère %1 n’a pas exactement un appui suivi d’un relâchement</translation>
+        <translation>la touche %1 n’a pas exactement un appui suivi d’un relâchement</translation>
     </message>
 </context>
 </TS>

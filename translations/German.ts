@@ -2394,7 +2394,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>die Markierung von Ereignis %1 ist keine Dezimalzahl</translation>
+        <translation>die Taste von Ereignis %1 ist nicht als Dezimalzahl angegeben</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2418,7 +2418,7 @@ Das Profil mit diesen Tasten importieren? Andernfalls wird nichts importiert.</t
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>Markierung %1 hat nicht genau ein Drücken mit nachfolgendem Loslassen</translation>
+        <translation>Taste %1 hat nicht genau ein Drücken mit nachfolgendem Loslassen</translation>
     </message>
 </context>
 </TS>

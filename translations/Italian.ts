@@ -2394,7 +2394,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>il marcatore dell’evento %1 non è un numero decimale</translation>
+        <translation>il tasto dell’evento %1 non è indicato da un numero decimale</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2418,7 +2418,7 @@ Importare il profilo con questi tasti? Altrimenti non viene importato nulla.</tr
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>il marcatore %1 non ha esattamente una pressione seguita da un rilascio</translation>
+        <translation>il tasto %1 non ha esattamente una pressione seguita da un rilascio</translation>
     </message>
 </context>
 </TS>

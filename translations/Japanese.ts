@@ -2389,7 +2389,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>イベント %1 のマークが 10 進数ではありません</translation>
+        <translation>イベント %1 のキーが 10 進数で指定されていません</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2413,7 +2413,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>マーク %1 には押下とそれに続くリリースが 1 つずつありません</translation>
+        <translation>キー %1 には押下とそれに続くリリースが 1 つずつありません</translation>
     </message>
 </context>
 </TS>

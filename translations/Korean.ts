@@ -2389,7 +2389,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>이벤트 %1의 마크가 10진수가 아닙니다</translation>
+        <translation>이벤트 %1의 키가 10진수로 지정되어 있지 않습니다</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2413,7 +2413,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>마크 %1에 누름과 그 뒤의 뗌이 정확히 하나씩 있지 않습니다</translation>
+        <translation>키 %1에 누름과 그 뒤의 뗌이 정확히 하나씩 있지 않습니다</translation>
     </message>
 </context>
 </TS>

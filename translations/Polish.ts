@@ -2399,7 +2399,7 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>znacznik zdarzenia %1 nie jest liczbą dziesiętną</translation>
+        <translation>klawisz zdarzenia %1 nie jest podany jako liczba dziesiętna</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2423,7 +2423,7 @@ Zaimportować profil z tymi klawiszami? W przeciwnym razie nic nie zostanie zaim
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>znacznik %1 nie ma dokładnie jednego naciśnięcia, po którym następuje zwolnienie</translation>
+        <translation>klawisz %1 nie ma dokładnie jednego naciśnięcia, po którym następuje zwolnienie</translation>
     </message>
 </context>
 </TS>

@@ -2394,7 +2394,7 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>a marca do evento %1 não é um número decimal</translation>
+        <translation>a tecla do evento %1 não é indicada por um número decimal</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2418,7 +2418,7 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>a marca %1 não tem exatamente um premir seguido de um soltar</translation>
+        <translation>a tecla %1 não tem exatamente um premir seguido de um soltar</translation>
     </message>
 </context>
 </TS>

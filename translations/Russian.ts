@@ -2399,7 +2399,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>метка события %1 не является десятичным числом</translation>
+        <translation>клавиша события %1 не задана десятичным числом</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2423,7 +2423,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>у метки %1 нет ровно одного нажатия с последующим отпусканием</translation>
+        <translation>у клавиши %1 нет ровно одного нажатия с последующим отпусканием</translation>
     </message>
 </context>
 </TS>

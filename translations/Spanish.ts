@@ -2394,7 +2394,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>la marca del evento %1 no es un número decimal</translation>
+        <translation>la tecla del evento %1 no se indica con un número decimal</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2418,7 +2418,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>la marca %1 no tiene exactamente una pulsación seguida de una liberación</translation>
+        <translation>la tecla %1 no tiene exactamente una pulsación seguida de una liberación</translation>
     </message>
 </context>
 </TS>

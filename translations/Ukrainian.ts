@@ -2399,7 +2399,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>мітка події %1 не є десятковим числом</translation>
+        <translation>клавіша події %1 не задана десятковим числом</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2423,7 +2423,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>мітка %1 не має рівно одного натискання з наступним відпусканням</translation>
+        <translation>клавіша %1 не має рівно одного натискання з наступним відпусканням</translation>
     </message>
 </context>
 </TS>

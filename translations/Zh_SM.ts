@@ -2389,7 +2389,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>事件 %1 的标记不是十进制数</translation>
+        <translation>事件 %1 的按键不是以十进制数给出的</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2413,7 +2413,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>标记 %1 没有恰好一次按下及其后的一次松开</translation>
+        <translation>按键 %1 没有恰好一次按下及其后的一次松开</translation>
     </message>
 </context>
 </TS>

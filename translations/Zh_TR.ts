@@ -2389,7 +2389,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>the mark of event %1 is not a decimal number</source>
-        <translation>事件 %1 的標記不是十進位數字</translation>
+        <translation>事件 %1 的按鍵不是以十進位數字給出</translation>
     </message>
     <message>
         <source>the delay of event %1 is not a number from 0 to %2</source>
@@ -2413,7 +2413,7 @@ Import the profile with these keys? If not, nothing is imported.</source>
     </message>
     <message>
         <source>mark %1 does not have one press followed by one release</source>
-        <translation>標記 %1 沒有恰好一次按下及其後的一次放開</translation>
+        <translation>按鍵 %1 沒有恰好一次按下及其後的一次放開</translation>
     </message>
 </context>
 </TS>
