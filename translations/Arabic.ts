@@ -2441,4 +2441,63 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>المفتاح %1 ليس له ضغطة واحدة يتبعها إفلات واحد</translation>
     </message>
 </context>
+<context>
+    <name>DUnitText</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 مم</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1٪</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانيتان</numerusform>
+            <numerusform>ثوانٍ</numerusform>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>دقيقة</numerusform>
+            <numerusform>دقيقة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>دقائق</numerusform>
+            <numerusform>دقيقة</numerusform>
+            <numerusform>دقيقة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>%1 (2.4 GHz)</source>
+        <translation>%1 (2.4 GHz)</translation>
+    </message>
+    <message>
+        <source>%1 (USB)</source>
+        <translation>%1 (USB)</translation>
+    </message>
+    <message>
+        <source>%1 (offline)</source>
+        <translation>%1 (غير متصلة)</translation>
+    </message>
+</context>
+<context>
+    <name>DChargingDisplay</name>
+    <message>
+        <source>2.4 GHz</source>
+        <translation>2.4 GHz</translation>
+    </message>
+</context>
 </TS>

@@ -2426,4 +2426,57 @@ Importovat profil s těmito klávesami? Jinak se nic neimportuje.</translation>
         <translation>klávesa %1 nemá právě jeden stisk následovaný uvolněním</translation>
     </message>
 </context>
+<context>
+    <name>DUnitText</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>s</numerusform>
+            <numerusform>s</numerusform>
+            <numerusform>s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>min</numerusform>
+            <numerusform>min</numerusform>
+            <numerusform>min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>%1 (2.4 GHz)</source>
+        <translation>%1 (2,4 GHz)</translation>
+    </message>
+    <message>
+        <source>%1 (USB)</source>
+        <translation>%1 (USB)</translation>
+    </message>
+    <message>
+        <source>%1 (offline)</source>
+        <translation>%1 (offline)</translation>
+    </message>
+</context>
+<context>
+    <name>DChargingDisplay</name>
+    <message>
+        <source>2.4 GHz</source>
+        <translation>2,4 GHz</translation>
+    </message>
+</context>
 </TS>

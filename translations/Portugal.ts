@@ -2421,4 +2421,55 @@ Importar o perfil com estas teclas? Caso contrário, nada é importado.</transla
         <translation>a tecla %1 não tem exatamente um premir seguido de um soltar</translation>
     </message>
 </context>
+<context>
+    <name>DUnitText</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>segundo</numerusform>
+            <numerusform>segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>minuto</numerusform>
+            <numerusform>minutos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>%1 (2.4 GHz)</source>
+        <translation>%1 (2,4 GHz)</translation>
+    </message>
+    <message>
+        <source>%1 (USB)</source>
+        <translation>%1 (USB)</translation>
+    </message>
+    <message>
+        <source>%1 (offline)</source>
+        <translation>%1 (offline)</translation>
+    </message>
+</context>
+<context>
+    <name>DChargingDisplay</name>
+    <message>
+        <source>2.4 GHz</source>
+        <translation>2,4 GHz</translation>
+    </message>
+</context>
 </TS>

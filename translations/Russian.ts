@@ -2426,4 +2426,57 @@ Import the profile with these keys? If not, nothing is imported.</source>
         <translation>у клавиши %1 нет ровно одного нажатия с последующим отпусканием</translation>
     </message>
 </context>
+<context>
+    <name>DUnitText</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>с</numerusform>
+            <numerusform>с</numerusform>
+            <numerusform>с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>мин</numerusform>
+            <numerusform>мин</numerusform>
+            <numerusform>мин</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>%1 (2.4 GHz)</source>
+        <translation>%1 (2,4 ГГц)</translation>
+    </message>
+    <message>
+        <source>%1 (USB)</source>
+        <translation>%1 (USB)</translation>
+    </message>
+    <message>
+        <source>%1 (offline)</source>
+        <translation>%1 (не в сети)</translation>
+    </message>
+</context>
+<context>
+    <name>DChargingDisplay</name>
+    <message>
+        <source>2.4 GHz</source>
+        <translation>2,4 ГГц</translation>
+    </message>
+</context>
 </TS>

@@ -102,6 +102,7 @@ bool QtLinguist::loadLanguage(int language)
         QCoreApplication::removeTranslator(&m_qtTranslator);
         QCoreApplication::removeTranslator(&m_qtFallbackTranslator);
         installWindowsFontSubstitutes(QLocale(QLocale::English));
+        QLocale::setDefault(QLocale(QLocale::English));
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         return false;
     }
@@ -120,6 +121,9 @@ bool QtLinguist::loadLanguage(int language)
         QCoreApplication::installTranslator(&m_qtTranslator);
     QCoreApplication::installTranslator(&m_translator);
     installWindowsFontSubstitutes(localeOf(language));
+    // Numbers inside our texts ("1,5 mm") are written as the language
+    // writes them, whatever the system's own locale.
+    QLocale::setDefault(localeOf(language));
     // Installing a translator makes Qt take the layout direction from Qt's
     // catalogue, and the Arabic one asks for right-to-left; the frameless
     // window and the keyboard picture are laid out left-to-right only.

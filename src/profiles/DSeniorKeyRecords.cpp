@@ -1,6 +1,7 @@
 #include "profiles/DSeniorKeyRecords.h"
 
 #include "app/DKeyCombinationText.h"
+#include "app/DUnitText.h"
 #include "app/logCategories.h"
 #include "core/DFixedText.h"
 #include "sdk/include/StoreWriteBatch.h"
@@ -184,7 +185,7 @@ QString DSeniorKeyRecords::displayText(const QByteArray& keyText, const QMap<int
 
 QString DSeniorKeyRecords::pointText(int point)
 {
-    return QString::number(double(float(point) / 10.0f), 'f', 1) + QStringLiteral("mm");
+    return DUnitText::millimetres(point);
 }
 
 DSeniorKeyRecords::Result DSeniorKeyRecords::fail(Result result, const QString& error)

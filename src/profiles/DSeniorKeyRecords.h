@@ -77,7 +77,7 @@ public:
     // combination, the caption for a usage, empty when `captions` lacks it.
     static QString displayText(const QByteArray& keyText, const QMap<int, QString>& captions);
 
-    // A trigger point in tenths of a millimetre as shown, "1.5mm".
+    // A trigger point in tenths of a millimetre as shown, "1.5 mm".
     static QString pointText(int point);
 
 private:

@@ -63,14 +63,14 @@ private slots:
         QTest::addColumn<int>("is24G");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("productShown");
-        QTest::newRow("cable") << QByteArray("Orvane Swift 68 HE") << 1 << 0 << "Swift 68 HE(USB)" << true;
-        QTest::newRow("receiver, online") << QByteArray("Orvane Swift 68 HE") << 1 << 1 << "Swift 68 HE(2.4G)" << true;
+        QTest::newRow("cable") << QByteArray("Orvane Swift 68 HE") << 1 << 0 << "Swift 68 HE (USB)" << true;
+        QTest::newRow("receiver, online") << QByteArray("Orvane Swift 68 HE") << 1 << 1 << "Swift 68 HE (2.4 GHz)" << true;
         QTest::newRow("receiver, offline")
-            << QByteArray("Orvane Swift 68 HE") << 0 << 1 << "Swift 68 HE(OffLine)" << true;
-        QTest::newRow("offline record") << QByteArray("Orvane Swift 68 HE") << 0 << 0 << "Swift 68 HE(OffLine)" << true;
+            << QByteArray("Orvane Swift 68 HE") << 0 << 1 << "Swift 68 HE (offline)" << true;
+        QTest::newRow("offline record") << QByteArray("Orvane Swift 68 HE") << 0 << 0 << "Swift 68 HE (offline)" << true;
         QTest::newRow("online value other than 1")
-            << QByteArray("Orvane Swift 68 HE") << 2 << 0 << "Swift 68 HE(OffLine)" << true;
-        QTest::newRow("no product name") << QByteArray() << 1 << 0 << "Swift 68 HE(USB)" << false;
+            << QByteArray("Orvane Swift 68 HE") << 2 << 0 << "Swift 68 HE (offline)" << true;
+        QTest::newRow("no product name") << QByteArray() << 1 << 0 << "Swift 68 HE (USB)" << false;
     }
     void names()
     {
@@ -95,6 +95,36 @@ private slots:
         if (productShown)
             QCOMPARE(label(*row, "label_ProductName")->text(), QString::fromUtf8(product));
         QCOMPARE(row->size(), QSize(190, 140));
+    }
+
+    // A name too long for the row gives way to its connection, which the
+    // row always shows; the whole name is in the tip.
+    void longNameKeepsItsConnection_data()
+    {
+        QTest::addColumn<int>("is24G");
+        QTest::addColumn<QString>("connection");
+        QTest::newRow("receiver") << 1 << " (2.4 GHz)";
+        QTest::newRow("cable") << 0 << " (USB)";
+    }
+    void longNameKeepsItsConnection()
+    {
+        QFETCH(int, is24G);
+        QFETCH(QString, connection);
+        QWidget list;
+        auto* row = new DDeviceListItem(&list);
+        list.show();
+        row->setDeviceInfo(record("OV84W", "Orvane Pulse 84 Wireless", "Pulse 84 Wireless Pro Edition", 1, is24G));
+        QLabel* name = label(*row, "label_DeviceName");
+        QVERIFY(name->text().endsWith(connection));
+        QVERIFY(name->text().startsWith(QStringLiteral("Pulse")));
+        QVERIFY(name->text().contains(QChar(0x2026)));
+        QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->contentsRect().width());
+        QCOMPARE(name->toolTip(), QStringLiteral("Pulse 84 Wireless Pro Edition") + connection);
+
+        // A name that fits is shown whole, without a tip.
+        row->setDeviceInfo(record("OV84W", "Orvane Pulse 84 Wireless", "Pulse 84", 1, is24G));
+        QCOMPARE(name->text(), QStringLiteral("Pulse 84") + connection);
+        QVERIFY(name->toolTip().isEmpty());
     }
 
     void productNameIsUtf8()
@@ -139,7 +169,7 @@ private slots:
 
         DDeviceListItem withPicture;
         withPicture.setDeviceInfo(record("OV68M", "P", "L", 1, 0));
-        QCOMPARE(label(withPicture, "label_DeviceName")->text(), QStringLiteral("L(USB)"));
+        QCOMPARE(label(withPicture, "label_DeviceName")->text(), QStringLiteral("L (USB)"));
         QVERIFY(label(withPicture, "label_DeviceImage")->pixmap(Qt::ReturnByValue).isNull());
         withPicture.show();
         QTRY_COMPARE(shownSize(withPicture), expected);
@@ -156,7 +186,7 @@ private slots:
         without.show();
         QTRY_VERIFY(decoded.contains(QVariantList{QStringLiteral("NOPICTURE")}));
         QVERIFY(label(without, "label_DeviceImage")->pixmap(Qt::ReturnByValue).isNull());
-        QCOMPARE(label(without, "label_DeviceName")->text(), QStringLiteral("L(USB)"));
+        QCOMPARE(label(without, "label_DeviceName")->text(), QStringLiteral("L (USB)"));
     }
 
     // The device list shows every keyboard's picture as large as its row
@@ -255,10 +285,10 @@ private slots:
         QVERIFY(offline->findChildren<QWidget*>().isEmpty());
         QVERIFY(selected->isVisible());
         QCOMPARE(borderOf(*selected), accent());
-        QCOMPARE(label(*selected, "label_DeviceName")->text(), QStringLiteral("Swift 68 HE(USB)"));
+        QCOMPARE(label(*selected, "label_DeviceName")->text(), QStringLiteral("Swift 68 HE (USB)"));
 
         offline->show();
-        QCOMPARE(label(*offline, "label_DeviceName")->text(), QStringLiteral("Swift 68 HE(OffLine)"));
+        QCOMPARE(label(*offline, "label_DeviceName")->text(), QStringLiteral("Swift 68 HE (offline)"));
         QCOMPARE(label(*offline, "label_DeviceName")->font().pointSize(), 12);
         QVERIFY(offline->findChild<QWidget*>(QStringLiteral("widget"))->isVisibleTo(offline));
         // Laid out before its first paint.

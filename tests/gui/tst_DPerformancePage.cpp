@@ -114,11 +114,11 @@ private slots:
         QTest::newRow("light title") << "label_2"
                                      << "Light into sleep:";
         QTest::newRow("light unit") << "label_3"
-                                    << "Second";
+                                    << "second(s)";
         QTest::newRow("keyboard title") << "label_5"
                                         << "Keyboard into sleep:";
         QTest::newRow("keyboard unit") << "label_4"
-                                       << "Minute";
+                                       << "minute(s)";
         QTest::newRow("prohibit") << "checkBox_ProhibitSleep"
                                   << "Prohibit Sleep";
         QTest::newRow("submit") << "pushButton_SubmitSleepTime"
@@ -259,7 +259,46 @@ private slots:
         child<QLineEdit>(page, "lineEdit_LightSleep")->setText(QStringLiteral("7"));
         page.retranslate();
         QCOMPARE(child<QLineEdit>(page, "lineEdit_LightSleep")->text(), light);
-        QCOMPARE(child<QLabel>(page, "label_3")->text(), QStringLiteral("Second"));
+        QCOMPARE(child<QLabel>(page, "label_3")->text(), QStringLiteral("second(s)"));
+    }
+
+    // The unit after a field reads as the number in the field needs it.
+    void sleepUnitsFollowTheNumber_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one second") << "English" << "lineEdit_LightSleep" << "label_3" << "1" << "second";
+        QTest::newRow("no seconds") << "English" << "lineEdit_LightSleep" << "label_3" << "0" << "seconds";
+        QTest::newRow("many seconds") << "English" << "lineEdit_LightSleep" << "label_3" << "600" << "seconds";
+        QTest::newRow("one minute") << "English" << "lineEdit_KeyboardSleep" << "label_4" << "1" << "minute";
+        QTest::newRow("many minutes") << "English" << "lineEdit_KeyboardSleep" << "label_4" << "30" << "minutes";
+        QTest::newRow("French seconds") << "French" << "lineEdit_LightSleep" << "label_3" << "600" << "secondes";
+        QTest::newRow("German minute") << "German" << "lineEdit_KeyboardSleep" << "label_4" << "1" << "Minute";
+        QTest::newRow("Russian minutes") << "Russian" << "lineEdit_KeyboardSleep" << "label_4" << "5"
+                                         << QString::fromUtf8("мин");
+    }
+    void sleepUnitsFollowTheNumber()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, field);
+        QFETCH(QString, unit);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QTranslator translator;
+        QVERIFY(installTranslation(translator, language));
+        DPerformancePage page;
+        page.retranslate();
+        openPage(page);
+        QLineEdit* edit = child<QLineEdit>(page, qPrintable(field));
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(child<QLabel>(page, qPrintable(unit))->text(), shown);
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void submit_data()

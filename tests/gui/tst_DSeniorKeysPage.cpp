@@ -391,14 +391,14 @@ private slots:
         QCOMPARE(rows(page), (QStringList{"*MT1", "DKS2", "TGL3"}));
         QCOMPARE(child<QLabel>(page, "label_EventTotalNum")->text(), QStringLiteral("3/40"));
         QCOMPARE(editingPage(page), QStringLiteral("page_MT"));
-        QCOMPARE(child<QLabel>(page, "label_HoldDuration")->text(), QStringLiteral("10ms"));
+        QCOMPARE(child<QLabel>(page, "label_HoldDuration")->text(), QStringLiteral("10 ms"));
         QTest::mouseClick(row(page, "TGL3"), Qt::LeftButton);
         QCOMPARE(rows(page), (QStringList{"MT1", "DKS2", "*TGL3"}));
         QCOMPARE(editingPage(page), QStringLiteral("page_TGL"));
         QTest::mouseClick(row(page, "DKS2"), Qt::LeftButton);
         QCOMPARE(editingPage(page), QStringLiteral("page_DKS"));
-        QVERIFY(child<QLabel>(page, "label_Stroke01")->text().contains(QLatin1String(">1.5mm<")));
-        QCOMPARE(child<QLabel>(page, "label_Stroke02")->text(), QStringLiteral("3.6mm"));
+        QVERIFY(child<QLabel>(page, "label_Stroke01")->text().contains(QLatin1String(">1.5 mm<")));
+        QCOMPARE(child<QLabel>(page, "label_Stroke02")->text(), QStringLiteral("3.6 mm"));
         QCOMPARE(page->findChild<DDksShowWidget*>()->seniorKeyInfo().index, 2);
     }
 
@@ -721,13 +721,13 @@ private slots:
         QCOMPARE(slider->maximum(), 100);
         const QByteArray before = fileBytes();
         slider->setValue(50);
-        QCOMPARE(label->text(), QStringLiteral("500ms"));
+        QCOMPARE(label->text(), QStringLiteral("500 ms"));
         QCOMPARE(fileBytes(), before);
 
         slider->setSliderDown(true);
         slider->setValue(35);
         slider->setSliderDown(false);
-        QCOMPARE(label->text(), QStringLiteral("350ms"));
+        QCOMPARE(label->text(), QStringLiteral("350 ms"));
         QCOMPARE(stored().value(1).holdDuration, 350);
         const QByteArray once = fileBytes();
         QVERIFY(once != before);
@@ -744,11 +744,11 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("readout");
-        QTest::newRow("hold duration, right") << 2 << int(Qt::Key_Right) << 20 << "20ms";
-        QTest::newRow("hold duration, page up") << 2 << int(Qt::Key_PageUp) << 110 << "110ms";
-        QTest::newRow("hold duration, end") << 2 << int(Qt::Key_End) << 1000 << "1000ms";
-        QTest::newRow("trigger point, right") << 1 << int(Qt::Key_Right) << 16 << ">1.6mm<";
-        QTest::newRow("trigger point, home") << 1 << int(Qt::Key_Home) << 1 << ">0.1mm<";
+        QTest::newRow("hold duration, right") << 2 << int(Qt::Key_Right) << 20 << "20 ms";
+        QTest::newRow("hold duration, page up") << 2 << int(Qt::Key_PageUp) << 110 << "110 ms";
+        QTest::newRow("hold duration, end") << 2 << int(Qt::Key_End) << 1000 << "1000 ms";
+        QTest::newRow("trigger point, right") << 1 << int(Qt::Key_Right) << 16 << ">1.6 mm<";
+        QTest::newRow("trigger point, home") << 1 << int(Qt::Key_Home) << 1 << ">0.1 mm<";
     }
     void keyboardSteps()
     {
@@ -809,9 +809,9 @@ private slots:
         slider->setSliderDown(false);
         QCOMPARE(stored().value(1).point[0], 20);
         QCOMPARE(page->findChild<DDksShowWidget*>()->seniorKeyInfo().point[3], 20);
-        QVERIFY(child<QLabel>(page, "label_Stroke01")->text().contains(QLatin1String(">2.0mm<")));
-        QVERIFY(child<QLabel>(page, "label_Stroke04")->text().contains(QLatin1String(">2.0mm<")));
-        QCOMPARE(child<QLabel>(page, "label_Stroke02")->text(), QStringLiteral("3.6mm"));
+        QVERIFY(child<QLabel>(page, "label_Stroke01")->text().contains(QLatin1String(">2.0 mm<")));
+        QVERIFY(child<QLabel>(page, "label_Stroke04")->text().contains(QLatin1String(">2.0 mm<")));
+        QCOMPARE(child<QLabel>(page, "label_Stroke02")->text(), QStringLiteral("3.6 mm"));
         view->close();
         QVERIFY(overlays.first()->isHidden());
     }

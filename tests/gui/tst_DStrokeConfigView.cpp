@@ -143,11 +143,11 @@ private slots:
         QTest::addColumn<int>("point");
         QTest::addColumn<int>("handle");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("default first point") << 15 << 15 << "1.5mm";
-        QTest::newRow("lowest") << 1 << 1 << "0.1mm";
-        QTest::newRow("highest") << 36 << 36 << "3.6mm";
-        QTest::newRow("beyond the slider") << 40 << 36 << "4.0mm";
-        QTest::newRow("below the slider") << 0 << 1 << "0.0mm";
+        QTest::newRow("default first point") << 15 << 15 << "1.5 mm";
+        QTest::newRow("lowest") << 1 << 1 << "0.1 mm";
+        QTest::newRow("highest") << 36 << 36 << "3.6 mm";
+        QTest::newRow("beyond the slider") << 40 << 36 << "4.0 mm";
+        QTest::newRow("below the slider") << 0 << 1 << "0.0 mm";
     }
 
     void opening()
@@ -156,7 +156,7 @@ private slots:
         QFETCH(int, handle);
         QFETCH(QString, shown);
         DStrokeConfigView view;
-        QCOMPARE(readout(view), QStringLiteral("1.0mm"));
+        QCOMPARE(readout(view), QStringLiteral("1.0 mm"));
         view.setSeniorKeyInfo(dksRecord(3, point));
         QCOMPARE(sliderOf(view)->value(), handle);
         QCOMPARE(readout(view), shown);
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(fileRecords(), QList<QByteArray>{bytesOf(expected)});
         QCOMPARE(bytesOf(view->seniorKeyInfo()), bytesOf(expected));
-        QCOMPARE(readout(*view), QString::number(target / 10.0, 'f', 1) + "mm");
+        QCOMPARE(readout(*view), QString::number(target / 10.0, 'f', 1) + " mm");
         QVERIFY(!view->findChild<CbNotice*>()->isVisible());
         view->close();
     }
@@ -217,7 +217,7 @@ private slots:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(slider, &wheel);
         QCOMPARE(slider->value(), 15);
-        QCOMPARE(readout(*view), QStringLiteral("1.5mm"));
+        QCOMPARE(readout(*view), QStringLiteral("1.5 mm"));
 
         QCOMPARE(changed.count(), 0);
         QCOMPARE(fileRecords(), before);
@@ -239,7 +239,7 @@ private slots:
 
         QVERIFY(!dragTo(sliderOf(*view), 25)); // back at 15 after the release
         QCOMPARE(sliderOf(*view)->value(), 15);
-        QCOMPARE(readout(*view), QStringLiteral("1.5mm"));
+        QCOMPARE(readout(*view), QStringLiteral("1.5 mm"));
         QCOMPARE(view->seniorKeyInfo().point[0], 15);
         QCOMPARE(view->seniorKeyInfo().point[3], 15);
         QCOMPARE(changed.count(), 0);

@@ -923,8 +923,8 @@ private slots:
         receiver->sendStateReport();
         QTRY_VERIFY_WITH_TIMEOUT(!receiverRow->isHidden(), kLoadTimeoutMs);
         QCOMPARE(receiverRow->deviceInfo().isOnline, 1);
-        QCOMPARE(receiverRow->findChild<QLabel*>(QStringLiteral("label_DeviceName"))->text(),
-                 QStringLiteral("Pulse 84 Wireless(2.4G)"));
+        QCOMPARE(DDeviceListItem::displayName(receiverRow->deviceInfo()), QStringLiteral("Pulse 84 Wireless (2.4 GHz)"));
+        QVERIFY(receiverRow->findChild<QLabel*>(QStringLiteral("label_DeviceName"))->text().endsWith(" (2.4 GHz)"));
         QCOMPARE(DevicePageProbe(page).rowOf(receiverPath), receiverRow);
         if (withCable) {
             // Only its row turns online; the cable keyboard stays selected

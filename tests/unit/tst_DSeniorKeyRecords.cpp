@@ -215,11 +215,11 @@ private slots:
     {
         QTest::addColumn<int>("point");
         QTest::addColumn<QString>("text");
-        QTest::newRow("lowest") << 1 << "0.1mm";
-        QTest::newRow("default first") << 15 << "1.5mm";
-        QTest::newRow("between") << 22 << "2.2mm";
-        QTest::newRow("highest") << 36 << "3.6mm";
-        QTest::newRow("beyond the slider") << 40 << "4.0mm";
+        QTest::newRow("lowest") << 1 << "0.1 mm";
+        QTest::newRow("default first") << 15 << "1.5 mm";
+        QTest::newRow("between") << 22 << "2.2 mm";
+        QTest::newRow("highest") << 36 << "3.6 mm";
+        QTest::newRow("beyond the slider") << 40 << "4.0 mm";
     }
 
     void pointText()

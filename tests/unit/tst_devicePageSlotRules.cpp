@@ -107,8 +107,8 @@ private slots:
     void modeText()
     {
         QCOMPARE(DChargingDisplay::modeText(0), QStringLiteral("USB"));
-        QCOMPARE(DChargingDisplay::modeText(1), QStringLiteral("2.4G"));
-        QCOMPARE(DChargingDisplay::modeText(3), QStringLiteral("2.4G"));
+        QCOMPARE(DChargingDisplay::modeText(1), QStringLiteral("2.4 GHz"));
+        QCOMPARE(DChargingDisplay::modeText(3), QStringLiteral("2.4 GHz"));
     }
 
     // 100 steps of 50 ms: empty to full in five seconds, then round again.

@@ -1,6 +1,7 @@
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 
 #include "app/DDataManager.h"
+#include "app/DUnitText.h"
 #include "app/logCategories.h"
 #include "core/DFixedText.h"
 #include "devices/DBootloaderIdentity.h"
@@ -150,7 +151,7 @@ void UpdateFirmwareInfoItem::setProgress(int n)
 {
     ui->progressBar->setValue(n);
     ui->progressBar->repaint();
-    ui->label_ProgressNum->setText(QString::number(n) + QLatin1Char('%'));
+    ui->label_ProgressNum->setText(DUnitText::percent(n));
 }
 
 void UpdateFirmwareInfoItem::showCompletePage()

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "app/DKeySlotText.h"
+#include "app/DUnitText.h"
 #include "app/logCategories.h"
 #include "core/DFixedText.h"
 #include "profiles/DSeniorKeyBindings.h"
@@ -47,6 +48,8 @@ constexpr int kHeight = 590;
 constexpr int kStartDelayMs = 200;
 constexpr int kHoldStepMs = 10;
 constexpr int kHoldSteps = 100;
+// What the first and last trigger points read until a record is shown.
+constexpr int kPointBeforeARecord = 10;
 
 // Hover ids of the key-slot buttons: 1 to 4 the DKS slots, then MT hold, MT
 // click and the TGL key.
@@ -110,7 +113,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent)
             &DSeniorKeysPage::onSliderHoldDurationValue);
     connect(ui->horizontalSlider_HoldDuration, &QSlider::sliderReleased, this,
             &DSeniorKeysPage::onSliderHoldDurationReleased);
-    ui->label_HoldDuration->setText(QStringLiteral("10ms"));
+    ui->label_HoldDuration->setText(DUnitText::milliseconds(kHoldStepMs));
 
     // The lists take their boxes' colours from the style sheets; the scroll
     // areas would otherwise fill their viewports from the palette, black
@@ -152,8 +155,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent)
 
     setTheme();
 
-    ui->label_Stroke01->setText(linkText(QStringLiteral("1.0mm")));
-    ui->label_Stroke04->setText(linkText(QStringLiteral("1.0mm")));
+    ui->label_Stroke01->setText(linkText(DSeniorKeyRecords::pointText(kPointBeforeARecord)));
+    ui->label_Stroke04->setText(linkText(DSeniorKeyRecords::pointText(kPointBeforeARecord)));
     connect(ui->label_Stroke01, &QLabel::linkActivated, this, &DSeniorKeysPage::onLickActivited_Stroke01,
             Qt::DirectConnection);
     connect(ui->label_Stroke04, &QLabel::linkActivated, this, &DSeniorKeysPage::onLickActivited_Stroke04,
@@ -375,7 +378,7 @@ void DSeniorKeysPage::showSeniorKeyInfo()
         showKey(ui->toolButton_HoldKey, keyDisplay(0));
         showKey(ui->toolButton_ClickKey, keyDisplay(1));
         ui->horizontalSlider_HoldDuration->setValue(m_currentInfo.holdDuration / kHoldStepMs);
-        ui->label_HoldDuration->setText(QString::number(m_currentInfo.holdDuration) + QStringLiteral("ms"));
+        ui->label_HoldDuration->setText(DUnitText::milliseconds(m_currentInfo.holdDuration));
         break;
     case DSeniorKeyRecords::kTgl:
         showKey(ui->toolButton_TglKey, m_currentInfo.tglKeySet == 1 ? keyDisplay(0) : QString());
@@ -607,7 +610,7 @@ void DSeniorKeysPage::mousePressEvent(QMouseEvent* event)
 
 void DSeniorKeysPage::onSliderHoldDurationValue(int HoldDurationValue)
 {
-    ui->label_HoldDuration->setText(QString::number(HoldDurationValue * kHoldStepMs) + QStringLiteral("ms"));
+    ui->label_HoldDuration->setText(DUnitText::milliseconds(HoldDurationValue * kHoldStepMs));
 }
 
 void DSeniorKeysPage::onSliderHoldDurationReleased()

@@ -13,6 +13,11 @@
 
 #include <cstring>
 
+namespace {
+// What the read-out says until a record is shown.
+constexpr int kPointBeforeARecord = 10;
+} // namespace
+
 DStrokeConfigView::DStrokeConfigView(QWidget* parent)
     : QWidget(parent)
     , m_ui(new Ui::DStrokeConfigView)
@@ -39,7 +44,7 @@ DStrokeConfigView::DStrokeConfigView(QWidget* parent)
             &DStrokeConfigView::onSliderStrokeViewReleased);
     connect(m_ui->horizontalSlider_StrokeView, &QSlider::sliderPressed, this,
             &DStrokeConfigView::onSliderStrokeViewPressed);
-    m_ui->label_StrokeView->setText(QStringLiteral("1.0mm"));
+    m_ui->label_StrokeView->setText(DSeniorKeyRecords::pointText(kPointBeforeARecord));
     setTheme();
 }
 

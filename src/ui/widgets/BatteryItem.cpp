@@ -2,6 +2,7 @@
 
 #include "app/DContrastRatio.h"
 #include "app/DDataManager.h"
+#include "app/DUnitText.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -77,7 +78,7 @@ void BatteryItem::paintEvent(QPaintEvent*)
         // bar's colour (the theme's text colour may be as dark as the bar).
         const QRect textBox(2, 2, 25, 11);
         const QRect onBar(2, 2, m_fillWidth, 11);
-        const QString text = QString::number(m_level) + QLatin1Char('%');
+        const QString text = DUnitText::percent(m_level);
         painter.setClipRect(onBar);
         painter.setPen(DContrastRatio::blackOrWhiteOn(fill));
         painter.drawText(textBox, Qt::AlignCenter, text);

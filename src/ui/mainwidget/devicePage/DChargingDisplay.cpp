@@ -31,7 +31,7 @@ DChargingDisplay::View DChargingDisplay::viewOf(int chargingStatus, int electric
 
 QString DChargingDisplay::modeText(int keyboardMode)
 {
-    return keyboardMode == 0 ? QStringLiteral("USB") : QStringLiteral("2.4G");
+    return keyboardMode == 0 ? QStringLiteral("USB") : tr("2.4 GHz");
 }
 
 int DChargingDisplay::nextAnimationStep(int step)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What the battery indicator shows for a status report of the selected
 // keyboard, and the steps of the charging animation.
 class DChargingDisplay
 {
+    Q_DECLARE_TR_FUNCTIONS(DChargingDisplay)
+
 public:
     enum ChargingStatus { Charging = 1, FullyCharged = 2 };
     static constexpr int kFullLevel = 100;

@@ -7,8 +7,11 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/widgets/DAppStyle.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPixmap>
+
+#include <algorithm>
 
 DDeviceListItem::DDeviceListItem(QWidget* parent)
     : QWidget(parent)
@@ -41,12 +44,30 @@ void DDeviceListItem::showPicture()
     m_ui->label_DeviceImage->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
 }
 
+namespace {
+
+QString withConnection(const hidStructInfoAll& info, const QString& name)
+{
+    if (info.isOnline != 1)
+        return DDeviceListItem::tr("%1 (offline)").arg(name);
+    return info.is24G ? DDeviceListItem::tr("%1 (2.4 GHz)").arg(name) : DDeviceListItem::tr("%1 (USB)").arg(name);
+}
+
+} // namespace
+
 QString DDeviceListItem::displayName(const hidStructInfoAll& info)
 {
-    QString suffix = QStringLiteral("(OffLine)");
-    if (info.isOnline == 1)
-        suffix = info.is24G ? QStringLiteral("(2.4G)") : QStringLiteral("(USB)");
-    return QString::fromLocal8Bit(info.likeName) + suffix;
+    return withConnection(info, QString::fromLocal8Bit(info.likeName));
+}
+
+QString DDeviceListItem::displayName(const hidStructInfoAll& info, const QFontMetrics& metrics, int width)
+{
+    const QString name = QString::fromLocal8Bit(info.likeName);
+    const QString whole = withConnection(info, name);
+    if (metrics.horizontalAdvance(whole) <= width)
+        return whole;
+    const int room = width - metrics.horizontalAdvance(withConnection(info, QString()));
+    return withConnection(info, metrics.elidedText(name, Qt::ElideRight, std::max(0, room)));
 }
 
 void DDeviceListItem::setDeviceInfo(hidStructInfoAll info)
@@ -118,6 +139,8 @@ void DDeviceListItem::makeWidgets()
     // paint.
     m_ui->frame->show();
     layout()->activate();
+    // Fitted again now that the name's label has its width.
+    showRecord();
 }
 
 void DDeviceListItem::showRecord()
@@ -128,7 +151,11 @@ void DDeviceListItem::showRecord()
     if (hasProduct)
         m_ui->label_ProductName->setText(QString::fromUtf8(m_info.productName));
     m_ui->label_ProductName->setVisible(hasProduct);
-    m_ui->label_DeviceName->setText(displayName(m_info));
+    QLabel* name = m_ui->label_DeviceName;
+    const QString whole = displayName(m_info);
+    const QString fitted = displayName(m_info, name->fontMetrics(), name->contentsRect().width());
+    name->setText(fitted);
+    name->setToolTip(fitted == whole ? QString() : whole);
 }
 
 void DDeviceListItem::showOnlineLook()

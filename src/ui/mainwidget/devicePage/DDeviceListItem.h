@@ -10,6 +10,7 @@
 namespace Ui {
 class DDeviceListItem;
 }
+class QFontMetrics;
 
 // One row of the device list: the keyboard's picture, product name and
 // display name with its connection. A press hands the row's record to the
@@ -40,6 +41,8 @@ public:
     static QSize pictureBox(const QString& modelCode);
     // The display name with its connection, as the row shows it.
     static QString displayName(const hidStructInfoAll& info);
+    // The same within a width: the name gives way, the connection stays.
+    static QString displayName(const hidStructInfoAll& info, const QFontMetrics& metrics, int width);
 
 signals:
     void sigHidItemMouseClicked(hidStructInfoAll hidStuInfo);

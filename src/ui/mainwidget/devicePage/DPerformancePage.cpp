@@ -2,6 +2,7 @@
 #include "ui_DPerformancePage.h"
 
 #include "app/DDataManager.h"
+#include "app/DUnitText.h"
 #include "hid/DTakenKeyLocks.h"
 #include "platform/include/KeyboardSettingsLauncher.h"
 #include "profiles/DProfileFileSet.h"
@@ -38,6 +39,10 @@ DPerformancePage::DPerformancePage(QWidget* parent)
     m_ui->lineEdit_LightSleep->setValidator(new DSleepTimeValidator(0, DSleepTimeCheck::kLightMaximumSeconds, this));
     m_ui->lineEdit_KeyboardSleep->setValidator(new DSleepTimeValidator(DSleepTimeCheck::kKeyboardMinimumMinutes,
                                                                        DSleepTimeCheck::kKeyboardMaximumMinutes, this));
+    // The unit after each field takes the form its number needs.
+    connect(m_ui->lineEdit_LightSleep, &QLineEdit::textChanged, this, &DPerformancePage::showSleepUnits);
+    connect(m_ui->lineEdit_KeyboardSleep, &QLineEdit::textChanged, this, &DPerformancePage::showSleepUnits);
+    showSleepUnits();
     m_ui->pushButton_Restore->hide();
     // Without a settings program of a known desktop the button would do nothing.
     m_ui->pushButton_keyboardProperties->setVisible(KeyboardSettingsLauncher().isAvailable());
@@ -58,6 +63,13 @@ void DPerformancePage::retranslate()
 {
     m_ui->retranslateUi(this);
     loadPerformanceSettings();
+    showSleepUnits();
+}
+
+void DPerformancePage::showSleepUnits()
+{
+    m_ui->label_3->setText(DUnitText::secondsAfter(DSleepTimeCheck::fieldValue(m_ui->lineEdit_LightSleep->text())));
+    m_ui->label_4->setText(DUnitText::minutesAfter(DSleepTimeCheck::fieldValue(m_ui->lineEdit_KeyboardSleep->text())));
 }
 
 void DPerformancePage::setTakenLocks(std::shared_ptr<const DTakenKeyLocks> locks)

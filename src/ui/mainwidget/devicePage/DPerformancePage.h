@@ -71,6 +71,7 @@ private:
     // The lock boxes as given.
     void showLockOptions(bool winKey, bool shiftTab, bool altTab, bool altF4);
     void saveWinLockOptions();
+    void showSleepUnits();
 
     Ui::DPerformancePage* m_ui = nullptr;
     DProfileSelection m_profile;
