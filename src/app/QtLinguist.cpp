@@ -55,6 +55,16 @@ QLocale localeOf(int language)
     }
     return QLocale::c();
 }
+
+// The locale numbers are written and read in. Our number fields are read
+// back as plain digits, so a thousands separator is neither written nor
+// taken from the user: "1.000" typed in German would otherwise pass a
+// field's check and then read as nothing.
+void useNumbersOf(QLocale locale)
+{
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    QLocale::setDefault(locale);
+}
 } // namespace
 
 QtLinguist::QtLinguist(const QString& translationDir)
@@ -102,7 +112,7 @@ bool QtLinguist::loadLanguage(int language)
         QCoreApplication::removeTranslator(&m_qtTranslator);
         QCoreApplication::removeTranslator(&m_qtFallbackTranslator);
         installWindowsFontSubstitutes(QLocale(QLocale::English));
-        QLocale::setDefault(QLocale(QLocale::English));
+        useNumbersOf(QLocale(QLocale::English));
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         return false;
     }
@@ -123,7 +133,7 @@ bool QtLinguist::loadLanguage(int language)
     installWindowsFontSubstitutes(localeOf(language));
     // Numbers inside our texts ("1,5 mm") are written as the language
     // writes them, whatever the system's own locale.
-    QLocale::setDefault(localeOf(language));
+    useNumbersOf(localeOf(language));
     // Installing a translator makes Qt take the layout direction from Qt's
     // catalogue, and the Arabic one asks for right-to-left; the frameless
     // window and the keyboard picture are laid out left-to-right only.

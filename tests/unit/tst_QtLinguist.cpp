@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QIntValidator>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QRegularExpression>
@@ -274,6 +275,29 @@ private slots:
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+    }
+
+    // Number fields check what is typed in the language's locale and the
+    // pages read it back as plain digits: a thousands separator must not
+    // pass the check, or "1.000" would be taken and read as nothing.
+    void numberFieldsTakeNoThousandsSeparator_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language : {QtLinguist::English, QtLinguist::German, QtLinguist::French, QtLinguist::Russian})
+            QTest::addRow("%s", QMetaEnum::fromType<QtLinguist::Language>().valueToKey(language)) << language;
+    }
+    void numberFieldsTakeNoThousandsSeparator()
+    {
+        QFETCH(int, language);
+        QtLinguist linguist(builtTranslations());
+        QVERIFY(linguist.loadLanguage(language));
+        QIntValidator field(0, 65535);
+        QString typed = QStringLiteral("1") + QLocale().groupSeparator() + QStringLiteral("000");
+        int position = typed.size();
+        QCOMPARE(field.validate(typed, position), QValidator::Invalid);
+        QString plain = QStringLiteral("1000");
+        QCOMPARE(field.validate(plain, position), QValidator::Acceptable);
+        QCOMPARE(QLocale().toString(1000), plain);
     }
 
     // Message-box buttons come from Qt's platform-theme texts, which Qt's
