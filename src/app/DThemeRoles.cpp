@@ -111,12 +111,13 @@ const Row kRows[] = {
     {R::WarningText, "warningText", Kind::Fixed, R::RoleCount, R::RoleCount, 0, qRgba(200, 140, 0, 255), R::DevicePanel,
      kText},
     {R::SwatchBorder, "swatchBorder", Kind::Copy, R::DeviceBorder, R::RoleCount, 0, 0, R::DevicePanel, kLarge},
-    {R::SelectedRowBorder, "selectedRowBorder", Kind::Copy, R::Accent, R::RoleCount, 0, 0, R::MacroRowSelected,
-     kLarge},
+    {R::SelectedRowBorder, "selectedRowBorder", Kind::Copy, R::Accent, R::RoleCount, 0, 0, R::MacroRowSelected, kLarge},
     // Its caption tells what the button would do, so it must stay readable
     // while it reads as off.
     {R::UpgradeDisabledText, "upgradeDisabledText", Kind::Mix, R::Text, R::UpgradeSurface, 50, 0, R::UpgradeSurface,
      kLarge},
+    // A neutral grey: no theme's accent, nor the pressed key's red, is one.
+    {R::KeyKept, "keyKept", Kind::Fixed, R::RoleCount, R::RoleCount, 0, qRgba(200, 200, 208, 255)},
 };
 static_assert(sizeof(kRows) / sizeof(kRows[0]) == R::RoleCount, "one row per role");
 static_assert(int(R::ProgressChunk) + 1 == themeColorData::kColorFieldCount, "base roles follow the theme keys");

@@ -97,6 +97,9 @@ public:
         // A button of the upgrade window that cannot be used: faded, yet
         // still legible on the window's surface.
         UpgradeDisabledText,
+        // A key the keyboard keeps for itself on a layer: it looks unlike
+        // every state a user gives a key (pressed, selected, marked).
+        KeyKept,
         RoleCount
     };
 

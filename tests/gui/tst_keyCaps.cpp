@@ -1,13 +1,18 @@
 #include "support/CapPicture.h"
 #include "support/TestMain.h"
+#include "support/ThemeUnderTest.h"
 
+#include "app/DDataManager.h"
+#include "app/DThemeRoles.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
 #include <QFrame>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSet>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -31,6 +36,11 @@ QColor over(const QColor& fill)
 {
     const double a = fill.alphaF();
     return QColor(qRound(fill.red() * a), qRound(fill.green() * a), qRound(fill.blue() * a));
+}
+
+double distance(const QColor& a, const QColor& b)
+{
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
 }
 
 bool near(const QColor& a, const QColor& b)
@@ -117,7 +127,6 @@ private slots:
         const QPoint edge(0, 20);
         const QColor hoverFill = over(QColor(255, 49, 53, 50));
         const QColor clickedFill = over(QColor(255, 128, 0, 50));
-        const QColor lockedFill = over(QColor(200, 0, 0, 50));
 
         QTest::newRow("idle draws nothing")
             << cap << CapSetup([](keyboardButCustom&) {}) << Probes{{centre, kBackground}, {edge, kBackground}};
@@ -138,10 +147,6 @@ private slots:
             b.setCustomizedBorderColor(QColor(30, 200, 35));
             b.setCustomizedStatus(true);
         }) << Probes{{centre, over(QColor(30, 200, 35, 50))}, {edge, QColor(30, 200, 35)}};
-        QTest::newRow("not remappable is red") << cap << CapSetup([](keyboardButCustom& b) {
-            b.setRemapEnabled(false);
-            b.refresh(0);
-        }) << Probes{{centre, lockedFill}, {edge, QColor(200, 0, 0)}};
         QTest::newRow("not remappable hides under the current key") << cap << CapSetup([](keyboardButCustom& b) {
             b.setRemapEnabled(false);
             b.setClickedStatus(true, true);
@@ -234,6 +239,107 @@ private slots:
             } else {
                 QVERIFY2(!near(seen, fill), "the cut-away corner must not show the cap's fill");
             }
+        }
+    }
+
+    // A key the keyboard keeps for itself looks unlike every state a user
+    // gives a key, in each theme: dimmed, struck through with fine lines and
+    // edged with a broken line, in none of the pressed, selected or marked
+    // colours.
+    void keptKeyHasALookOfItsOwn_data() { ThemeUnderTest::addEveryThemeRow(); }
+    void keptKeyHasALookOfItsOwn()
+    {
+        QFETCH(int, theme);
+        const ThemeUnderTest::Scope inUse(theme);
+        const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
+        const auto themed = [&](keyboardButCustom& b) {
+            b.setFixedKeySize(60, 40);
+            b.setStateColors(roles.color(DThemeRoles::KeyPressed), roles.color(DThemeRoles::KeySelected));
+            b.setKeptColor(roles.color(DThemeRoles::KeyKept));
+            b.setCustomizedBackColor(roles.color(DThemeRoles::KeyMarked));
+            b.setCustomizedBorderColor(roles.color(DThemeRoles::KeyMarked));
+        };
+        keyboardButCustom kept;
+        themed(kept);
+        kept.setRemapEnabled(false);
+        const QImage look = grabOnBlack(kept);
+
+        // Not a colour of the states a user gives a key, anywhere on it.
+        const QColor chosen[] = {roles.color(DThemeRoles::KeyPressed), roles.color(DThemeRoles::KeySelected),
+                                 roles.color(DThemeRoles::KeyMarked)};
+        for (int y = 0; y < look.height(); ++y) {
+            for (int x = 0; x < look.width(); ++x) {
+                const QColor seen = look.pixelColor(x, y);
+                for (const QColor& state : chosen)
+                    QVERIFY2(
+                        distance(seen, state) >= 80,
+                        qPrintable(
+                            QStringLiteral("(%1, %2) %3 is near %4").arg(x).arg(y).arg(seen.name(), state.name())));
+            }
+        }
+        // Struck through: light lines across a dimmed inside.
+        QSet<QRgb> across;
+        for (int x = 4; x < 56; ++x)
+            across.insert(look.pixel(x, 20));
+        QVERIFY2(across.size() > 2, "the inside is one flat colour");
+        // A broken edge: along the top, frame and gaps alternate.
+        int changes = 0;
+        for (int x = 10; x < 50; ++x)
+            changes += look.pixel(x, 1) != look.pixel(x + 1, 1);
+        QVERIFY2(changes >= 10, qPrintable(QStringLiteral("%1 changes along the top edge").arg(changes)));
+
+        // Nor like the selected, pressed or marked caps themselves.
+        keyboardButCustom clicked;
+        themed(clicked);
+        clicked.setClickedStatus(true, true);
+        keyboardButCustom marked;
+        themed(marked);
+        marked.setCustomizedStatus(true);
+        for (keyboardButCustom* other : {&clicked, &marked}) {
+            const QImage otherLook = grabOnBlack(*other);
+            QVERIFY(distance(otherLook.pixelColor(0, 20), look.pixelColor(0, 20)) >= 80
+                    || distance(otherLook.pixelColor(30, 20), look.pixelColor(30, 20)) >= 80);
+        }
+        // The current key still hides it, as before.
+        kept.setClickedStatus(true, true);
+        QCOMPARE(grabOnBlack(kept), grabOnBlack(clicked));
+    }
+
+    // A key an effect leaves dark shows its picture, as an unlit key of a
+    // key-press effect does; the dark fill is the look of a key a custom
+    // scheme leaves unpainted (the colour view with painting on) only.
+    void darkFillOnlyForUnpaintedCustomKeys_data()
+    {
+        QTest::addColumn<bool>("painting");
+        QTest::addColumn<QColor>("light");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("effect: black") << false << QColor(0, 0, 0, 180) << false;
+        QTest::newRow("effect: no light") << false << QColor(0, 0, 0, 0) << false;
+        QTest::newRow("effect: a dim colour stays dim") << false << QColor(30, 30, 40, 180) << true;
+        QTest::newRow("custom: unpainted") << true << QColor(0, 0, 0, 180) << true;
+        QTest::newRow("trigger page: no light") << true << QColor(0, 0, 0, 0) << false;
+    }
+    void darkFillOnlyForUnpaintedCustomKeys()
+    {
+        QFETCH(bool, painting);
+        QFETCH(QColor, light);
+        QFETCH(bool, dark);
+        keyboardButCustom cap;
+        cap.setFixedKeySize(60, 40);
+        QPixmap picture(60, 40);
+        picture.fill(Qt::white);
+        cap.setBackdrop(picture);
+        cap.setLightColorEnabled(true);
+        cap.setSelectEnabled(painting);
+        cap.setColorShowMode(true);
+        cap.setLightColor(light);
+        // Twice: a lit cap takes its quick way once an opacity is steady.
+        for (int pass = 0; pass < 2; ++pass) {
+            const QColor middle = cap.grab().toImage().pixelColor(30, 20);
+            if (dark)
+                QVERIFY2(middle.lightness() < 128, qPrintable(middle.name()));
+            else
+                QCOMPARE(middle.rgb(), QColor(Qt::white).rgb());
         }
     }
 
@@ -476,6 +582,8 @@ private slots:
     // just changed; whatever came before, it looks as the picture with the
     // inside filled and the frame drawn over it in the light colour would,
     // pixel by pixel, through changes of colour, opacity, picture and size.
+    // (A colour near black fades to the bare picture instead: see
+    // darkFillOnlyForUnpaintedCustomKeys.)
     void litCapMatchesPaintingOverThePicture()
     {
         struct Step
@@ -490,7 +598,7 @@ private slots:
             {QSize(60, 40), 0, QColor(40, 90, 250, 255)},  {QSize(60, 40), 1, QColor(40, 90, 250, 255)},
             {QSize(60, 40), 1, QColor(250, 200, 10, 255)}, {QSize(60, 40), 1, QColor(10, 250, 120, 90)},
             {QSize(60, 40), 1, QColor(200, 100, 50, 90)},  {QSize(90, 50), 1, QColor(10, 250, 120, 90)},
-            {QSize(90, 50), 1, QColor(20, 20, 20, 90)},    {QSize(90, 50), 0, QColor(0, 0, 0, 0)},
+            {QSize(90, 50), 1, QColor(30, 30, 30, 90)},    {QSize(90, 50), 0, QColor(0, 0, 0, 0)},
             {QSize(90, 50), 0, QColor(255, 255, 255, 0)},
         };
         const auto pictureFor = [](QSize size, int which) {

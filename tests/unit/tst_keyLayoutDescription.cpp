@@ -391,6 +391,26 @@ private slots:
                 if (!DKeyLayoutDescription::isEmptySlot(key))
                     QCOMPARE(qAlpha(picture.pixel(key.posX + key.width / 2, key.posY + key.height / 2)), 255);
             }
+            // No cap stands out by its colour, Esc included: on the picture
+            // a coloured cap reads as a selected or lit key. Esc is drawn as
+            // Tab is, at the same place in its cap (below its legend).
+            const auto capAt = [&](int usage) {
+                for (int row = 1; row <= 6; ++row) {
+                    for (const DKeyLayoutEntry& key : layout.row(row)) {
+                        if (key.dec == usage && !DKeyLayoutDescription::isEmptySlot(key))
+                            return QRect(key.posX, key.posY, key.width, key.height);
+                    }
+                }
+                return QRect();
+            };
+            const QRect esc = capAt(41);
+            const QRect tab = capAt(43);
+            if (esc.isValid() && tab.isValid() && esc.height() == tab.height()) {
+                const QPoint inCap(std::min(esc.width(), tab.width()) - 6, esc.height() - 7);
+                const QColor escFill = picture.pixelColor(esc.topLeft() + inCap);
+                const QColor tabFill = picture.pixelColor(tab.topLeft() + inCap);
+                QVERIFY2(escFill == tabFill, qPrintable(name + ": Esc " + escFill.name() + ", Tab " + tabFill.name()));
+            }
         }
     }
 };

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cmath>
+
 using R = DThemeRoles;
 
 class tst_themeRoles : public QObject
@@ -86,6 +88,28 @@ private slots:
                                 .arg(ratio, 0, 'f', 2);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // A key the keyboard keeps for itself is drawn in a colour of its own,
+    // far from the pressed, selected and marked keys' in every theme.
+    void keptKeysHaveAColourOfTheirOwn_data() { derivedTextReadsOnItsBackground_data(); }
+    void keptKeysHaveAColourOfTheirOwn()
+    {
+        QFETCH(int, theme);
+        DDataManager* data = DDataManager::getInstance();
+        data->setBgImageIsUsing(false);
+        data->loadTheme(theme);
+        const DThemeRoles& roles = data->themeRoles();
+        const QColor kept = roles.color(R::KeyKept);
+        for (R::Role state : {R::KeyPressed, R::KeySelected, R::KeyMarked}) {
+            const QColor other = roles.color(state);
+            const double apart
+                = std::hypot(kept.red() - other.red(), kept.green() - other.green(), kept.blue() - other.blue());
+            QVERIFY2(apart >= 80, qPrintable(QStringLiteral("%1 %2 is %3 from %4")
+                                                 .arg(QLatin1String(R::name(state)), other.name())
+                                                 .arg(apart, 0, 'f', 0)
+                                                 .arg(kept.name())));
+        }
     }
 
     void aThemeFileCanSetARole()

@@ -40,7 +40,6 @@ struct Palette
     QColor capBottom;
     QColor capEdge;
     QColor modCap;
-    QColor accentCap;
     QColor legend;
 };
 
@@ -48,11 +47,11 @@ struct Palette
 Palette paletteFor(int deviceType)
 {
     if (deviceType == 4)
-        return {QColor(214, 216, 224), QColor(186, 189, 200), QColor(150, 153, 166), QColor(58, 60, 70),
-                QColor(246, 246, 248), QColor(226, 227, 232), QColor(170, 172, 182), QColor(198, 201, 212),
-                QColor(255, 126, 40),  QColor(44, 46, 56)};
-    return {QColor(52, 54, 66), QColor(34, 35, 44),  QColor(78, 81, 96), QColor(14, 15, 20),  QColor(70, 73, 88),
-            QColor(52, 54, 66), QColor(92, 96, 114), QColor(44, 46, 58), QColor(200, 40, 60), QColor(222, 224, 234)};
+        return {QColor(214, 216, 224), QColor(186, 189, 200), QColor(150, 153, 166),
+                QColor(58, 60, 70),    QColor(246, 246, 248), QColor(226, 227, 232),
+                QColor(170, 172, 182), QColor(198, 201, 212), QColor(44, 46, 56)};
+    return {QColor(52, 54, 66), QColor(34, 35, 44),  QColor(78, 81, 96), QColor(14, 15, 20),   QColor(70, 73, 88),
+            QColor(52, 54, 66), QColor(92, 96, 114), QColor(44, 46, 58), QColor(222, 224, 234)};
 }
 
 bool isModifier(int usage)
@@ -131,10 +130,9 @@ void drawKeyboard(QImage& image, const DKeyLayoutDescription& layout, int mode)
             const QRectF capRect = rect.adjusted(1.5, 1, -1.5, -3);
             QColor top = colours.capTop;
             QColor bottom = colours.capBottom;
-            if (key.dec == 41) {
-                top = colours.accentCap.lighter(115);
-                bottom = colours.accentCap;
-            } else if (isModifier(key.dec)) {
+            // No cap stands out by its colour: on the picture a coloured cap
+            // reads as a selected or lit key, whatever the theme.
+            if (isModifier(key.dec)) {
                 top = colours.modCap.lighter(108);
                 bottom = colours.modCap;
             }
@@ -152,7 +150,7 @@ void drawKeyboard(QImage& image, const DKeyLayoutDescription& layout, int mode)
             font.setPixelSize(std::max(7, static_cast<int>(size)));
             font.setWeight(QFont::DemiBold);
             painter.setFont(font);
-            painter.setPen(key.dec == 41 ? QColor(255, 255, 255) : colours.legend);
+            painter.setPen(colours.legend);
             const QRectF textRect = capRect.adjusted(4, 2, -3, -2);
             painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legend);
         }

@@ -447,8 +447,10 @@ void DDevicePage::setTheme()
 
     // Only the state colours follow the theme: whether a cap shows its
     // light is the shown page's business.
-    for (keyboardButCustom* key : data->keyButtonList())
+    for (keyboardButCustom* key : data->keyButtonList()) {
         key->setStateColors(roles.color(DThemeRoles::KeyPressed), roles.color(DThemeRoles::KeySelected));
+        key->setKeptColor(roles.color(DThemeRoles::KeyKept));
+    }
 }
 
 void DDevicePage::themePanel()

@@ -206,11 +206,13 @@ void keySelectFrame::parseKeyboardInfo(const char* text)
     data->setKeySelectFrame(this);
     emit sigKeyboardAlreadyLoad();
 
+    const QColor kept = data->themeRoles().color(DThemeRoles::KeyKept);
     for (const auto& row : m_capGrid) {
         for (keyboardButCustom* cap : row) {
             if (!cap)
                 continue;
             cap->setStateColors(kClickedColor, accent);
+            cap->setKeptColor(kept);
             cap->setLightColorEnabled(true);
         }
     }

@@ -20,6 +20,21 @@ QColor withFillAlpha(QColor color)
     return color;
 }
 
+// An effect's key going dark fades to the bare picture, as a key of a
+// key-press effect that is not lit shows: the dark fill is the look of a key
+// a custom scheme leaves unpainted, and of nothing else. Only the darkest
+// colours fade, in step with their brightness, so a key dimming to black
+// never jumps.
+constexpr int kFadeBelow = 24;
+
+QColor unlitAsBare(QColor color)
+{
+    const int brightness = std::max({color.red(), color.green(), color.blue()});
+    if (brightness < kFadeBelow)
+        color.setAlpha(color.alpha() * brightness / kFadeBelow);
+    return color;
+}
+
 QPen borderPen(const QColor& color, int width)
 {
     return QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -27,6 +42,14 @@ QPen borderPen(const QColor& color, int width)
 
 constexpr int kFrameWidth = 3;
 constexpr int kFrameRadius = 6;
+
+// A kept key is dimmed and struck through, whatever the picture's colours.
+const QColor kKeptVeil(0, 0, 0, 90);
+constexpr int kKeptLinesAlpha = 190;
+constexpr int kKeptLineGap = 6;
+
+// The mark in the top right corner of a selected key (the shorter sides).
+constexpr int kSelectedCorner = 11;
 
 } // namespace
 
@@ -148,6 +171,14 @@ void keyboardButCustom::setStateColors(QColor clickedColor, QColor accentColor)
     repaint();
 }
 
+void keyboardButCustom::setKeptColor(QColor color)
+{
+    if (m_keptColor == color)
+        return;
+    m_keptColor = color;
+    update();
+}
+
 void keyboardButCustom::setRemapEnabled(bool enabled)
 {
     if (m_remapEnabled == enabled)
@@ -242,8 +273,9 @@ void keyboardButCustom::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The lighting's frames: the cap in one colour over its picture.
+    const QColor effectLight = hasNoLed() ? kNoColor : unlitAsBare(m_lightColor);
     if (m_colorShowMode && !m_selectEnabled && !m_calibrationShowMode && !m_specialEnter
-        && drawLitOverPicture(painter, hasNoLed() ? kNoColor : m_lightColor))
+        && drawLitOverPicture(painter, effectLight))
         return;
     m_backdrop.drawOn(painter);
 
@@ -253,11 +285,9 @@ void keyboardButCustom::paintEvent(QPaintEvent*)
     }
     if (m_colorShowMode && !m_selectEnabled) {
         if (m_specialEnter)
-            drawNotchedEnter(painter, m_lightColor, m_lightColor);
-        else if (hasNoLed())
-            drawPlainCap(painter, kNoColor, kNoColor);
+            drawNotchedEnter(painter, unlitAsBare(m_lightColor), unlitAsBare(m_lightColor));
         else
-            drawPlainCap(painter, m_lightColor, m_lightColor);
+            drawPlainCap(painter, effectLight, effectLight);
         return;
     }
     if (m_colorShowMode) {
@@ -268,6 +298,11 @@ void keyboardButCustom::paintEvent(QPaintEvent*)
             drawState(painter, kNoColor, marked ? m_accentColor : kNoColor);
         else
             drawState(painter, m_lightColor, marked ? m_accentColor : m_lightColor);
+        // The key under the pointer is framed as a selected one is: the
+        // selected ones carry a corner of their own, so a click that lets a
+        // key go shows at once, with the pointer still on it.
+        if (m_selected)
+            drawSelectedCorner(painter);
         return;
     }
 
@@ -287,7 +322,50 @@ void keyboardButCustom::paintEvent(QPaintEvent*)
         drawState(painter, m_currentFill, m_currentBorder);
     }
     if (!m_remapEnabled)
-        drawState(painter, QColor(200, 0, 0, 50), QColor(200, 0, 0, 255));
+        drawKept(painter);
+}
+
+void keyboardButCustom::drawSelectedCorner(QPainter& painter)
+{
+    const int size = std::min(kSelectedCorner, std::min(m_width, m_height) / 2);
+    if (size <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_accentColor);
+    const QPoint corner(m_width - 1, 1);
+    painter.drawPolygon(QPolygon({corner, corner - QPoint(size, 0), corner + QPoint(0, size)}));
+    painter.restore();
+}
+
+// Dimmed, struck through with fine lines and edged with a broken line: a key
+// the keyboard keeps for itself must not look like one the user chose or
+// gave a function, in any theme, so it borrows none of their colours or
+// their solid frame.
+void keyboardButCustom::drawKept(QPainter& painter)
+{
+    if (m_specialEnter) {
+        drawNotchedEnter(painter, kKeptVeil, m_keptColor);
+        return;
+    }
+    const QRect area = inside();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(area, kKeptVeil);
+    painter.setClipRect(area);
+    QColor lines = m_keptColor;
+    lines.setAlpha(kKeptLinesAlpha);
+    painter.setPen(QPen(lines, 1.5));
+    for (int x = area.left() - area.height(); x < area.right(); x += kKeptLineGap)
+        painter.drawLine(QPointF(x, area.bottom() + 1), QPointF(x + area.height() + 1, area.top()));
+    painter.setClipping(false);
+    QPen frame(m_keptColor, 2, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin);
+    frame.setDashPattern({2, 2});
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(1, 1, m_width - 2, m_height - 2), kFrameRadius, kFrameRadius);
+    painter.restore();
 }
 
 void keyboardButCustom::drawState(QPainter& painter, const QColor& fill, const QColor& border)

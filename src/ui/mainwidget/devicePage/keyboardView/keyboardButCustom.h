@@ -54,6 +54,8 @@ public:
     void setClickedBackColor(QColor color);
     void setClickedBorderColor(QColor color);
     void setStateColors(QColor clickedColor, QColor accentColor);
+    // The look of a key the keyboard keeps for itself (setRemapEnabled(false)).
+    void setKeptColor(QColor color);
 
     void setRemapEnabled(bool enabled);
     bool isRemapEnabled() const { return m_remapEnabled; }
@@ -86,6 +88,8 @@ private:
     void drawState(QPainter& painter, const QColor& fill, const QColor& border);
     void drawPlainCap(QPainter& painter, const QColor& fill, const QColor& border);
     void drawNotchedEnter(QPainter& painter, const QColor& fill, const QColor& border);
+    void drawKept(QPainter& painter);
+    void drawSelectedCorner(QPainter& painter);
     bool hasNoLed() const;
     const QImage& frameIn(const QColor& colour);
     QImage frameInWhite(QSize size, qreal ratio) const;
@@ -125,6 +129,7 @@ private:
     QColor m_customizedBorder{255, 49, 53, 255};
     QColor m_lightColor{0, 0, 0, 0};
     QColor m_accentColor{255, 49, 53, 255};
+    QColor m_keptColor{200, 200, 208, 255};
     QColor m_lightColorBackup;
     bool m_calibrationShowMode = false;
     PictureBackdrop m_backdrop;
