@@ -57,6 +57,10 @@ private slots:
         area.setDragEnabled(true);
         Spies spies(&area);
         QTest::mousePress(&area, Qt::LeftButton, Qt::NoModifier, from);
+        // The press itself is reported where it is, for the view to say
+        // whether a key lies under it.
+        QCOMPARE(spies.move.count(), 1);
+        QCOMPARE(ints(spies.move.takeFirst()), (QList<int>{from.x(), from.y()}));
         // A band is being dragged: the pointer is no longer reported.
         moveTo(&area, (from + to) / 2, Qt::LeftButton);
         QCOMPARE(spies.move.count(), 0);
@@ -97,9 +101,10 @@ private slots:
         QCOMPARE(spies.press.count(), 2);
         QCOMPARE(spies.press.at(0).at(0).toBool(), true);
         QCOMPARE(spies.press.at(1).at(0).toBool(), false);
-        QCOMPARE(spies.move.count(), 2);
-        QCOMPARE(ints(spies.move.at(0)), (QList<int>{41, 42}));
-        QCOMPARE(ints(spies.move.at(1)), (QList<int>{42, 43}));
+        QCOMPARE(spies.move.count(), 3);
+        QCOMPARE(ints(spies.move.at(0)), (QList<int>{40, 41}));
+        QCOMPARE(ints(spies.move.at(1)), (QList<int>{41, 42}));
+        QCOMPARE(ints(spies.move.at(2)), (QList<int>{42, 43}));
         QCOMPARE(spies.rect.count(), 0);
     }
 

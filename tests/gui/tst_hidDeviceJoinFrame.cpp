@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -405,6 +406,80 @@ private slots:
         QVERIFY(CapPicture::middle(*f.cap(41)) != light);
     }
 
+    // The lighting shows the keys' light and its own selection only: the
+    // key chosen on the key page, Esc, looks as Tab does once the picture
+    // shows the light, with no light on either (a key-press effect before a
+    // key is pressed) and with the same light on both.
+    void lightingShowsNoKeyOfTheKeyPage_data()
+    {
+        QTest::addColumn<QColor>("light");
+        QTest::newRow("unlit") << QColor(0, 0, 0, 0);
+        QTest::newRow("lit") << QColor(40, 90, 250, 180);
+    }
+    void lightingShowsNoKeyOfTheKeyPage()
+    {
+        QFETCH(QColor, light);
+        for (const char* model : {"OV68M", "OV68"}) {
+            ViewFixture f(model);
+            keyboardButCustom* esc = f.cap(41);
+            keyboardButCustom* tab = f.cap(43);
+            QVERIFY(esc && tab);
+            QCOMPARE(esc->height(), tab->height());
+            esc->click();
+            QVERIFY(esc->grab().toImage() != tab->grab().toImage().copy(QRect(QPoint(0, 0), esc->size())));
+            f.view.setColorShowMode(true);
+            f.keyFrame()->setKeysSelectEnabled(false);
+            for (keyboardButCustom* cap : {esc, tab}) {
+                cap->setLightColorEnabled(true);
+                cap->setLightColor(light);
+            }
+            // Below the legends, the same place of each cap.
+            const QImage escShown = esc->grab().toImage();
+            const QImage tabShown = tab->grab().toImage();
+            const QPoint inCap(std::min(esc->width(), tab->width()) - 8, esc->height() - 9);
+            const QColor escColour = escShown.pixelColor(inCap);
+            const QColor tabColour = tabShown.pixelColor(inCap);
+            QVERIFY2(qAbs(escColour.red() - tabColour.red()) <= 2 && qAbs(escColour.green() - tabColour.green()) <= 2
+                         && qAbs(escColour.blue() - tabColour.blue()) <= 2,
+                     qPrintable(QStringLiteral("%1: Esc %2, Tab %3").arg(model, escColour.name(), tabColour.name())));
+        }
+    }
+
+    // A press on a selected key lets it go, and the key shows it at once
+    // with the pointer still on it: a selected key carries a mark the key
+    // under the pointer does not.
+    void pressOnASelectedKeyLetsItGo()
+    {
+        ViewFixture f("OV68M");
+        f.view.setColorShowMode(true);
+        keyboardButCustom* u = f.cap(24);
+        QVERIFY(u);
+        const keyPositionInfo place = f.place(24);
+        const QPoint onU = f.at(place.posX + place.width / 2, place.posY + place.height / 2);
+        const QPoint corner(u->width() - 3, 3);
+        const QColor unmarked = u->grab().toImage().pixelColor(corner);
+        QSignalSpy changed(&f.view, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged);
+        f.view.onMouseMovePoint(onU.x(), onU.y(), 2);
+        const QImage hovered = u->grab().toImage();
+        for (int round = 0; round < 2; ++round) {
+            f.view.setMousePressed(true);
+            f.view.setMousePressed(false);
+            f.view.onMouseMovePoint(onU.x(), onU.y(), 2);
+            QCOMPARE(f.view.selectedKeys().contains(u), round == 0);
+            QCOMPARE(u->isSelected(), round == 0);
+            const QImage shown = u->grab().toImage();
+            if (round == 0) {
+                QVERIFY(shown != hovered);
+                QVERIFY(shown.pixelColor(corner) != unmarked);
+            } else {
+                QCOMPARE(shown, hovered);
+            }
+        }
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.at(0).at(1).toInt(), 1);
+        QCOMPARE(changed.at(1).at(1).toInt(), -1);
+    }
+
     // The overlay and the view wired as the device page wires them on the
     // trigger page: a drag selects a rectangle, a press over a key toggles it.
     void overlayDrivesTheView()
@@ -464,6 +539,25 @@ private slots:
         send(QEvent::MouseButtonRelease, onA, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(view->selectedKeys().size(), 4);
         QCOMPARE(view->selectedKeys().last()->keyCode(), 4);
+
+        // Leaving the picture leaves no key looking as under the pointer.
+        keyboardButCustom* s = view->findChild<keySelectFrame*>()->keyButtonMap().value(22);
+        const QColor restingOutline = CapPicture::outline(*s);
+        const QPoint onS = origin + QPoint(placeOf(22).posX + 12, placeOf(22).posY + 12);
+        send(QEvent::MouseMove, onS, Qt::NoButton, Qt::NoButton);
+        QVERIFY(CapPicture::outline(*s) != restingOutline);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(overlay, &leave);
+        QCOMPARE(CapPicture::outline(*s), restingOutline);
+
+        // Back onto the picture with a press and no move before it: the key
+        // under the press toggles all the same, and a second press lets it go.
+        for (bool selected : {true, false}) {
+            send(QEvent::MouseButtonPress, onS, Qt::LeftButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, onS, Qt::LeftButton, Qt::NoButton);
+            QCOMPARE(view->selectedKeys().contains(s), selected);
+            QApplication::sendEvent(overlay, &leave);
+        }
 
         // A right click clears.
         send(QEvent::MouseButtonPress, onA, Qt::RightButton, Qt::RightButton);

@@ -65,6 +65,10 @@ void dragShowArea::mousePressEvent(QMouseEvent* event)
     if (!m_dragEnabled)
         return;
     if (event->button() == Qt::LeftButton) {
+        // Whether the press is on a key is asked where it happens: a pointer
+        // that came onto the picture and pressed at once has told no move
+        // yet, and the key under it would not be toggled.
+        emit sigDragShowAreaMouseMovePoint(event->pos().x(), event->pos().y());
         if (m_oneKeyMode) {
             m_dragging = false;
             emit sigDragAreaMousePressOrRelease(true);
@@ -92,6 +96,15 @@ void dragShowArea::mouseMoveEvent(QMouseEvent* event)
     }
     m_currentPoint = clampedInside(event->pos());
     repaint();
+}
+
+// The pointer left the picture: it is over no key any more, as a move off
+// the keys would say. A key it last stood on would otherwise stay framed.
+void dragShowArea::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (m_dragEnabled && !m_dragging)
+        emit sigDragShowAreaMouseMovePoint(-1, -1);
 }
 
 void dragShowArea::mouseReleaseEvent(QMouseEvent* event)
