@@ -863,12 +863,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>الضغط (التفعيل)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>نقطة التفعيل: %1 مم</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>الإفلات (الرجوع)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>نقطة الرجوع: %1 مم</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>مسافة الضغط: %1 مم</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>مسافة الإفلات: %1 مم</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>مسافة الضغط والإفلات: %1 مم</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -857,12 +857,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>Stisk (sepnutí)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>Bod sepnutí: %1 mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>Uvolnění (rozepnutí)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>Bod rozepnutí: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>Dráha stisku: %1 mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>Dráha uvolnění: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>Dráha stisku a uvolnění: %1 mm</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -855,12 +855,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>Press (actuation)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>Actuation point: %1 mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>Release (reset)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>Reset point: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>Press distance: %1 mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>Release distance: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>Press and release distance: %1 mm</translation>
     </message>
     <message>
         <source>Apply</source>

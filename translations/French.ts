@@ -855,12 +855,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>Appui (déclenchement)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>Point de déclenchement : %1 mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>Relâchement (réarmement)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>Point de réarmement : %1 mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>Course d’appui : %1 mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>Course de relâchement : %1 mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>Course d’appui et de relâchement : %1 mm</translation>
     </message>
     <message>
         <source>Apply</source>

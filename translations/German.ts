@@ -855,12 +855,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>Drücken (Auslösepunkt)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>Auslösepunkt: %1 mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>Loslassen (Rücksetzpunkt)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>Rücksetzpunkt: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>Weg für das Drücken: %1 mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>Weg für das Loslassen: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>Weg für Drücken und Loslassen: %1 mm</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -855,12 +855,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>Pressione (attivazione)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>Punto di attivazione: %1 mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>Rilascio (riarmo)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>Punto di riarmo: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>Corsa di pressione: %1 mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>Corsa di rilascio: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>Corsa di pressione e rilascio: %1 mm</translation>
     </message>
     <message>
         <source>Apply</source>

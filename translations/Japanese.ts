@@ -853,12 +853,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>押下（作動）</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>アクチュエーションポイント：%1mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>リリース（復帰）</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>復帰ポイント：%1mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>押下の距離：%1mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>リリースの距離：%1mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>押下とリリースの距離：%1mm</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -853,12 +853,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>누름(작동)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>작동 지점: %1mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>뗌(복귀)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>복귀 지점: %1mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>누름 거리: %1mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>뗌 거리: %1mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>누름 및 뗌 거리: %1mm</translation>
     </message>
     <message>
         <source>Apply</source>

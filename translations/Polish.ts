@@ -857,12 +857,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>Naciśnięcie (aktywacja)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>Punkt aktywacji: %1 mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>Zwolnienie (powrót)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>Punkt powrotu: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>Skok naciśnięcia: %1 mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>Skok zwolnienia: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>Skok naciśnięcia i zwolnienia: %1 mm</translation>
     </message>
     <message>
         <source>Apply</source>

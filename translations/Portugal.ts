@@ -855,12 +855,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>Premir (acionamento)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>Ponto de acionamento: %1 mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>Soltar (rearme)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>Ponto de rearme: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>Curso para premir: %1 mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>Curso para soltar: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>Curso para premir e soltar: %1 mm</translation>
     </message>
     <message>
         <source>Apply</source>

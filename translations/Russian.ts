@@ -857,12 +857,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>Нажатие (срабатывание)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>Точка срабатывания: %1 мм</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>Отпускание (возврат)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>Точка возврата: %1 мм</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>Ход нажатия: %1 мм</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>Ход отпускания: %1 мм</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>Ход нажатия и отпускания: %1 мм</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -855,12 +855,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>Pulsar (activación)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>Punto de activación: %1 mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>Soltar (rearme)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>Punto de rearme: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>Recorrido para pulsar: %1 mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>Recorrido para soltar: %1 mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>Recorrido para pulsar y soltar: %1 mm</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -857,12 +857,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>Натискання (спрацювання)</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>Точка спрацювання: %1 мм</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>Відпускання (повернення)</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>Точка повернення: %1 мм</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>Хід натискання: %1 мм</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>Хід відпускання: %1 мм</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>Хід натискання і відпускання: %1 мм</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -853,12 +853,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>按下（触发）</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>触发键程：%1mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>松开（复位）</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>复位键程：%1mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>按下距离：%1mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>松开距离：%1mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>按下与松开距离：%1mm</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -853,12 +853,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Press(Trigger)</source>
-        <translation>按下（觸發）</translation>
+        <source>Actuation point: %1 mm</source>
+        <translation>觸發鍵程：%1mm</translation>
     </message>
     <message>
-        <source>Release(Reset)</source>
-        <translation>放開（復位）</translation>
+        <source>Reset point: %1 mm</source>
+        <translation>復位鍵程：%1mm</translation>
+    </message>
+    <message>
+        <source>Press distance: %1 mm</source>
+        <translation>按下距離：%1mm</translation>
+    </message>
+    <message>
+        <source>Release distance: %1 mm</source>
+        <translation>放開距離：%1mm</translation>
+    </message>
+    <message>
+        <source>Press and release distance: %1 mm</source>
+        <translation>按下與放開距離：%1mm</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -3,6 +3,7 @@
 
 #include "ui/mainwidget/devicePage/triggerSetting/DSensitivityShowWidget.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DTravelScale.h"
+#include "ui/mainwidget/devicePage/triggerSetting/DTravelText.h"
 
 #include <QImage>
 #include <QMap>
@@ -90,8 +91,6 @@ private slots:
         for (int k = 1; k <= 9; ++k)
             expected << boundary10(k);
         QCOMPARE(scale.boundaries(), expected);
-
-        QCOMPARE(DTravelScale::millimetres(15), QStringLiteral("1.5mm"));
 
         // No level count yet: nothing to stand on, and no division by zero.
         for (int count : {0, 1}) {
@@ -189,7 +188,9 @@ private slots:
         const QMap<int, int> levels = drawnLevels(widget);
         QCOMPARE(levels.value(handle, -1), level);
         // The label says the level the page sends for the handle.
-        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::Handle(handle)), DTravelScale::millimetres(level));
+        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::Handle(handle)),
+                 handle == DSensitivityShowWidget::ReleaseHandle ? DTravelText::resetPoint(level)
+                                                                 : DTravelText::actuationPoint(level));
         if (mode == 1 && keepApart)
             QVERIFY(levels.value(0) > levels.value(2));
     }
@@ -211,8 +212,8 @@ private slots:
         QCOMPARE(drawnLevels(widget, &reports), (QMap<int, int>{{0, 5}, {2, 4}}));
         QCOMPARE(reports, 2);
         // Both labels measure from the top, as the levels the keyboard is sent.
-        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::PressHandle), QStringLiteral("0.5mm"));
-        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::ReleaseHandle), QStringLiteral("0.4mm"));
+        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::PressHandle), QStringLiteral("Actuation point: 0.5 mm"));
+        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::ReleaseHandle), QStringLiteral("Reset point: 0.4 mm"));
     }
 
     void liveTravelIsDrawnInTheGradient()

@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -87,18 +89,25 @@ public:
         return levels;
     }
 
-    // The travel sliders and their labels show the same values.
+    // The travel sliders and their captions show the same distances.
     bool slidersAgreeWithLabels() const
     {
-        const std::pair<const char*, const char*> pairs[]
-            = {{"horizontalSlider_PressReleaseJourney", "label_Journey3"},
-               {"horizontalSlider_PressJourney", "label_PressJourneySecond4"},
-               {"horizontalSlider_ReleaseJourney", "label_ReleaseJourneySecond5"}};
+        const std::pair<const char*, const char*> pairs[] = {{"horizontalSlider_PressReleaseJourney", "label_3"},
+                                                             {"horizontalSlider_PressJourney", "label_4"},
+                                                             {"horizontalSlider_ReleaseJourney", "label_5"}};
         for (const auto& [slider, label] : pairs) {
-            if (text(label) != QString::number(this->slider(slider) / 10.0, 'f', 1) + QStringLiteral("mm"))
+            if (distanceIn(text(label)) != this->slider(slider))
                 return false;
         }
         return true;
+    }
+
+    // The tenths of a millimetre a caption or figure names ("... 1.7 mm").
+    static int distanceIn(const QString& text)
+    {
+        static const QRegularExpression kFigure(QStringLiteral("(\\d+)\\.(\\d) mm$"));
+        const QRegularExpressionMatch m = kFigure.match(text);
+        return m.hasMatch() ? m.captured(1).toInt() * 10 + m.captured(2).toInt() : -1;
     }
 
     DTriggerSettingPage page;
@@ -185,7 +194,7 @@ private slots:
         ShownPage shown(9);
         shown.click("checkBox_QuickTrigger");
         shown.child<QSlider>("horizontalSlider_PressReleaseJourney")->setValue(17);
-        QCOMPARE(shown.text("label_Journey3"), QStringLiteral("1.7mm"));
+        QCOMPARE(shown.text("label_3"), QStringLiteral("Press and release distance: 1.7 mm"));
         QCOMPARE(shown.apply(), (Apply{12, 5, 5, 17, 17}));
 
         shown.click("checkBox_SecondarySensitivity");
@@ -194,7 +203,7 @@ private slots:
         QSlider* press = shown.child<QSlider>("horizontalSlider_PressJourney");
         press->setFocus();
         QTest::keyClick(press, Qt::Key_Right);
-        QCOMPARE(shown.text("label_PressJourneySecond4"), QStringLiteral("1.1mm"));
+        QCOMPARE(shown.text("label_4"), QStringLiteral("Press distance: 1.1 mm"));
         QCOMPARE(shown.apply(), (Apply{13, 5, 4, 11, 10}));
     }
 
@@ -245,18 +254,19 @@ private slots:
         QTest::addColumn<QStringList>("picture"); // the handles' labels: common, or press and release
         QTest::newRow("3.2 mm stays when quick trigger is ticked")
             << Apply{0, 32, 32, 0, 0} << QStringList{"checkBox_QuickTrigger"} << Apply{12, 32, 32, 10, 10}
-            << QStringList{"3.2mm"};
+            << QStringList{"Actuation point: 3.2 mm"};
         QTest::newRow("and with separate travel")
             << Apply{0, 32, 32, 0, 0} << QStringList{"checkBox_QuickTrigger", "checkBox_SecondarySensitivity"}
-            << Apply{13, 32, 31, 10, 10} << QStringList{"3.2mm", "3.1mm"};
+            << Apply{13, 32, 31, 10, 10} << QStringList{"Actuation point: 3.2 mm", "Reset point: 3.1 mm"};
         QTest::newRow("release level as sent, not from the bottom")
-            << Apply{13, 20, 19, 18, 10} << QStringList{} << Apply{13, 20, 19, 18, 10} << QStringList{"2.0mm", "1.9mm"};
+            << Apply{13, 20, 19, 18, 10} << QStringList{} << Apply{13, 20, 19, 18, 10}
+            << QStringList{"Actuation point: 2.0 mm", "Reset point: 1.9 mm"};
         QTest::newRow("quick trigger off keeps the press travel")
             << Apply{13, 25, 12, 18, 10} << QStringList{"checkBox_QuickTrigger"} << Apply{0, 25, 25, 10, 10}
-            << QStringList{"2.5mm"};
+            << QStringList{"Actuation point: 2.5 mm"};
         QTest::newRow("separate travel without quick trigger, then quick trigger")
             << Apply{1, 7, 30, 0, 0} << QStringList{"checkBox_QuickTrigger"} << Apply{12, 7, 7, 10, 10}
-            << QStringList{"0.7mm"};
+            << QStringList{"Actuation point: 0.7 mm"};
     }
 
     // The travel picture's labels, the sliders' labels and what Apply sends
@@ -275,22 +285,25 @@ private slots:
         QCOMPARE(sent, expected);
         QVERIFY(shown.slidersAgreeWithLabels());
         const bool separate = shown.checked("checkBox_SecondarySensitivity");
-        const QString quickShown
-            = separate ? shown.text("label_PressJourneySecond4") + "/" + shown.text("label_ReleaseJourneySecond5")
-                       : shown.text("label_Journey3") + "/" + shown.text("label_Journey3");
+        const QList<int> quickShown = separate ? QList<int>{ShownPage::distanceIn(shown.text("label_4")),
+                                                            ShownPage::distanceIn(shown.text("label_5"))}
+                                               : QList<int>{ShownPage::distanceIn(shown.text("label_3")),
+                                                            ShownPage::distanceIn(shown.text("label_3"))};
         if (sent[0] >= 12)
-            QCOMPARE(quickShown,
-                     QString::number(sent[3] / 10.0, 'f', 1) + "mm/" + QString::number(sent[4] / 10.0, 'f', 1) + "mm");
+            QCOMPARE(quickShown, (QList<int>{sent[3], sent[4]}));
         DSensitivityShowWidget* indicator = shown.indicator();
         indicator->grab();
         const QStringList drawn = separate ? QStringList{indicator->handleLabel(DSensitivityShowWidget::PressHandle),
                                                          indicator->handleLabel(DSensitivityShowWidget::ReleaseHandle)}
                                            : QStringList{indicator->handleLabel(DSensitivityShowWidget::CommonHandle)};
         QCOMPARE(drawn, picture);
-        QStringList sentTravel{QString::number(sent[1] / 10.0, 'f', 1) + "mm"};
+        QList<int> drawnTravel;
+        for (const QString& label : drawn)
+            drawnTravel << ShownPage::distanceIn(label);
+        QList<int> sentTravel{sent[1]};
         if (separate)
-            sentTravel << QString::number(sent[2] / 10.0, 'f', 1) + "mm";
-        QCOMPARE(drawn, sentTravel);
+            sentTravel << sent[2];
+        QCOMPARE(drawnTravel, sentTravel);
     }
 
     void answerOfType13ShowsItsTravel()
@@ -299,8 +312,8 @@ private slots:
         answerForKey(13, 20, 10, 15, 8);
         QCOMPARE(shown.slider("horizontalSlider_PressJourney"), 15);
         QCOMPARE(shown.slider("horizontalSlider_ReleaseJourney"), 8);
-        QCOMPARE(shown.text("label_PressJourneySecond4"), QStringLiteral("1.5mm"));
-        QCOMPARE(shown.text("label_ReleaseJourneySecond5"), QStringLiteral("0.8mm"));
+        QCOMPARE(shown.text("label_4"), QStringLiteral("Press distance: 1.5 mm"));
+        QCOMPARE(shown.text("label_5"), QStringLiteral("Release distance: 0.8 mm"));
         answerForKey(0, 20, 20, 0, 0);
         QVERIFY(!shown.quickTriggerAreaShown());
         QVERIFY(!shown.checked("checkBox_QuickTrigger"));
@@ -358,7 +371,7 @@ private slots:
         shown.page.retranslate();
         QCOMPARE(shown.text("label_Rate"), QStringLiteral("4K"));
         QCOMPARE(shown.text("label_AntiShake"), QStringLiteral("3"));
-        QCOMPARE(shown.text("label_Journey3"), QStringLiteral("1.4mm"));
+        QCOMPARE(shown.text("label_3"), QStringLiteral("Press and release distance: 1.4 mm"));
         QVERIFY(shown.slidersAgreeWithLabels());
         QVERIFY(shown.checked("checkBox_QuickTrigger"));
 
@@ -456,7 +469,7 @@ private slots:
 
         // Texts and buttons are drawn in the theme's roles, the buttons'
         // icons in its accent, the box in its border colour.
-        for (const char* name : {"label_2", "label_3", "label_Rate", "label_Journey3", "pushButton_TriggerApply"}) {
+        for (const char* name : {"label_2", "label_3", "label_5", "label_Rate", "pushButton_TriggerApply"}) {
             QWidget* w = shown.child<QWidget>(name);
             QCOMPARE(RenderedLook::text(w).rgb(), roles.color(DThemeRoles::Text).rgb());
             QCOMPARE(w->styleSheet(), QString());
@@ -491,6 +504,71 @@ private slots:
 
         data->loadTheme(0);
         DAppStyle::apply(0);
+    }
+
+    // The picture's figures stand on points of the key's travel, the Rapid
+    // Trigger sliders' captions on distances the key moves: in every
+    // language the two read differently, each one text with its number
+    // written as the language writes decimals.
+    void travelFiguresTellPointFromDistance_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        const char* const rows[][2] = {
+            {"English", "en"},     {"German", "de"}, {"French", "fr"},   {"Spanish", "es"},  {"Italian", "it"},
+            {"Portugal", "pt_PT"}, {"Polish", "pl"}, {"Czech", "cs"},    {"Russian", "ru"},  {"Ukrainian", "uk"},
+            {"Japanese", "ja"},    {"Korean", "ko"}, {"Zh_SM", "zh_CN"}, {"Zh_TR", "zh_TW"}, {"Arabic", "ar"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    }
+
+    void travelFiguresTellPointFromDistance()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QTranslator translator;
+        QVERIFY(
+            translator.load(QStringLiteral(ORVANE_TEST_BIN_DIR "/translation/") + language + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        const QLocale written(locale);
+        QLocale::setDefault(written);
+        ShownPage shown(40);
+        answerForKey(13, 32, 31, 17, 4);
+        shown.page.retranslate();
+        DSensitivityShowWidget* indicator = shown.indicator();
+        indicator->grab();
+        const QString actuation = indicator->handleLabel(DSensitivityShowWidget::PressHandle);
+        const QString reset = indicator->handleLabel(DSensitivityShowWidget::ReleaseHandle);
+        const QString press = shown.text("label_4");
+        const QString release = shown.text("label_5");
+        shown.click("checkBox_SecondarySensitivity");
+        shown.child<QSlider>("horizontalSlider_PressReleaseJourney")->setValue(9);
+        const QString both = shown.text("label_3");
+        QLocale::setDefault(QLocale::c());
+        QCoreApplication::removeTranslator(&translator);
+
+        // Each names its own number, as the language writes it.
+        const auto words = [&](const QString& text, double value) {
+            const QString number = written.toString(value, 'f', 1);
+            return text.contains(number) ? QString(text).replace(number, QStringLiteral("#")) : QString();
+        };
+        const QString actuationWords = words(actuation, 3.2);
+        const QString resetWords = words(reset, 3.1);
+        const QString pressWords = words(press, 1.7);
+        const QString releaseWords = words(release, 0.4);
+        const QString bothWords = words(both, 0.9);
+        const QString figures = QStringList{actuation, reset, press, release, both}.join(QStringLiteral(" | "));
+        for (const QString& text : {actuationWords, resetWords, pressWords, releaseWords, bothWords})
+            QVERIFY2(!text.isEmpty(), qPrintable(figures));
+        // Five different wordings: a point never reads as a distance, nor
+        // pressing as releasing.
+        const QSet<QString> distinct{actuationWords, resetWords, pressWords, releaseWords, bothWords};
+        QCOMPARE(distinct.size(), 5);
+        // And a language of its own, not the English left standing.
+        if (language != QLatin1String("English"))
+            QVERIFY2(!actuation.startsWith(QStringLiteral("Actuation")) && !press.startsWith(QStringLiteral("Press")),
+                     qPrintable(actuation + " | " + press));
     }
 
     void textsInEveryLanguage_data()

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/triggerSetting/DSensitivityShowWidget.h"
 
 #include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/triggerSetting/DTravelText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,8 @@ constexpr int kStripWidth = 20;
 constexpr int kHandleNear = 8;
 constexpr int kHandleFar = 22;
 constexpr int kHandleReach = 7;
+// Between the press label's end and the bar, its handle in between.
+constexpr int kPressLabelGap = 22;
 const QColor kReleaseLabelColor(255, 49, 53);
 } // namespace
 
@@ -115,13 +118,15 @@ void DSensitivityShowWidget::setQuickTriggerMode(bool on)
 
 QString DSensitivityShowWidget::handleLabel(Handle handle) const
 {
+    // The handles stand on points of the travel, not on the distances the
+    // Rapid Trigger sliders set.
     switch (handle) {
     case PressHandle:
-        return DTravelScale::millimetres(m_pressLevel);
+        return DTravelText::actuationPoint(m_pressLevel);
     case ReleaseHandle:
-        return DTravelScale::millimetres(m_releaseLevel);
+        return DTravelText::resetPoint(m_releaseLevel);
     default:
-        return DTravelScale::millimetres(m_commonLevel);
+        return DTravelText::actuationPoint(m_commonLevel);
     }
 }
 
@@ -243,7 +248,9 @@ void DSensitivityShowWidget::drawHandle(QPainter& painter, Handle handle)
         drawnY = snap.y;
         painter.drawPixmap(QRect(x0 - 19, drawnY - 7, 10, 12), m_pressPixmap);
         painter.setPen(QPen(m_labelColor, 1, Qt::SolidLine));
-        painter.drawText(x0 - 64, drawnY + 4, handleLabel(handle));
+        // Its label ends where its handle starts, however long the words.
+        const QString label = handleLabel(handle);
+        painter.drawText(x0 - kPressLabelGap - painter.fontMetrics().horizontalAdvance(label), drawnY + 4, label);
         m_lastPressY = drawnY;
         m_savedPressLevel = level;
     } else {

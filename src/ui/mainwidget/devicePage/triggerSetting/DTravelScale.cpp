@@ -59,8 +59,3 @@ DTravelScale::Gradient DTravelScale::gradient(const QColor& live, int levelCount
     }
     return g;
 }
-
-QString DTravelScale::millimetres(int tenths)
-{
-    return QString::number(tenths / 10.0, 'f', 1) + QStringLiteral("mm");
-}

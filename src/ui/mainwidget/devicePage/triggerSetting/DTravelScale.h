@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
 #include <QVector>
 
 // The geometry of the travel indicator's bar: one segment per travel level of
@@ -58,10 +57,6 @@ public:
     Snap snap(int y) const;
 
     static Gradient gradient(const QColor& live, int levelCount);
-
-    // A travel in tenths of a millimetre as shown beside handles and sliders,
-    // such as "1.5mm".
-    static QString millimetres(int tenths);
 
 private:
     int m_levelCount = 0;

@@ -6,7 +6,7 @@
 #include "hid/reports/DMagneticReports.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DKeyCalibrationExplainDia.h"
 #include "ui/mainwidget/devicePage/triggerSetting/DSensitivityShowWidget.h"
-#include "ui/mainwidget/devicePage/triggerSetting/DTravelScale.h"
+#include "ui/mainwidget/devicePage/triggerSetting/DTravelText.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DHoverTipWatch.h"
@@ -124,7 +124,8 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget* parent)
     // The options scroll up and down only: long texts wrap instead of
     // widening the area past its frame.
     m_ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_ui->label_3->setWordWrap(true);
+    for (QLabel* caption : {m_ui->label_3, m_ui->label_4, m_ui->label_5})
+        caption->setWordWrap(true);
 
     for (QToolButton* button :
          {m_ui->toolButton_Explain, m_ui->toolButton_QuickTriggerExplain, m_ui->toolButton_MagneticKeyExplain,
@@ -138,6 +139,10 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget* parent)
     // took its margins beside the others, and at the window's smallest size
     // pushed the apply column over the travel read-out.
     m_ui->frame_CCC->hide();
+    // The sliders' captions carry their distances: a second figure beside
+    // each slider would only repeat it.
+    for (QLabel* figure : {m_ui->label_Journey3, m_ui->label_PressJourneySecond4, m_ui->label_ReleaseJourneySecond5})
+        figure->hide();
 
     // Nothing to apply until the keyboard has told its travel levels.
     m_ui->pushButton_TriggerApply->setEnabled(false);
@@ -152,10 +157,6 @@ DTriggerSettingPage::~DTriggerSettingPage()
 
 void DTriggerSettingPage::setTexts()
 {
-    // Whole texts: "Reset" alone is the profile-reset command in most
-    // languages, not the point where a key lets go.
-    const QString press = QObject::tr("Press(Trigger)");
-    const QString release = QObject::tr("Release(Reset)");
     m_ui->pushButton_TriggerApply->setText(QObject::tr("Apply"));
     m_ui->checkBox_IntensityTracking->setText(QObject::tr("Journey tracking"));
     m_ui->checkBox_SecondarySensitivity->setText(QObject::tr("Sensitivity of pressing and releasing"));
@@ -166,9 +167,6 @@ void DTriggerSettingPage::setTexts()
     m_ui->checkBox_CalibrationMode->setText(QObject::tr("Key calibration mode"));
     m_ui->pushButton_KeyCalibration->setText(QObject::tr("Start calibration"));
     showAllKeysCalibrationState();
-    m_ui->label_4->setText(press);
-    m_ui->label_5->setText(release);
-    m_ui->label_3->setText(press + QLatin1Char('/') + release);
     m_ui->label_QuickExplain->setText(QObject::tr("Customize and adjust your trigger stroke and reset stroke based on "
                                                   "your intention to press or release the button."));
     m_ui->label_SecondExplain->setText(QObject::tr("You can separately set the stroke values for quick trigger "
@@ -369,21 +367,23 @@ void DTriggerSettingPage::onCurrentStrengthNumBack(int whereData, int StrengthNu
     }
 }
 
+// Each slider's caption says the distance it sets, its number inside; the
+// picture above says the points.
 void DTriggerSettingPage::onSliderPressReleaseJourneyValue(int Value)
 {
-    m_ui->label_Journey3->setText(DTravelScale::millimetres(Value));
+    m_ui->label_3->setText(DTravelText::pressAndReleaseDistance(Value));
     m_QuickTrigger_StrengthNum_C = Value;
 }
 
 void DTriggerSettingPage::onSliderPressJourneyValue(int Value)
 {
-    m_ui->label_PressJourneySecond4->setText(DTravelScale::millimetres(Value));
+    m_ui->label_4->setText(DTravelText::pressDistance(Value));
     m_QuickTrigger_StrengthNum_L = Value;
 }
 
 void DTriggerSettingPage::onSliderReleaseJourneyValue(int Value)
 {
-    m_ui->label_ReleaseJourneySecond5->setText(DTravelScale::millimetres(Value));
+    m_ui->label_5->setText(DTravelText::releaseDistance(Value));
     m_QuickTrigger_StrengthNum_R = Value;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The trigger page's travel figures, each one translatable text with its
+// number inside. The picture's handles stand on points of the key's travel
+// (measured from the top); the Rapid Trigger sliders set distances the key
+// moves from wherever it is. Both are millimetres, so the words say which
+// is which. The number is written as the language writes decimals.
+class DTravelText
+{
+public:
+    static QString actuationPoint(int tenths);
+    static QString resetPoint(int tenths);
+    static QString pressDistance(int tenths);
+    static QString releaseDistance(int tenths);
+    static QString pressAndReleaseDistance(int tenths);
+
+    // The number alone, in tenths of a millimetre: "1.5" ("1,5" in German).
+    static QString number(int tenths);
+};
