@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -130,7 +131,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(again.triggerChild<QCheckBox>("checkBox_QuickTrigger")->isChecked(),
                                  TriggerPageSession::kAnswerTimeoutMs);
         QCOMPARE(again.triggerChild<QSlider>("horizontalSlider_PressReleaseJourney")->value(), 15);
-        QCOMPARE(again.triggerChild<QLabel>("label_Journey3")->text(), QStringLiteral("1.5mm"));
+        // The slider's caption names the distance kept, its number written
+        // as the language writes it.
+        const QLabel* caption = again.triggerChild<QLabel>("label_3");
+        QVERIFY(caption->isVisible());
+        QVERIFY2(caption->text().contains(QLocale().toString(1.5, 'f', 1)), qPrintable(caption->text()));
         QVERIFY((again.keyboard().magnetic().key(2, 3) == SimulatedMagnetic::KeySetting{12, 20, 20, 15, 15}));
     }
 };

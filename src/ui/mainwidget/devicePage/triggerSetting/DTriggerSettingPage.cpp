@@ -124,8 +124,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget* parent)
     // The options scroll up and down only: long texts wrap instead of
     // widening the area past its frame.
     m_ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (QLabel* caption : {m_ui->label_3, m_ui->label_4, m_ui->label_5})
-        caption->setWordWrap(true);
+    m_ui->label_3->setWordWrap(true);
 
     for (QToolButton* button :
          {m_ui->toolButton_Explain, m_ui->toolButton_QuickTriggerExplain, m_ui->toolButton_MagneticKeyExplain,
