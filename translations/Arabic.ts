@@ -863,12 +863,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>نقطة التفعيل: %1 مم</translation>
-    </message>
-    <message>
-        <source>Reset point: %1 mm</source>
-        <translation>نقطة الرجوع: %1 مم</translation>
+        <source>%1 mm</source>
+        <translation>%1 مم</translation>
     </message>
     <message>
         <source>Press distance: %1 mm</source>

@@ -857,12 +857,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>Bod sepnutí: %1 mm</translation>
-    </message>
-    <message>
-        <source>Reset point: %1 mm</source>
-        <translation>Bod rozepnutí: %1 mm</translation>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>Press distance: %1 mm</source>

@@ -853,12 +853,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>アクチュエーションポイント：%1mm</translation>
-    </message>
-    <message>
-        <source>Reset point: %1 mm</source>
-        <translation>復帰ポイント：%1mm</translation>
+        <source>%1 mm</source>
+        <translation>%1mm</translation>
     </message>
     <message>
         <source>Press distance: %1 mm</source>

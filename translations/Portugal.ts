@@ -855,12 +855,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>Ponto de acionamento: %1 mm</translation>
-    </message>
-    <message>
-        <source>Reset point: %1 mm</source>
-        <translation>Ponto de rearme: %1 mm</translation>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>Press distance: %1 mm</source>

@@ -857,12 +857,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Actuation point: %1 mm</source>
-        <translation>Точка спрацювання: %1 мм</translation>
-    </message>
-    <message>
-        <source>Reset point: %1 mm</source>
-        <translation>Точка повернення: %1 мм</translation>
+        <source>%1 mm</source>
+        <translation>%1 мм</translation>
     </message>
     <message>
         <source>Press distance: %1 mm</source>

@@ -188,9 +188,7 @@ private slots:
         const QMap<int, int> levels = drawnLevels(widget);
         QCOMPARE(levels.value(handle, -1), level);
         // The label says the level the page sends for the handle.
-        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::Handle(handle)),
-                 handle == DSensitivityShowWidget::ReleaseHandle ? DTravelText::resetPoint(level)
-                                                                 : DTravelText::actuationPoint(level));
+        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::Handle(handle)), DTravelText::point(level));
         if (mode == 1 && keepApart)
             QVERIFY(levels.value(0) > levels.value(2));
     }
@@ -212,8 +210,8 @@ private slots:
         QCOMPARE(drawnLevels(widget, &reports), (QMap<int, int>{{0, 5}, {2, 4}}));
         QCOMPARE(reports, 2);
         // Both labels measure from the top, as the levels the keyboard is sent.
-        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::PressHandle), QStringLiteral("Actuation point: 0.5 mm"));
-        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::ReleaseHandle), QStringLiteral("Reset point: 0.4 mm"));
+        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::PressHandle), QStringLiteral("0.5 mm"));
+        QCOMPARE(widget.handleLabel(DSensitivityShowWidget::ReleaseHandle), QStringLiteral("0.4 mm"));
     }
 
     void liveTravelIsDrawnInTheGradient()

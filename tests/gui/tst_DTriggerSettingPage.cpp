@@ -254,19 +254,19 @@ private slots:
         QTest::addColumn<QStringList>("picture"); // the handles' labels: common, or press and release
         QTest::newRow("3.2 mm stays when quick trigger is ticked")
             << Apply{0, 32, 32, 0, 0} << QStringList{"checkBox_QuickTrigger"} << Apply{12, 32, 32, 10, 10}
-            << QStringList{"Actuation point: 3.2 mm"};
+            << QStringList{"3.2 mm"};
         QTest::newRow("and with separate travel")
             << Apply{0, 32, 32, 0, 0} << QStringList{"checkBox_QuickTrigger", "checkBox_SecondarySensitivity"}
-            << Apply{13, 32, 31, 10, 10} << QStringList{"Actuation point: 3.2 mm", "Reset point: 3.1 mm"};
+            << Apply{13, 32, 31, 10, 10} << QStringList{"3.2 mm", "3.1 mm"};
         QTest::newRow("release level as sent, not from the bottom")
             << Apply{13, 20, 19, 18, 10} << QStringList{} << Apply{13, 20, 19, 18, 10}
-            << QStringList{"Actuation point: 2.0 mm", "Reset point: 1.9 mm"};
+            << QStringList{"2.0 mm", "1.9 mm"};
         QTest::newRow("quick trigger off keeps the press travel")
             << Apply{13, 25, 12, 18, 10} << QStringList{"checkBox_QuickTrigger"} << Apply{0, 25, 25, 10, 10}
-            << QStringList{"Actuation point: 2.5 mm"};
+            << QStringList{"2.5 mm"};
         QTest::newRow("separate travel without quick trigger, then quick trigger")
             << Apply{1, 7, 30, 0, 0} << QStringList{"checkBox_QuickTrigger"} << Apply{12, 7, 7, 10, 10}
-            << QStringList{"Actuation point: 0.7 mm"};
+            << QStringList{"0.7 mm"};
     }
 
     // The travel picture's labels, the sliders' labels and what Apply sends
@@ -508,8 +508,8 @@ private slots:
 
     // The picture's figures stand on points of the key's travel, the Rapid
     // Trigger sliders' captions on distances the key moves: in every
-    // language the two read differently, each one text with its number
-    // written as the language writes decimals.
+    // language the captions say they are distances, each one text with its
+    // number written as the language writes decimals.
     void travelFiguresTellPointFromDistance_data()
     {
         QTest::addColumn<QString>("language");
@@ -561,14 +561,20 @@ private slots:
         const QString figures = QStringList{actuation, reset, press, release, both}.join(QStringLiteral(" | "));
         for (const QString& text : {actuationWords, resetWords, pressWords, releaseWords, bothWords})
             QVERIFY2(!text.isEmpty(), qPrintable(figures));
-        // Five different wordings: a point never reads as a distance, nor
-        // pressing as releasing.
-        const QSet<QString> distinct{actuationWords, resetWords, pressWords, releaseWords, bothWords};
-        QCOMPARE(distinct.size(), 5);
+        // The picture's points, beside their handles, are the figure alone,
+        // its unit as the language writes it.
+        QCOMPARE(resetWords, actuationWords);
+        QVERIFY2(!actuationWords.contains(QLatin1Char(':')) && !actuationWords.contains(QChar(0xFF1A))
+                     && actuationWords.size() <= 4,
+                 qPrintable(figures));
+        // Three different wordings of distances, none a bare figure: a
+        // distance never reads as a point, nor pressing as releasing.
+        const QSet<QString> distinct{actuationWords, pressWords, releaseWords, bothWords};
+        QCOMPARE(distinct.size(), 4);
         // And a language of its own, not the English left standing.
         if (language != QLatin1String("English"))
-            QVERIFY2(!actuation.startsWith(QStringLiteral("Actuation")) && !press.startsWith(QStringLiteral("Press")),
-                     qPrintable(actuation + " | " + press));
+            QVERIFY2(!press.startsWith(QStringLiteral("Press")) && !release.startsWith(QStringLiteral("Release")),
+                     qPrintable(figures));
     }
 
     void textsInEveryLanguage_data()

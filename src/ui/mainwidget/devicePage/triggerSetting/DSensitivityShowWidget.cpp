@@ -118,15 +118,13 @@ void DSensitivityShowWidget::setQuickTriggerMode(bool on)
 
 QString DSensitivityShowWidget::handleLabel(Handle handle) const
 {
-    // The handles stand on points of the travel, not on the distances the
-    // Rapid Trigger sliders set.
     switch (handle) {
     case PressHandle:
-        return DTravelText::actuationPoint(m_pressLevel);
+        return DTravelText::point(m_pressLevel);
     case ReleaseHandle:
-        return DTravelText::resetPoint(m_releaseLevel);
+        return DTravelText::point(m_releaseLevel);
     default:
-        return DTravelText::actuationPoint(m_commonLevel);
+        return DTravelText::point(m_commonLevel);
     }
 }
 
@@ -237,7 +235,7 @@ void DSensitivityShowWidget::drawHandle(QPainter& painter, Handle handle)
         drawnY = snap.y;
         painter.drawPixmap(QRect(m_showWidth / 2 - 5, drawnY - 6, 11, 11), m_commonPixmap);
         painter.setPen(QPen(m_labelColor, 1, Qt::SolidLine));
-        painter.drawText(m_showWidth / 2 + 23, drawnY + 4, handleLabel(handle));
+        drawLabelRightOf(painter, m_showWidth / 2 + 6, m_showWidth / 2 + 23, drawnY + 4, handleLabel(handle));
     } else if (handle == PressHandle) {
         DTravelScale::Snap snap = m_scale.snap(m_pressY);
         if (m_mode == 1 && m_keepApart && m_lastReleaseY >= 0 && snap.y <= m_lastReleaseY && m_lastPressY >= 0) {
@@ -263,9 +261,18 @@ void DSensitivityShowWidget::drawHandle(QPainter& painter, Handle handle)
         drawnY = snap.y;
         painter.drawPixmap(QRect(x1 + 9, drawnY - 7, 10, 12), m_releasePixmap);
         painter.setPen(QPen(kReleaseLabelColor, 1, Qt::SolidLine));
-        painter.drawText(x1 + 24, drawnY + 4, handleLabel(handle));
+        drawLabelRightOf(painter, x1 + 19, x1 + 24, drawnY + 4, handleLabel(handle));
         m_lastReleaseY = drawnY;
         m_savedReleaseLevel = level;
     }
     emit sigCurrentStrengthNumBack(handle, level);
+}
+
+// A label right of its handle keeps its usual place where it fits, and moves
+// towards the handle, never over it, where the picture's edge would cut it.
+void DSensitivityShowWidget::drawLabelRightOf(QPainter& painter, int handleEnd, int usualLeft, int baseline,
+                                              const QString& label)
+{
+    const int fitting = width() - 1 - painter.fontMetrics().horizontalAdvance(label);
+    painter.drawText(std::max(handleEnd, std::min(usualLeft, fitting)), baseline, label);
 }

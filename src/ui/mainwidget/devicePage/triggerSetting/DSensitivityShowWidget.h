@@ -57,6 +57,7 @@ private:
     int barLeft() const { return m_showWidth / 2 - m_barWidth / 2; }
     int barRight() const { return m_showWidth / 2 + m_barWidth / 2; }
     void drawHandle(QPainter& painter, Handle handle);
+    void drawLabelRightOf(QPainter& painter, int handleEnd, int usualLeft, int baseline, const QString& label);
 
     int m_showWidth = 0;
     int m_showHeight = 0;

@@ -8,14 +8,9 @@ QString DTravelText::number(int tenths)
     return QLocale().toString(tenths / 10.0, 'f', 1);
 }
 
-QString DTravelText::actuationPoint(int tenths)
+QString DTravelText::point(int tenths)
 {
-    return QObject::tr("Actuation point: %1 mm").arg(number(tenths));
-}
-
-QString DTravelText::resetPoint(int tenths)
-{
-    return QObject::tr("Reset point: %1 mm").arg(number(tenths));
+    return QObject::tr("%1 mm").arg(number(tenths));
 }
 
 QString DTravelText::pressDistance(int tenths)
