@@ -863,10 +863,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 mm</source>
-        <translation>%1 مم</translation>
-    </message>
-    <message>
         <source>Press distance: %1 mm</source>
         <translation>مسافة الضغط: %1 مم</translation>
     </message>

@@ -853,10 +853,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 mm</source>
-        <translation>%1mm</translation>
-    </message>
-    <message>
         <source>Press distance: %1 mm</source>
         <translation>押下の距離：%1mm</translation>
     </message>

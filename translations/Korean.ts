@@ -853,10 +853,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 mm</source>
-        <translation>%1mm</translation>
-    </message>
-    <message>
         <source>Press distance: %1 mm</source>
         <translation>누름 거리: %1mm</translation>
     </message>

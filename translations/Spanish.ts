@@ -855,10 +855,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 mm</source>
-        <translation>%1 mm</translation>
-    </message>
-    <message>
         <source>Press distance: %1 mm</source>
         <translation>Recorrido para pulsar: %1 mm</translation>
     </message>

@@ -857,10 +857,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 mm</source>
-        <translation>%1 мм</translation>
-    </message>
-    <message>
         <source>Press distance: %1 mm</source>
         <translation>Хід натискання: %1 мм</translation>
     </message>

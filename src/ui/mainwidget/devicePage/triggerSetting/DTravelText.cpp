@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/triggerSetting/DTravelText.h"
 
+#include "app/DUnitText.h"
+
 #include <QLocale>
 #include <QObject>
 
@@ -10,7 +12,7 @@ QString DTravelText::number(int tenths)
 
 QString DTravelText::point(int tenths)
 {
-    return QObject::tr("%1 mm").arg(number(tenths));
+    return DUnitText::millimetres(tenths);
 }
 
 QString DTravelText::pressDistance(int tenths)
