@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Блокировка/разблокировка клавиши Windows</translation>
+        <translation>Блок./разблок. клавиши Windows</translation>
     </message>
     <message>
         <source>Lock win</source>

@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Блокування/розблокування клавіші Windows</translation>
+        <translation>(Роз)блокувати клавішу Windows</translation>
     </message>
     <message>
         <source>Lock win</source>
