@@ -22,7 +22,12 @@ QString DUnitText::milliseconds(int value)
 
 QString DUnitText::millimetres(int tenths)
 {
-    return tr("%1 mm").arg(numberLocale().toString(tenths / 10.0, 'f', 1));
+    return tr("%1 mm").arg(millimetreFigure(tenths));
+}
+
+QString DUnitText::millimetreFigure(int tenths)
+{
+    return numberLocale().toString(tenths / 10.0, 'f', 1);
 }
 
 QString DUnitText::percent(int value)

@@ -16,6 +16,9 @@ public:
     static QString milliseconds(int value);
     // A distance kept in tenths of a millimetre, shown with one decimal.
     static QString millimetres(int tenths);
+    // The same distance as the number alone, for a text that names its unit
+    // itself: "1.5" ("1,5" in German).
+    static QString millimetreFigure(int tenths);
     static QString percent(int value);
     // The unit after a field the user types the number into: its form
     // follows that number ("1 second", "600 seconds").

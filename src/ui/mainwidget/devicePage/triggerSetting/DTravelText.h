@@ -16,7 +16,4 @@ public:
     static QString pressDistance(int tenths);
     static QString releaseDistance(int tenths);
     static QString pressAndReleaseDistance(int tenths);
-
-    // The number alone, in tenths of a millimetre: "1.5" ("1,5" in German).
-    static QString number(int tenths);
 };
