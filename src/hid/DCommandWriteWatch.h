@@ -31,8 +31,11 @@ public:
     static bool send(MainHidInterFace* hid, const DReportFrame& report, QObject* context, Done done,
                      int timeoutMs = kWriteWaitMs);
 
+    ~DCommandWriteWatch() override;
+
 private:
     DCommandWriteWatch(QObject* context, Done done);
+    static void followWrites(MainHidInterFace* hid);
     void finish(bool written);
 
     Done m_done;
