@@ -1,7 +1,10 @@
 // What the main window and its device page hold stays the same however long
 // the program runs: each dialog opened and closed a hundred times, a
-// keyboard plugged in and pulled out a hundred times.
+// keyboard plugged in and pulled out a hundred times, and what users do most
+// on the device page done many times over.
 #include "support/ApplicationSetUp.h"
+#include "support/DevicePageProbe.h"
+#include "support/LiveObjects.h"
 #include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
 #include "support/UpgradeWindowProbe.h"
@@ -11,13 +14,21 @@
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,7 +80,48 @@ struct LoadedWindow
     }
 };
 
+// A user's action on the device page; `round` varies what it touches.
+using PageAction = std::function<void(DMainWidget& window, int round)>;
+
+QAbstractButton* pageButton(DMainWidget& window, const char* name)
+{
+    return window.findChild<QAbstractButton*>(QLatin1String(name));
+}
+
+void hover(QWidget* widget)
+{
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(widget, &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+}
+
+keyboardButCustom* someCap(DMainWidget& window, int round)
+{
+    const DevicePageProbe probe(*window.devicePage());
+    for (int tries = 0; tries < 6 * 22; ++tries) {
+        const int cell = (round * 7 + tries) % (6 * 22);
+        if (keyboardButCustom* cap = probe.keyCapAt(cell / 22, cell % 22))
+            return cap;
+    }
+    return nullptr;
+}
+
+// The page's largest group of buttons: the lighting effects.
+QAbstractButton* effectButton(DLightsConfigPage& page, int round)
+{
+    QButtonGroup* effects = nullptr;
+    for (QButtonGroup* group : page.findChildren<QButtonGroup*>()) {
+        if (!effects || group->buttons().size() > effects->buttons().size())
+            effects = group;
+    }
+    const QList<QAbstractButton*> buttons = effects->buttons();
+    return buttons.at(round % buttons.size());
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PageAction)
 
 class tst_mainWindowLongRun : public QObject
 {
@@ -106,6 +158,80 @@ private slots:
             QTRY_VERIFY(open.isNull());
             QTRY_COMPARE(window.children().size(), children);
         }
+    }
+
+    // Each action done many times over: after a warm-up, no more objects are
+    // alive than there were (the hint bubbles are windows of their own, made
+    // afresh at each hover).
+    void pageActionsHoldLevel_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<PageAction>("action");
+        const auto clickPages = [](DMainWidget& window, int round) {
+            const char* const pages[] = {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance",
+                                         "toolButton_TriggerSetting"};
+            pageButton(window, pages[round % 4])->click();
+        };
+        const auto hoverPageButtons = [](DMainWidget& window, int round) {
+            const char* const pages[] = {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance",
+                                         "toolButton_TriggerSetting", "toolButton_MacroDialog", "toolButton_SeniorKey"};
+            hover(pageButton(window, pages[round % 6]));
+        };
+        const auto selectKeys = [](DMainWidget& window, int round) {
+            QTest::mouseClick(someCap(window, round), Qt::LeftButton);
+        };
+        const auto hoverKeys = [](DMainWidget& window, int round) { hover(someCap(window, round)); };
+        const auto switchLayers = [](DMainWidget& window, int round) {
+            pageButton(window, round % 2 ? "pushButton_FnLayer" : "pushButton_DefaultLayer")->click();
+        };
+        const auto changeEffects = [](DMainWidget& window, int round) {
+            effectButton(*DevicePageProbe(*window.devicePage()).lightsConfigPage(), round)->click();
+        };
+        const auto dragOverPicture = [](DMainWidget& window, int round) {
+            dragShowArea* area = DevicePageProbe(*window.devicePage()).dragOverlay();
+            const QPoint from(area->width() / 5 + round % 20, area->height() / 4);
+            QTest::mousePress(area, Qt::LeftButton, {}, from);
+            QTest::mouseMove(area, from + QPoint(area->width() / 3, area->height() / 2));
+            QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(area->width() / 3, area->height() / 2));
+        };
+        const auto switchProfiles = [](DMainWidget& window, int round) {
+            auto* profiles = window.findChild<QComboBox*>(QStringLiteral("comboBox_profileList"));
+            profiles->setCurrentIndex(round % profiles->count());
+        };
+        QTest::newRow("page tabs") << QByteArray("toolButton_CustomKey") << PageAction(clickPages);
+        QTest::newRow("page button hints") << QByteArray("toolButton_CustomKey") << PageAction(hoverPageButtons);
+        QTest::newRow("key selection") << QByteArray("toolButton_CustomKey") << PageAction(selectKeys);
+        QTest::newRow("key hints") << QByteArray("toolButton_CustomKey") << PageAction(hoverKeys);
+        QTest::newRow("layers") << QByteArray("toolButton_CustomKey") << PageAction(switchLayers);
+        QTest::newRow("lighting effects") << QByteArray("toolButton_LightConfig") << PageAction(changeEffects);
+        QTest::newRow("drags on the picture") << QByteArray("toolButton_LightConfig") << PageAction(dragOverPicture);
+        QTest::newRow("profiles") << QByteArray("toolButton_CustomKey") << PageAction(switchProfiles);
+    }
+    void pageActionsHoldLevel()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(PageAction, action);
+        LoadedWindow loaded;
+        QVERIFY(loaded.load());
+        DMainWidget& window = *loaded.window;
+        pageButton(window, page.constData())->click();
+        const LiveObjects objects;
+        const auto settle = [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        };
+        constexpr int kWarmUp = 20;
+        for (int round = 0; round < kWarmUp; ++round)
+            action(window, round);
+        settle();
+        const qint64 warmObjects = objects.count();
+        for (int round = kWarmUp; round < kWarmUp + 5 * kRounds; ++round) {
+            action(window, round);
+            QCoreApplication::processEvents();
+        }
+        settle();
+        QTRY_VERIFY2(objects.count() <= warmObjects,
+                     qPrintable(QStringLiteral("%1 objects more").arg(objects.count() - warmObjects)));
     }
 
     void plugsLeaveNothingBehind()
