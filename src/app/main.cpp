@@ -2,6 +2,7 @@
 #include "app/DSingleInstanceSegment.h"
 #include "app/crashNotice.h"
 #include "app/graphicsIntegration.h"
+#include "app/largeBuffers.h"
 #include "app/logCategories.h"
 #include "app/resourceInit.h"
 #include "platform/include/CrashDumpHandler.h"
@@ -17,10 +18,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 const QString kAppId = QStringLiteral("VELKOV2.0_1.2.0.1");
 constexpr int kWindowsXpCode = 1;
@@ -34,22 +31,6 @@ QString dumpFolder(const QString& appDataDir)
 QString simulatedKeyboardFolder(const QString& appDataDir)
 {
     return appDataDir + QStringLiteral("/simulated-keyboards");
-}
-
-// The pictures of the keyboards, their lit caps and the pop-ups' backing
-// stores are buffers of a hundred kilobytes to a megabyte, made and freed
-// all the time. glibc raises its mmap threshold to the largest such buffer
-// freed, after which they come from the heap between small long-lived
-// blocks, and what they leave free is not given back: in a few minutes of
-// use the program kept megabytes more than it held. A fixed threshold keeps
-// every large buffer in a mapping of its own, returned whole when it is
-// freed.
-void returnLargeBuffersWhole()
-{
-#ifdef __GLIBC__
-    constexpr int kLargeBufferBytes = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
-#endif
 }
 } // namespace
 
