@@ -16,36 +16,25 @@
 // an X server the figures include drawing to the display).
 // Usage: bench_guiGaps [rounds (default 3)]
 
-#include "app/DDataManager.h"
-#include "bench/InProcessWindow.h"
 #include "app/resourceInit.h"
+#include "bench/InProcessWindow.h"
 #include "core/DLightEffects.h"
-#include "core/hidStructInfoAll.h"
-#include "sdk/hid/HidTransportRegistry.h"
 #include "sdk/include/orvanesdk_xml.h"
-#include "sim/SimulatedBus.h"
-#include "sim/SimulatedDeviceChangeSource.h"
 #include "support/GuiGapProbe.h"
 #include "support/LightSettings.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -56,18 +45,7 @@ constexpr qint64 kBudgetMs = 100;
 constexpr int kSettleMs = 1500;
 
 using inProcessWindow::runEventLoop;
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        runEventLoop(20);
-    }
-    return true;
-}
+using inProcessWindow::WindowOverSimulatedKeyboards;
 
 struct StepFigures
 {
@@ -121,9 +99,7 @@ int main(int argc, char** argv)
     initOrvaneResources();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    inProcessWindow::findKeyboardPictures();
-    qRegisterMetaType<hidStructInfoAll>();
-    COrvaneXML_WriteInBackground(true);
+    inProcessWindow::prepareMainWindow();
 
     std::vector<StepFigures> steps{{"start, first frame to keyboards loaded"},
                                    {"keyboard switch"},
@@ -142,24 +118,15 @@ int main(int argc, char** argv)
     };
 
     for (int round = 0; round < rounds; ++round) {
-        auto bus = std::make_shared<SimulatedBus>();
-        HidTransportRegistry::install(bus);
-        bus->plug(QStringLiteral("OV68M"));
-        bus->plug(QStringLiteral("OV84W"));
         GuiGapProbe probe;
         {
-            DMainWidget window(new SimulatedDeviceChangeSource(bus));
-            window.show();
-            if (!QTest::qWaitForWindowExposed(&window)) {
-                std::fprintf(stderr, "bench_guiGaps: the window was not exposed\n");
+            WindowOverSimulatedKeyboards run("bench_guiGaps", {QStringLiteral("OV68M"), QStringLiteral("OV84W")});
+            if (!run.showWindow())
                 return 1;
-            }
             probe.start();
-            DDevicePage& page = *window.devicePage();
-            if (!waitFor([&] { return page.deviceLinkMap().size() == 2; }, 30000)) {
-                std::fprintf(stderr, "bench_guiGaps: the keyboards did not load\n");
+            if (!run.waitForKeyboards())
                 return 1;
-            }
+            DMainWidget& window = run.window();
             runEventLoop(kSettleMs);
             probe.stop();
             keep(steps[0], probe);
@@ -192,7 +159,6 @@ int main(int argc, char** argv)
             runEventLoop(200);
             window.close();
         }
-        HidTransportRegistry::install(nullptr);
         runEventLoop(100);
     }
 

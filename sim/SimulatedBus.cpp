@@ -17,8 +17,6 @@ namespace {
 
 constexpr uint16_t kBootKeyboardPage = 0x01;
 constexpr uint16_t kConsumerPage = 0x0C;
-// Enough to look at the last exchanges in a debugger.
-constexpr size_t kProgramLogLimit = 256;
 
 int64_t monotonicNs()
 {
@@ -505,7 +503,7 @@ std::shared_ptr<SimulatedBus> SimulatedBus::installFromEnvironment(const QString
         return nullptr;
     auto bus = std::make_shared<SimulatedBus>();
     bus->setMemoryFolder(memoryFolder);
-    bus->setLogLimit(kProgramLogLimit);
+    bus->setLogLimit(kUnreadLogLimit);
     if (bus->plugModelList(modelList) == 0)
         return nullptr;
     HidTransportRegistry::install(bus);

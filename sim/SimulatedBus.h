@@ -79,13 +79,16 @@ public:
     // The keyboards plugged from now on keep this many entries in each of
     // their logs (SimulatedKeyboard::setLogLimit).
     void setLogLimit(size_t limit);
+    // What a bus whose logs nobody reads keeps: enough to look at the last
+    // exchanges in a debugger.
+    static constexpr size_t kUnreadLogLimit = 256;
 
     // Reads ORVANE_SIMULATE ("<code>,<code>@24g", "@oldfw" for a keyboard
     // running older firmware than the program carries, "@fresh" for one
     // back in its factory state): plugs those keyboards, keeping their
     // memory in `memoryFolder`, and installs the bus as the library's
     // transport. Null when the variable is unset or names no known model.
-    // Nobody reads these keyboards' logs, so they keep only the newest few
+    // Nobody reads these keyboards' logs, so they keep kUnreadLogLimit
     // entries: at the full length the logs of a keyboard taking the light
     // stream grew by close to a megabyte a minute for ten minutes.
     static std::shared_ptr<SimulatedBus> installFromEnvironment(const QString& memoryFolder);
