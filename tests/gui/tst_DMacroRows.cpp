@@ -2,6 +2,7 @@
 // its rename in place, and one event of the macro on show.
 #include "support/ApplicationSetUp.h"
 #include "support/ContrastRatio.h"
+#include "support/PointerHover.h"
 #include "support/RenderedLook.h"
 #include "support/SelectedRowOutline.h"
 #include "support/StoreTestSupport.h"
@@ -58,18 +59,6 @@ QImage drawnIcon(const QString& name, const QSize& size)
         DThemeIcons::restyle(QStringLiteral("QPushButton{border-image:url(:/images/macro/%1.png);}").arg(name),
                              roles.color(DThemeRoles::Text), roles.color(DThemeRoles::AccentText)));
     return drawn(&reference);
-}
-
-void sendEnter(QWidget* widget)
-{
-    QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(widget, &enter);
-}
-
-void sendLeave(QWidget* widget)
-{
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &leave);
 }
 
 } // namespace
@@ -351,7 +340,7 @@ private slots:
         for (const char* hidden : {"label_2", "label_MarkNum"})
             QVERIFY(child<QLabel>(row, hidden)->isHidden());
 
-        sendEnter(&row);
+        pointerEnters(&row);
         QVERIFY(deleteButton->isVisible());
         QCOMPARE(entered.count(), 1);
         QCOMPARE(entered.at(0), (QVariantList{"6", "up"}));
@@ -367,7 +356,7 @@ private slots:
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.at(0), (QVariantList{"30", "mouse", "517", "Right Click", "up"}));
 
-        sendLeave(&row);
+        pointerLeaves(&row);
         QVERIFY(deleteButton->isHidden());
         QCOMPARE(left.count(), 1);
         QCOMPARE(left.at(0), (QVariantList{"6", "up"}));

@@ -3,8 +3,10 @@
 // keyboard plugged in and pulled out a hundred times, and what users do most
 // on the device page done many times over.
 #include "support/ApplicationSetUp.h"
+#include "support/DevicePageActions.h"
 #include "support/DevicePageProbe.h"
 #include "support/LiveObjects.h"
+#include "support/PointerHover.h"
 #include "support/SimulatorHarness.h"
 #include "support/TestMain.h"
 #include "support/UpgradeWindowProbe.h"
@@ -15,14 +17,12 @@
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightsConfig/DLightsConfigPage.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
@@ -90,33 +90,8 @@ QAbstractButton* pageButton(DMainWidget& window, const char* name)
 
 void hover(QWidget* widget)
 {
-    QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(widget, &enter);
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &leave);
-}
-
-keyboardButCustom* someCap(DMainWidget& window, int round)
-{
-    const DevicePageProbe probe(*window.devicePage());
-    for (int tries = 0; tries < 6 * 22; ++tries) {
-        const int cell = (round * 7 + tries) % (6 * 22);
-        if (keyboardButCustom* cap = probe.keyCapAt(cell / 22, cell % 22))
-            return cap;
-    }
-    return nullptr;
-}
-
-// The page's largest group of buttons: the lighting effects.
-QAbstractButton* effectButton(DLightsConfigPage& page, int round)
-{
-    QButtonGroup* effects = nullptr;
-    for (QButtonGroup* group : page.findChildren<QButtonGroup*>()) {
-        if (!effects || group->buttons().size() > effects->buttons().size())
-            effects = group;
-    }
-    const QList<QAbstractButton*> buttons = effects->buttons();
-    return buttons.at(round % buttons.size());
+    pointerEnters(widget);
+    pointerLeaves(widget);
 }
 
 } // namespace
@@ -178,22 +153,17 @@ private slots:
             hover(pageButton(window, pages[round % 6]));
         };
         const auto selectKeys = [](DMainWidget& window, int round) {
-            QTest::mouseClick(someCap(window, round), Qt::LeftButton);
+            QTest::mouseClick(someCap(*window.devicePage(), round), Qt::LeftButton);
         };
-        const auto hoverKeys = [](DMainWidget& window, int round) { hover(someCap(window, round)); };
+        const auto hoverKeys = [](DMainWidget& window, int round) { hover(someCap(*window.devicePage(), round)); };
         const auto switchLayers = [](DMainWidget& window, int round) {
             pageButton(window, round % 2 ? "pushButton_FnLayer" : "pushButton_DefaultLayer")->click();
         };
         const auto changeEffects = [](DMainWidget& window, int round) {
             effectButton(*DevicePageProbe(*window.devicePage()).lightsConfigPage(), round)->click();
         };
-        const auto dragOverPicture = [](DMainWidget& window, int round) {
-            dragShowArea* area = DevicePageProbe(*window.devicePage()).dragOverlay();
-            const QPoint from(area->width() / 5 + round % 20, area->height() / 4);
-            QTest::mousePress(area, Qt::LeftButton, {}, from);
-            QTest::mouseMove(area, from + QPoint(area->width() / 3, area->height() / 2));
-            QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(area->width() / 3, area->height() / 2));
-        };
+        const auto dragOverPictures
+            = [](DMainWidget& window, int round) { dragOverPicture(*window.devicePage(), round); };
         const auto switchProfiles = [](DMainWidget& window, int round) {
             auto* profiles = window.findChild<QComboBox*>(QStringLiteral("comboBox_profileList"));
             profiles->setCurrentIndex(round % profiles->count());
@@ -204,7 +174,7 @@ private slots:
         QTest::newRow("key hints") << QByteArray("toolButton_CustomKey") << PageAction(hoverKeys);
         QTest::newRow("layers") << QByteArray("toolButton_CustomKey") << PageAction(switchLayers);
         QTest::newRow("lighting effects") << QByteArray("toolButton_LightConfig") << PageAction(changeEffects);
-        QTest::newRow("drags on the picture") << QByteArray("toolButton_LightConfig") << PageAction(dragOverPicture);
+        QTest::newRow("drags on the picture") << QByteArray("toolButton_LightConfig") << PageAction(dragOverPictures);
         QTest::newRow("profiles") << QByteArray("toolButton_CustomKey") << PageAction(switchProfiles);
     }
     void pageActionsHoldLevel()
