@@ -11,6 +11,7 @@
 #include "app/DDataManager.h"
 #include "app/DThemeRoles.h"
 #include "devices/DKeyLayoutDescription.h"
+#include "devices/DSoftKeyboardKeys.h"
 #include "platform/linux/KeyPositionTable.h"
 #include "ui/mainwidget/devicePage/keyboardView/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DVirtualKeyboardTool.h"
@@ -269,6 +270,30 @@ private slots:
         QFETCH(QString, fixedUp);
         QCOMPARE(DSoftKeyboardPage::descriptionFileName(code), file);
         QCOMPARE(DSoftKeyboardPage::fixedUpLabel(code, usage, label), fixedUp);
+    }
+
+    // Whoever needs the tables has them without building the keyboard: the
+    // same as the keyboard gives, and tables already there stay as they are.
+    void tablesWithoutTheKeyboard()
+    {
+        DDataManager* data = DDataManager::getInstance();
+        data->setKeyNameMap({});
+        data->setVirtualKeyToHidMap({});
+        DSoftKeyboardKeys::supplyDataManager();
+        const QMap<int, QString> names = data->keyNameMap();
+        const QMap<int, int> virtualKeys = data->virtualKeyToHidMap();
+        QCOMPARE(names.size(), 113);
+        QCOMPARE(virtualKeys.size(), 112);
+
+        resetTables();
+        DSoftKeyboardKeys::supplyDataManager();
+        QCOMPARE(data->keyNameMap(), (QMap<int, QString>{{1, QStringLiteral("before")}}));
+        QCOMPARE(data->virtualKeyToHidMap(), (QMap<int, int>{{1, 1}}));
+
+        DSoftKeyboardPage page;
+        page.loadKeyboardInfo(QStringLiteral("US"));
+        QCOMPARE(data->keyNameMap(), names);
+        QCOMPARE(data->virtualKeyToHidMap(), virtualKeys);
     }
 
     // A description that is not there or not JSON builds nothing, reports

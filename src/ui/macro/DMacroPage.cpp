@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "app/DStartFolder.h"
 #include "app/logCategories.h"
+#include "devices/DSoftKeyboardKeys.h"
 #include "profiles/DMacroBindings.h"
 #include "profiles/DStoreRecoveryNotice.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
@@ -111,6 +112,7 @@ DMacroPage::DMacroPage(QWidget* parent)
                              static_cast<QObject*>(ui->lineEdit_PressKey)})
         watched->installEventFilter(this);
 
+    DSoftKeyboardKeys::supplyDataManager();
     m_keyNameMap = data->keyNameMap();
     m_virtualKeyToHidMap = data->virtualKeyToHidMap();
     setUpRecording();

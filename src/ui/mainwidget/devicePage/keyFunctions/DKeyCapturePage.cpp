@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyCapturePage.h"
 
 #include "app/DDataManager.h"
+#include "devices/DSoftKeyboardKeys.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DFieldHintColour.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyCapturePopUp.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyFunctionPages.h"
@@ -76,6 +77,7 @@ void DKeyCapturePage::setTheme()
 void DKeyCapturePage::loadCurrentKeyInfo()
 {
     m_store.takeSelection();
+    DSoftKeyboardKeys::supplyDataManager();
     m_keyNames = DDataManager::getInstance()->keyNameMap();
     m_form.lightPress->setChecked(true);
     showStored();

@@ -6,6 +6,7 @@
 #include "app/DIconTint.h"
 #include "app/WindowsHookInterface.h"
 #include "core/DKeyFunctionType.h"
+#include "devices/DSoftKeyboardKeys.h"
 #include "profiles/DKeyFunctionStore.h"
 #include "profiles/DStoreRecoveryNotice.h"
 #include "sdk/include/orvanesdk_light.h"
@@ -162,6 +163,9 @@ DCustomKeysPage::DCustomKeysPage(QWidget* parent)
     connect(m_loadingMovie, &QMovie::frameChanged, this, &DCustomKeysPage::showLoadingFrame);
     m_ui->label_Loading->hide();
     retranslate();
+    // The hook names pressed keys by these tables from the start, whether
+    // or not a page with the on-screen keyboard is built yet.
+    DSoftKeyboardKeys::supplyDataManager();
 
     DDataManager* data = DDataManager::getInstance();
     connect(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,

@@ -2,26 +2,14 @@
 #include "ui_DSoftKeyboardPage.h"
 
 #include "app/DDataManager.h"
-#include "devices/DKeyLayoutDescription.h"
+#include "devices/DSoftKeyboardKeys.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 
 namespace {
 
-constexpr int kUsLayoutCode = 31;
-constexpr int kLayoutCode91 = 91;
-constexpr int kFnUsage = -10;
 constexpr int kFirstModifier = 224;
 constexpr int kLastModifier = 231;
 constexpr int kMaxMarkedModifiers = 2;
-
-// The code-91 description names three keys by what they print there.
-struct LabelFixUp
-{
-    int keyDec;
-    const char* label;
-};
-
-constexpr LabelFixUp kLayout91FixUps[] = {{47, "´ `"}, {51, "Ç"}, {52, "~^"}};
 
 bool isModifier(int keyDec)
 {
@@ -46,23 +34,12 @@ DSoftKeyboardPage::~DSoftKeyboardPage()
 
 QString DSoftKeyboardPage::descriptionFileName(int layoutCode)
 {
-    if (layoutCode == kUsLayoutCode)
-        return QStringLiteral("softKeyInfoNormalUS.config");
-    return QStringLiteral("softKeyInfoNormal_%1.config").arg(layoutCode);
+    return DSoftKeyboardKeys::descriptionFileName(layoutCode);
 }
 
 QString DSoftKeyboardPage::fixedUpLabel(int layoutCode, int keyDec, const QString& label)
 {
-    const QString name = SoftKeyboardButCustom::internationalKeyName(keyDec);
-    if (!name.isNull())
-        return name;
-    if (layoutCode == kLayoutCode91) {
-        for (const LabelFixUp& fixUp : kLayout91FixUps) {
-            if (fixUp.keyDec == keyDec)
-                return QString::fromUtf8(fixUp.label);
-        }
-    }
-    return label;
+    return DSoftKeyboardKeys::fixedUpLabel(layoutCode, keyDec, label);
 }
 
 void DSoftKeyboardPage::loadKeyboardInfo(const QString& layoutName)
@@ -74,48 +51,33 @@ void DSoftKeyboardPage::loadKeyboardInfo(const QString& layoutName)
         key->disconnect(this);
         key->deleteLater();
     }
-    m_keyNames.clear();
     m_keyButtons.clear();
     m_markedKeys.clear();
     m_modifierCount = 0;
 
-    m_layoutCode = DDataManager::getInstance()->softKeyboardLayoutCode(layoutName);
-    const QByteArray text = DKeyLayoutDescription::readResource(
-        descriptionFileName(m_layoutCode),
-        "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL -------------------------");
-    if (text.isNull())
+    DSoftKeyboardKeys keys;
+    if (!keys.load(DDataManager::getInstance()->softKeyboardLayoutCode(layoutName),
+                   "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL -------------------------"))
         return;
-    parseKeyboardInfo(text);
-}
-
-void DSoftKeyboardPage::parseKeyboardInfo(const QByteArray& text)
-{
-    DKeyLayoutDescription description;
-    if (!description.parse(text, 1, 6))
-        return;
-    m_virtualKeyToHid.clear();
-    for (int row = 1; row <= 6; ++row) {
-        for (const DKeyLayoutEntry& entry : description.row(row)) {
-            const QString label = fixedUpLabel(m_layoutCode, entry.dec, entry.label);
-            auto* key = new SoftKeyboardButCustom(this);
-            key->setFixedButtonSize(entry.width, entry.height);
-            key->setGeometry(entry.posX, entry.posY, qMax(0, entry.width), qMax(0, entry.height));
-            key->setKeyInfo(entry.dec, label);
-            // Keys made before the keyboard is first shown appear with it;
-            // showing each now would give it its looks long before anyone
-            // opens the keyboard.
-            if (isVisible())
-                key->show();
-            m_virtualKeyToHid.insert(entry.qtDec, entry.dec);
-            m_keyNames.insert(entry.dec, key->keyCharacter());
-            m_keyButtons.insert(entry.dec, key);
-            connect(key, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
-        }
+    for (const DSoftKeyboardKeys::Key& described : keys.keys()) {
+        const DKeyLayoutEntry& entry = described.entry;
+        auto* key = new SoftKeyboardButCustom(this);
+        key->setFixedButtonSize(entry.width, entry.height);
+        key->setGeometry(entry.posX, entry.posY, qMax(0, entry.width), qMax(0, entry.height));
+        key->setKeyInfo(entry.dec, described.label);
+        // Keys made before the keyboard is first shown appear with it;
+        // showing each now would give it its looks long before anyone
+        // opens the keyboard.
+        if (isVisible())
+            key->show();
+        m_keyButtons.insert(entry.dec, key);
+        connect(key, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
     }
-    m_keyNames.insert(kFnUsage, QStringLiteral("Fn"));
+    // The tables are the same whoever reads them first; a description read
+    // here anew is the one they follow.
     DDataManager* data = DDataManager::getInstance();
-    data->setKeyNameMap(m_keyNames);
-    data->setVirtualKeyToHidMap(m_virtualKeyToHid);
+    data->setKeyNameMap(keys.keyNames());
+    data->setVirtualKeyToHidMap(keys.virtualKeyToHid());
     emit sigSoftKeyboardAlreadyLoad();
 }
 

@@ -44,15 +44,10 @@ public slots:
     void onKeyButtonClicked();
 
 private:
-    void parseKeyboardInfo(const QByteArray& text);
-
     Ui::DSoftKeyboardPage* m_ui = nullptr;
     int m_markMode = -1;
     bool m_markEnabled = false;
-    QMap<int, QString> m_keyNames;
-    QMap<int, int> m_virtualKeyToHid;
     QList<SoftKeyboardButCustom*> m_markedKeys;
     int m_modifierCount = 0;
     QMap<int, SoftKeyboardButCustom*> m_keyButtons;
-    int m_layoutCode = 31;
 };

@@ -2,39 +2,12 @@
 
 #include "app/DDataManager.h"
 #include "app/DThemeRoles.h"
+#include "devices/DSoftKeyboardKeys.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
-
-// Keys whose caption is a name rather than what the description prints.
-struct ShownName
-{
-    int keyDec;
-    const char* text;
-};
-
-constexpr ShownName kShownNames[] = {
-    {145, QT_TRANSLATE_NOOP("QObject", "Chinese")}, {144, QT_TRANSLATE_NOOP("QObject", "Korean/English")},
-    {137, QT_TRANSLATE_NOOP("QObject", "K14")},     {100, QT_TRANSLATE_NOOP("QObject", "K45")},
-    {135, QT_TRANSLATE_NOOP("QObject", "K56")},     {139, QT_TRANSLATE_NOOP("QObject", "K131")},
-    {138, QT_TRANSLATE_NOOP("QObject", "K132")},    {136, QT_TRANSLATE_NOOP("QObject", "K133")},
-};
-
-// Keys that print what another key prints: the keypad and its main-block
-// twins, the left and right modifiers. The name such a key reports (macro
-// events, remap texts, tool tips) is the one the key list gives it, so a
-// recorded keypad 1 does not read as the main 1, nor Right Ctrl as Left
-// Ctrl. The list has no right Windows key; its name follows the others.
-constexpr ShownName kListNames[] = {
-    {83, "Num.Lk"},  {84, "Num./"},   {85, "Num.*"},    {86, "Num.-"},    {87, "Num.+"},
-    {88, "Num.Ent"}, {99, "Num.Del"}, {30, "1!"},       {31, "2@"},       {32, "3#"},
-    {33, "4$"},      {34, "5%"},      {35, "6^"},       {36, "7&"},       {37, "8*"},
-    {38, "9("},      {39, "0)"},      {224, "L_Ctrl"},  {225, "L_Shift"}, {226, "L_Alt"},
-    {227, "L_Win"},  {228, "R_Ctrl"}, {229, "R_Shift"}, {230, "R_Alt"},   {231, "R_Win"},
-};
 
 constexpr int kCornerRadius = 3;
 constexpr int kCaptionPointSize = 7;
@@ -60,12 +33,8 @@ void SoftKeyboardButCustom::setFixedButtonSize(int w, int h)
 void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString& keyCharacter)
 {
     m_keyDec = keyDec;
-    m_keyCharacter = keyCharacter;
-    for (const ShownName& name : kListNames) {
-        if (name.keyDec == keyDec)
-            m_keyCharacter = QLatin1String(name.text);
-    }
-    QString shown = internationalKeyName(keyDec);
+    m_keyCharacter = DSoftKeyboardKeys::reportedName(keyDec, keyCharacter);
+    QString shown = DSoftKeyboardKeys::internationalKeyName(keyDec);
     if (shown.isNull())
         shown = keyCharacter;
     if (keyDec == 226 || keyDec == 230)
@@ -73,15 +42,6 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString& keyCharacter)
     else if (keyDec == 36)
         shown = QStringLiteral("7&&");
     setText(shown);
-}
-
-QString SoftKeyboardButCustom::internationalKeyName(int keyDec)
-{
-    for (const ShownName& name : kShownNames) {
-        if (name.keyDec == keyDec)
-            return QCoreApplication::translate("QObject", name.text);
-    }
-    return QString();
 }
 
 void SoftKeyboardButCustom::setButtonState(int state)

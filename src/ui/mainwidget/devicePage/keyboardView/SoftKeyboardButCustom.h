@@ -28,10 +28,6 @@ public:
     void setButtonState(int state);
     void setRestoreOnLeave(bool restore);
 
-    // The translated name of an international or input-method key, which
-    // both caption and label use; null for any other key.
-    static QString internationalKeyName(int keyDec);
-
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;

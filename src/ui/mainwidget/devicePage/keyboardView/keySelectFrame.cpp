@@ -8,6 +8,7 @@
 #include "core/DFixedText.h"
 #include "core/DKeyFunctionType.h"
 #include "devices/DKeyLayoutDescription.h"
+#include "devices/DSoftKeyboardKeys.h"
 #include "profiles/DKeyFunctionStore.h"
 #include "sdk/include/orvanesdk_records.h"
 #include "sdk/include/orvanesdk_xml.h"
@@ -332,6 +333,8 @@ void keySelectFrame::onCustomButMouseEnter()
         DKeyFunctionStore::lookUp(path, data->currentProfileIndex(), cap->keyCode(), record.get());
     }
     const bool nothingStored = DKeyFunctionType::of(*record) == DKeyFunctionType::kNoFunction;
+    // The key names of a function's text.
+    DSoftKeyboardKeys::supplyDataManager();
     const QString category = data->keyFunctionTypeName(*record);
     if (nothingStored && (cap->keyCode() == -10 || !cap->isRemapEnabled()))
         m_tipWidget->setTipInfo(label, category, QObject::tr("Cannot remapped"), false);
