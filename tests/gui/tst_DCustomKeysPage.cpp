@@ -5,6 +5,7 @@
 // failure path of a profile that cannot be written, and the form.
 #include "support/ApplicationSetUp.h"
 #include "support/ContrastRatio.h"
+#include "support/DevicePageProbe.h"
 #include "support/LockedFolder.h"
 #include "support/RenderedLook.h"
 #include "support/StoreTestSupport.h"
@@ -84,10 +85,13 @@ private:
     {
         return m_page->findChild<T*>(QLatin1String(name));
     }
-    QString shownPage() const
+    static QString shownPageOf(const DCustomKeysPage& page)
     {
-        return child<QStackedWidget>("stackedWidget_Customize")->currentWidget()->objectName();
+        return page.findChild<QStackedWidget*>(QStringLiteral("stackedWidget_Customize"))
+            ->currentWidget()
+            ->objectName();
     }
+    QString shownPage() const { return shownPageOf(*m_page); }
     QString checkedFunction() const
     {
         for (auto* button : m_page->findChildren<QToolButton*>()) {
@@ -366,6 +370,9 @@ private slots:
         QFETCH(int, errorIndex);
         QFETCH(QString, message);
         QSignalSpy messages(m_page.get(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+        // The pages not on show come in the turns after the tab.
+        QTRY_VERIFY(m_page->findChild<DMouseKeyPage*>() && m_page->findChild<DChangeKeyPage*>()
+                    && m_page->findChild<DKeyCombinationPage*>());
         auto* mouse = m_page->findChild<DMouseKeyPage*>();
         emit mouse->sigCustomKeyInfoSaveFailed(operateType, errorIndex);
         QCOMPARE(messages.size(), 1);
@@ -417,6 +424,7 @@ private slots:
         const QColor mark
             = heavyColour ? data->customKeyMarkColor() : DThemeColor::fromText(data->themeColors().textCheckedColor);
 
+        QTRY_VERIFY(m_page->findChild<DMouseKeyPage*>());
         emit m_page->findChild<DMouseKeyPage*>()->sigShoudUpdateKeyboard(kKeyA);
         QCOMPARE(capBorder(*m_capA), mark);
         // The Default page's refresh keeps the mark only while the layer file
@@ -720,8 +728,11 @@ private slots:
         for (QToolButton* button : buttons) {
             QVERIFY2(button->styleSheet().isEmpty(), qPrintable(button->objectName()));
             const QString name = QRegularExpression::escape(button->objectName());
-            const QRegularExpression rest(QStringLiteral("QToolButton#%1,?[^{]*\\{\\s*border-image: url\\(\"?([^\")]*Def\\.png)").arg(name));
-            const QRegularExpression picked(QStringLiteral("QToolButton#%1:hover,[^{]*:checked \\{\\s*border-image: url\\(\"?([^\")]*Sel\\.png)").arg(name));
+            const QRegularExpression rest(
+                QStringLiteral("QToolButton#%1,?[^{]*\\{\\s*border-image: url\\(\"?([^\")]*Def\\.png)").arg(name));
+            const QRegularExpression picked(
+                QStringLiteral("QToolButton#%1:hover,[^{]*:checked \\{\\s*border-image: url\\(\"?([^\")]*Sel\\.png)")
+                    .arg(name));
             const QRegularExpressionMatch restMatch = rest.match(sheet);
             const QRegularExpressionMatch pickedMatch = picked.match(sheet);
             QVERIFY2(restMatch.hasMatch() && pickedMatch.hasMatch(), qPrintable(button->objectName()));
@@ -735,6 +746,50 @@ private slots:
             QVERIFY(button->isChecked());
         }
         QVERIFY(!QPixmap(QStringLiteral(":/images/deviceLed/LightDownSel.png")).isNull());
+    }
+
+    // The function pages not on show come one an event-loop turn after the
+    // tab, so that no turn of the window's holds it for all fifteen; a page
+    // chosen before its turn is built there and then. Either way it takes
+    // the layer the tab was given before it existed.
+    void functionPagesComeAfterTheTab_data()
+    {
+        QTest::addColumn<int>("chosenFirst");
+        QTest::addColumn<int>("chosenLater");
+        // Key combination before its turn, then remap after all came.
+        QTest::newRow("combination, then remap") << 7 << 2;
+        QTest::newRow("remap, then combination") << 2 << 7;
+    }
+    void functionPagesComeAfterTheTab()
+    {
+        QFETCH(int, chosenFirst);
+        QFETCH(int, chosenLater);
+        const auto pressChoiceHidden = [](const DCustomKeysPage& page, int id) {
+            const char* holder = id == 2 ? "page_RemapKey" : "page_CombinationKey";
+            auto* frame
+                = page.findChild<QWidget*>(QLatin1String(holder))->findChild<QWidget*>(QStringLiteral("frame_Top2"));
+            return frame && frame->isHidden();
+        };
+        DDataManager* data = DDataManager::getInstance();
+        // A magnetic keyboard offers the press choice where the layer allows it.
+        data->setMagneticKeyboard(true);
+        DCustomKeysPage page;
+        QCOMPARE(DevicePageProbe::builtFunctionPages(page), 1);
+        page.setProfileIndex(1);
+        page.setProfilePath(m_default);
+        page.setCurrentLayer(999);
+        page.initPageState(0);
+        data->setCurrentKey(kKeyA, QStringLiteral("A"));
+
+        page.onCurIndexChanged_Key(chosenFirst);
+        QVERIFY(DevicePageProbe::builtFunctionPages(page) < 15);
+        QCOMPARE(shownPageOf(page), QLatin1String(chosenFirst == 2 ? "page_RemapKey" : "page_CombinationKey"));
+        QVERIFY(pressChoiceHidden(page, chosenFirst));
+
+        QTRY_COMPARE(DevicePageProbe::builtFunctionPages(page), 15);
+        page.onCurIndexChanged_Key(chosenLater);
+        QCOMPARE(shownPageOf(page), QLatin1String(chosenLater == 2 ? "page_RemapKey" : "page_CombinationKey"));
+        QVERIFY(pressChoiceHidden(page, chosenLater));
     }
 
     // The page keeps no colour of its own: a theme change repaints it from

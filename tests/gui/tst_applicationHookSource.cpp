@@ -13,6 +13,8 @@
 #include "app/resourceInit.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyFunctions/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunctions/DKeyCombinationPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomKeysPage.h"
 
 #include <QLabel>
@@ -52,6 +54,8 @@ private slots:
         DMainWidget* window = programMainWindow();
         QVERIFY(window);
         QVERIFY(DevicePageProbe(*window->devicePage()).customKeysPage());
+        // The pages that capture keys come in the turns after the key page.
+        QTRY_VERIFY(window->findChild<DChangeKeyPage*>() && window->findChild<DKeyCombinationPage*>());
         const QList<QLabel*> notices = window->findChildren<QLabel*>(QStringLiteral("label_CaptureScope"));
         QVERIFY(!notices.isEmpty());
         for (QLabel* notice : notices)

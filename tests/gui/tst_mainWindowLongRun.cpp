@@ -185,6 +185,8 @@ private slots:
         QVERIFY(loaded.load());
         DMainWidget& window = *loaded.window;
         pageButton(window, page.constData())->click();
+        // The key page's function pages come in the turns after it.
+        QTRY_VERIFY(DevicePageProbe(*window.devicePage()).allFunctionPagesBuilt());
         const LiveObjects objects;
         const auto settle = [] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

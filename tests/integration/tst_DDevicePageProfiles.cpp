@@ -254,8 +254,9 @@ private slots:
         QCOMPARE(data->isMagneticKeyboard(), magnetic);
         QCOMPARE(data->hasSideLight(), sideLight);
         QCOMPARE(data->currentDeviceName(), QString::fromLatin1(model));
+        // The key page's function pages not on show come in the turns after it.
+        QTRY_VERIFY(page->findChild<DKeyConfigFunctionPage*>());
         auto* keyConfig = page->findChild<DKeyConfigFunctionPage*>();
-        QVERIFY(keyConfig);
         keyConfig->loadCurrentKeyInfo();
         for (const char* button :
              {"radioButton_USB", "radioButton_24G", "radioButton_Pattern1", "radioButton_PowerQuery"})

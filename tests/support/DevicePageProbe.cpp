@@ -64,6 +64,22 @@ DCustomKeysPage* DevicePageProbe::customKeysPage() const
     return m_page.findChild<DCustomKeysPage*>();
 }
 
+int DevicePageProbe::builtFunctionPages(const DCustomKeysPage& page)
+{
+    int built = 0;
+    auto* stack = page.findChild<QStackedWidget*>(QStringLiteral("stackedWidget_Customize"));
+    for (QWidget* holder : stack->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        built += holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty() ? 0 : 1;
+    return built;
+}
+
+bool DevicePageProbe::allFunctionPagesBuilt() const
+{
+    const DCustomKeysPage* keys = customKeysPage();
+    auto* stack = keys->findChild<QStackedWidget*>(QStringLiteral("stackedWidget_Customize"));
+    return builtFunctionPages(*keys) == stack->count();
+}
+
 DLightsConfigPage* DevicePageProbe::lightsConfigPage() const
 {
     buildHostedPages();

@@ -29,6 +29,11 @@ public:
     explicit DevicePageProbe(const DDevicePage& page);
 
     DCustomKeysPage* customKeysPage() const;
+    // How many of the key page's function pages are built: they come one an
+    // event-loop turn after the page, or when one is chosen.
+    static int builtFunctionPages(const DCustomKeysPage& page);
+    // Whether the key page has built them all.
+    bool allFunctionPagesBuilt() const;
     DLightsConfigPage* lightsConfigPage() const;
     DPerformancePage* performancePage() const;
     DTriggerSettingPage* triggerSettingPage() const;

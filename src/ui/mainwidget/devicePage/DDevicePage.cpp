@@ -264,8 +264,10 @@ void DDevicePage::buildNextHostedPage()
 {
     if (m_hostedPagesReady)
         return;
+    // A timer, not a posted call: while posted calls follow one another, Qt
+    // holds every timer of the thread back until the chain ends.
     if (createCustomKeysPage() || createLightsConfigPage() || createPerformancePage() || createTriggerSettingPage())
-        QMetaObject::invokeMethod(this, &DDevicePage::buildNextHostedPage, Qt::QueuedConnection);
+        QTimer::singleShot(1, this, &DDevicePage::buildNextHostedPage);
     else
         buildHostedPages();
 }
@@ -655,7 +657,7 @@ void DDevicePage::onLoadDeviceList()
     // link opens, rather than inside the selection that follows: together
     // they would hold the window for a long moment.
     if (list.found && !m_hostedPagesReady)
-        QMetaObject::invokeMethod(this, &DDevicePage::buildNextHostedPage, Qt::QueuedConnection);
+        QTimer::singleShot(1, this, &DDevicePage::buildNextHostedPage);
 
     // Each keyboard's link is opened once the last one answered or its time
     // was up, the first keyboard selected after them all; the window goes on
@@ -1498,9 +1500,9 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
     DDataManager::getInstance()->copyMacroFilePath(macroFile);
     if (strMacroIndex.isEmpty())
         return;
-    const QStringList stale = m_staleMacroCopies.renewEverywhere(
-        DDataManager::getInstance()->userConfigDir(), macroFile, strMacroIndex.toLatin1(),
-        strMacroName.isEmpty() ? strMacroIndex : strMacroName);
+    const QStringList stale = m_staleMacroCopies.renewEverywhere(DDataManager::getInstance()->userConfigDir(),
+                                                                 macroFile, strMacroIndex.toLatin1(),
+                                                                 strMacroName.isEmpty() ? strMacroIndex : strMacroName);
     if (stale.isEmpty())
         return;
     qCWarning(lcStore) << "The copies of macro" << strMacroIndex << "bound to keys could not all be refreshed";

@@ -4,6 +4,7 @@
 #include "app/DDataManager.h"
 #include "app/DHookKeyUsage.h"
 #include "app/DIconTint.h"
+#include "app/DThemeRoles.h"
 #include "app/WindowsHookInterface.h"
 #include "core/DKeyFunctionType.h"
 #include "devices/DSoftKeyboardKeys.h"
@@ -30,6 +31,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DAppStyle.h"
 #include "ui/widgets/DHoverTipWatch.h"
+#include "ui/widgets/DThemeIcons.h"
 #include "ui/widgets/DToolTipExplain.h"
 
 #include <QButtonGroup>
@@ -45,6 +47,9 @@ namespace {
 using namespace DKeyFunctionPages;
 
 constexpr int kEventFilterDelayMs = 500;
+// A timer, not a posted call: while posted calls follow one another, Qt
+// holds every timer of the thread back until the chain ends.
+constexpr int kNextPageDelayMs = 1;
 constexpr int kNoStoredType = -2;
 
 template<typename Page, typename = void>
@@ -179,28 +184,11 @@ DCustomKeysPage::DCustomKeysPage(QWidget* parent)
     connect(data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this,
             &DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord, Qt::DirectConnection);
 
-    m_resetDefaultPage = addPage<DResetDefaultPage>(rowOfId(0));
-    connect(m_resetDefaultPage, &DResetDefaultPage::sigShoudUpdateKeyboard, this,
-            &DCustomKeysPage::onKeyboardAlreadyLoad);
-    m_macroCmdPage = addPage<DMacroCmdPage>(rowOfId(1));
-    m_changeKeyPage = addPage<DChangeKeyPage>(rowOfId(2));
-    connect(m_changeKeyPage, &DChangeKeyPage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
-    m_mouseKeyPage = addPage<DMouseKeyPage>(rowOfId(3));
-    m_keyWithTextPage = addPage<DKeyWithTextPage>(rowOfId(4));
-    connect(m_keyWithTextPage, &DKeyWithTextPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
-    m_keyDisablePage = addPage<DKeyDisablePage>(rowOfId(5));
-    connect(m_keyDisablePage, &DKeyDisablePage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
-    m_multimediaPage = addPage<DMultimediaPage>(rowOfId(6));
-    m_keyCombinationPage = addPage<DKeyCombinationPage>(rowOfId(7));
-    connect(m_keyCombinationPage, &DKeyCombinationPage::sigMesgStartOrStopHook, this,
-            &DCustomKeysPage::onMesgStartOrStopHook);
-    m_hotKeyPage = addPage<DHotKeyPage>(rowOfId(9));
-    m_changProfilePage = addPage<DChangProfilePage>(rowOfId(10));
-    m_keyWithAppPage = addPage<DKeyWithAppPage>(rowOfId(8));
-    m_keyboardLightPage = addPage<DKeyboardLightCustomEventPage>(rowOfId(20));
-    m_sideLightPage = addPage<DSideLightCustomEventPage>(rowOfId(30));
-    m_keyConfigFunctionPage = addPage<DKeyConfigFunctionPage>(rowOfId(19));
-    m_seniorKeysBindingPage = addPage<DSeniorKeysBindingPage>(rowOfId(40));
+    // Only the Default page is on show when the tab first is; the others
+    // follow one an event-loop turn, or at once when one is opened first,
+    // so that no single turn holds the window for all fifteen.
+    buildPage(kDefaultRow);
+    QTimer::singleShot(kNextPageDelayMs, this, &DCustomKeysPage::buildNextPage);
 
     m_functionGroup = new QButtonGroup(this);
     for (const FunctionRow& row : kFunctions)
@@ -252,6 +240,95 @@ Page* DCustomKeysPage::addPage(int row)
     return page;
 }
 
+void DCustomKeysPage::buildPage(int row)
+{
+    if (m_pages[row].page)
+        return;
+    switch (kFunctions[row].id) {
+    case 0:
+        m_resetDefaultPage = addPage<DResetDefaultPage>(row);
+        connect(m_resetDefaultPage, &DResetDefaultPage::sigShoudUpdateKeyboard, this,
+                &DCustomKeysPage::onKeyboardAlreadyLoad);
+        break;
+    case 1:
+        m_macroCmdPage = addPage<DMacroCmdPage>(row);
+        break;
+    case 2:
+        m_changeKeyPage = addPage<DChangeKeyPage>(row);
+        connect(m_changeKeyPage, &DChangeKeyPage::sigMesgStartOrStopHook, this,
+                &DCustomKeysPage::onMesgStartOrStopHook);
+        break;
+    case 3:
+        m_mouseKeyPage = addPage<DMouseKeyPage>(row);
+        break;
+    case 4:
+        m_keyWithTextPage = addPage<DKeyWithTextPage>(row);
+        connect(m_keyWithTextPage, &DKeyWithTextPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+        break;
+    case 5:
+        m_keyDisablePage = addPage<DKeyDisablePage>(row);
+        connect(m_keyDisablePage, &DKeyDisablePage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+        break;
+    case 6:
+        m_multimediaPage = addPage<DMultimediaPage>(row);
+        break;
+    case 7:
+        m_keyCombinationPage = addPage<DKeyCombinationPage>(row);
+        connect(m_keyCombinationPage, &DKeyCombinationPage::sigMesgStartOrStopHook, this,
+                &DCustomKeysPage::onMesgStartOrStopHook);
+        break;
+    case 8:
+        m_keyWithAppPage = addPage<DKeyWithAppPage>(row);
+        break;
+    case 9:
+        m_hotKeyPage = addPage<DHotKeyPage>(row);
+        break;
+    case 10:
+        m_changProfilePage = addPage<DChangProfilePage>(row);
+        break;
+    case 19:
+        m_keyConfigFunctionPage = addPage<DKeyConfigFunctionPage>(row);
+        break;
+    case 20:
+        m_keyboardLightPage = addPage<DKeyboardLightCustomEventPage>(row);
+        break;
+    case 30:
+        m_sideLightPage = addPage<DSideLightCustomEventPage>(row);
+        break;
+    case 40:
+        m_seniorKeysBindingPage = addPage<DSeniorKeysBindingPage>(row);
+        break;
+    default:
+        return;
+    }
+    // A page built after the tab was given its layer or theme takes them
+    // now, as the pages built before it did then.
+    if (m_layerGiven)
+        setCurrentLayer(m_currentLayer);
+    if (m_themeGiven)
+        themeLatePage(m_pages[row].page, m_pages[row].setTheme);
+}
+
+void DCustomKeysPage::buildNextPage()
+{
+    for (int row = 0; row < int(std::size(kFunctions)); ++row) {
+        if (!m_pages[row].page) {
+            buildPage(row);
+            QTimer::singleShot(kNextPageDelayMs, this, &DCustomKeysPage::buildNextPage);
+            return;
+        }
+    }
+}
+
+void DCustomKeysPage::themeLatePage(QWidget* page, const std::function<void()>& setPageTheme)
+{
+    if (setPageTheme)
+        setPageTheme();
+    // The window tinted the icons of the widgets it had when the theme came.
+    const DThemeRoles& roles = DDataManager::getInstance()->themeRoles();
+    DThemeIcons::applyTo(page, roles.color(DThemeRoles::Text), roles.color(DThemeRoles::AccentText));
+}
+
 void DCustomKeysPage::retranslate()
 {
     const QString keyLabel = m_ui->label_KeyChar->text();
@@ -284,6 +361,7 @@ void DCustomKeysPage::setTheme()
         if (hosted.setTheme)
             hosted.setTheme();
     }
+    m_themeGiven = true;
 }
 
 void DCustomKeysPage::initPageState(int layer)
@@ -319,9 +397,12 @@ void DCustomKeysPage::resetKeyPage()
 void DCustomKeysPage::setCurrentLayer(int layer)
 {
     m_currentLayer = layer;
+    m_layerGiven = true;
     m_resetDefaultPage->setPressModeVisible(layer == 0);
-    m_changeKeyPage->setPressModeVisible(layer == 0);
-    m_keyCombinationPage->setPressModeVisible(layer == 0);
+    if (m_changeKeyPage)
+        m_changeKeyPage->setPressModeVisible(layer == 0);
+    if (m_keyCombinationPage)
+        m_keyCombinationPage->setPressModeVisible(layer == 0);
 }
 
 void DCustomKeysPage::showLoadingFrame()
@@ -505,6 +586,7 @@ void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
     const int row = rowOfId(selIndex);
     if (row < 0)
         return;
+    buildPage(row);
     m_functionCode = kFunctions[row].functionCode;
     m_functionGroup->button(selIndex)->setChecked(true);
     m_ui->stackedWidget_Customize->setCurrentWidget(m_pages[row].page->parentWidget());

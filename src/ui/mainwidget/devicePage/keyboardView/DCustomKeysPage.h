@@ -128,6 +128,13 @@ private:
 
     template<typename Page>
     Page* addPage(int row);
+    // The function page of the row, with its connections, unless it is built.
+    void buildPage(int row);
+    // Builds the first page not built yet and comes back for the next in a
+    // later event-loop turn.
+    void buildNextPage();
+    // A page built after the tab took its theme takes it too.
+    static void themeLatePage(QWidget* page, const std::function<void()>& setPageTheme);
     void openDefaultPage();
     // Marks the key cap of a key after a store; `customized` says whether
     // the mark shows.
@@ -177,5 +184,7 @@ private:
     bool m_forceSelect = false;
     int m_functionCode = -1;
     int m_currentLayer = 0;
+    bool m_layerGiven = false;
+    bool m_themeGiven = false;
     QStringList m_pendingNotes;
 };
