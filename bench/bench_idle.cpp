@@ -13,10 +13,18 @@
 //    way with fresh settings folders. The program's CPU time is split by
 //    thread (GUI thread, I/O threads, lighting tickers, others) with each
 //    kind's wake-ups a second (the times it went to sleep; a thread put off
-//    a CPU for another is not counted). The simulated keyboards have no
-//    threads of their own: they answer inside the I/O threads' reads and
-//    writes, so their work counts as the program's here and the figure errs
-//    high; bench_lighting meters the keyboard's share and takes it out.
+//    a CPU for another is not counted).
+// 3. What each report of the light stream costs, which is nearly all of
+//    the idle cost with keyboards: the program's CPU time over the window
+//    divided by the light-stream reports the keyboards took in it, in total
+//    and by kind of thread. The simulated keyboards count what they take in
+//    a file this benchmark reads (ORVANE_SIMULATE_TALLY), so the program
+//    does nothing for the count. They have no threads of their own: they
+//    take each report inside the I/O thread's write, so their work is in
+//    the I/O threads' figure. What a simulated keyboard spends taking a
+//    stream report is metered here first, in this process, with the
+//    reports as far apart as the program sends them, and taken out to give
+//    the program's own part.
 //
 // Needs an X server; without DISPLAY it runs itself again under xvfb-run.
 // Usage: bench_idle [seconds of the CPU window (default 60) [program]]
@@ -24,9 +32,13 @@
 
 #include "bench/PacingBaseline.h"
 #include "bench/ProgramRun.h"
+#include "core/DKeyGrid.h"
 #include "hid/MainHidInterFace.h"
+#include "hid/reports/DLightStreamReport.h"
 #include "sdk/hid/HidTransportRegistry.h"
+#include "sdk/models/ModelCatalogue.h"
 #include "sim/SimulatedBus.h"
+#include "sim/SimulatedReportTally.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,6 +62,9 @@ namespace {
 using namespace programRun;
 
 constexpr int kRounds = 300;
+// Stream reports the simulated keyboard's own cost is metered over, one per
+// two pacing intervals as the I/O thread writes them.
+constexpr int kMeteredReports = 2000;
 constexpr int kSettleSeconds = 15;
 constexpr int kMemorySeconds = 30;
 const QString kTwoKeyboards = QStringLiteral("OV68M,OV84W@24g");
@@ -110,6 +125,65 @@ bool measureIdleLink(Latencies& out)
     hid.reset();
     HidTransportRegistry::install(nullptr);
     return true;
+}
+
+int64_t threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// What a simulated keyboard of the cable model spends taking one report of
+// the light stream, in us of CPU: frames of changing colours written
+// straight to its connection, one report per two pacing intervals, each
+// write between two reads of the thread's CPU clock (a system call, whose
+// cost is metered and taken out), with the log as long as a program's
+// keyboards keep it.
+double simulatedKeyboardUsPerStreamReport()
+{
+    const QString modelCode = QStringLiteral("OV68M");
+    auto bus = std::make_shared<SimulatedBus>();
+    bus->setLogLimit(SimulatedBus::kUnreadLogLimit);
+    const auto keyboard = bus->plug(modelCode);
+    const ModelInfo* model = ModelCatalogue::instance().find(modelCode);
+    std::unique_ptr<HidConnection> connection = bus->open(bus->pathOf(keyboard));
+    if (!keyboard || !model || !connection)
+        return -1;
+    connection->write(DLightStreamReport::synchronize(true).data(), DReportFrame::kSize);
+    uint8_t answer[DReportFrame::kSize];
+    while (connection->read(answer, sizeof answer, 0) > 0) {
+    }
+
+    constexpr int kClockReads = 4000;
+    int64_t start = threadCpuNs();
+    for (int i = 0; i < kClockReads; ++i)
+        threadCpuNs();
+    const int64_t clockReadNs = (threadCpuNs() - start) / kClockReads;
+
+    std::vector<DReportFrame> reports;
+    int64_t keyboardNs = 0;
+    int64_t deadline = monotonicNs();
+    for (int frame = 0; int(reports.size()) < kMeteredReports; ++frame) {
+        const QVector<QColor> keys(DKeyGrid::kKeyCount, QColor::fromHsv(frame * 7 % 360, 255, 255));
+        const QVector<QColor> side(model->streamSideLedCount(), QColor::fromHsv(frame * 11 % 360, 255, 200));
+        for (int part : {DLightStreamReport::kKeyPart, DLightStreamReport::kSidePart}) {
+            const QVector<QByteArray> payloads
+                = DLightStreamReport::packetPayloads(part == DLightStreamReport::kKeyPart ? keys : side);
+            for (int packet = 0; packet < payloads.size(); ++packet)
+                reports.push_back(DLightStreamReport::streamPacket(part, packet, payloads[packet]));
+        }
+    }
+    for (const DReportFrame& report : reports) {
+        deadline += 2 * 1000000;
+        const timespec until{time_t(deadline / 1000000000), long(deadline % 1000000000)};
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+        }
+        const int64_t before = threadCpuNs();
+        connection->write(report.data(), DReportFrame::kSize);
+        keyboardNs += threadCpuNs() - before - clockReadNs;
+    }
+    return double(keyboardNs) / 1e3 / double(reports.size());
 }
 
 // utime + stime of a process, in seconds; -1 when it is gone.
@@ -200,7 +274,35 @@ struct Child
     double rssMb = -1;
     ThreadUses threadsStart{};
     ThreadUses threadsEnd{};
+    SimulatedReportTally::Counts reportsStart{};
+    SimulatedReportTally::Counts reportsEnd{};
+
+    std::string tallyFile() const { return (root->path() + QStringLiteral("/report-tally")).toStdString(); }
+    SimulatedReportTally::Counts reports() const { return SimulatedReportTally::read(tallyFile()); }
 };
+
+// The cost of each light-stream report the keyboards took in the window.
+void reportPerStreamReport(const Child& child, int seconds, double keyboardUs)
+{
+    const uint64_t reports = child.reportsEnd.reports - child.reportsStart.reports;
+    const uint64_t streamReports = child.reportsEnd.streamReports - child.reportsStart.streamReports;
+    std::printf("  reports the keyboards took: %.1f a second, %.1f of them light-stream reports\n",
+                double(reports) / seconds, double(streamReports) / seconds);
+    if (streamReports == 0) {
+        std::printf("  no light-stream report in the window: no cost per report\n");
+        return;
+    }
+    const double us = (child.cpuEnd - child.cpuStart) * 1e6 / double(streamReports);
+    std::printf("  CPU per light-stream report: %.1f us; by thread:", us);
+    for (int k = 0; k < kThreadKinds; ++k) {
+        const int64_t ns = child.threadsEnd[size_t(k)].ns - child.threadsStart[size_t(k)].ns;
+        std::printf("%s %s %.1f", k == 0 ? "" : ",", kThreadKindNames[k],
+                    double(std::max<int64_t>(0, ns)) / 1e3 / double(streamReports));
+    }
+    std::printf("\n    of it the simulated keyboard taking it (in the I/O thread, metered apart): %.1f us; "
+                "the program's: %.1f us\n",
+                keyboardUs, us - keyboardUs);
+}
 
 // The split by thread of a child's CPU over the window.
 void reportThreads(const Child& child, int seconds)
@@ -219,10 +321,13 @@ void start(Child& child, const QString& program, const QStringList& arguments, c
     child.root = std::make_unique<QTemporaryDir>();
     child.process = std::make_unique<QProcess>();
     QProcessEnvironment env = freshEnvironment(child.root->path());
-    if (simulate.isEmpty())
+    env.remove(QStringLiteral("ORVANE_SIMULATE_TALLY"));
+    if (simulate.isEmpty()) {
         env.remove(QStringLiteral("ORVANE_SIMULATE"));
-    else
+    } else {
         env.insert(QStringLiteral("ORVANE_SIMULATE"), simulate);
+        env.insert(QStringLiteral("ORVANE_SIMULATE_TALLY"), QString::fromStdString(child.tallyFile()));
+    }
     child.process->setProcessEnvironment(env);
     child.process->setStandardOutputFile(QProcess::nullDevice());
     child.process->setStandardErrorFile(QProcess::nullDevice());
@@ -269,6 +374,13 @@ int main(int argc, char** argv)
                     "(%.2f intervals)\n",
                     label, kRounds, median, median / intervalMs, p99, p99 / intervalMs);
     }
+    const double keyboardUs = simulatedKeyboardUsPerStreamReport();
+    if (keyboardUs < 0) {
+        std::fprintf(stderr, "bench_idle: cannot meter the simulated keyboard\n");
+        return 1;
+    }
+    std::printf("simulated keyboard taking a light-stream report (%d reports, one per 2 ms): %.2f us of CPU each\n",
+                kMeteredReports, keyboardUs);
     std::fflush(stdout);
 
     const QString program
@@ -287,6 +399,7 @@ int main(int argc, char** argv)
     for (Child* c : children) {
         c->cpuStart = cpuSeconds(c->process->processId());
         c->threadsStart = threadUses(c->process->processId());
+        c->reportsStart = c->reports();
     }
     sleepUntil(clock, kMemorySeconds);
     for (Child* c : children)
@@ -295,6 +408,7 @@ int main(int argc, char** argv)
     for (Child* c : children) {
         c->cpuEnd = cpuSeconds(c->process->processId());
         c->threadsEnd = threadUses(c->process->processId());
+        c->reportsEnd = c->reports();
     }
     bool ok = true;
     for (Child* c : children) {
@@ -311,6 +425,7 @@ int main(int argc, char** argv)
     std::printf("idle CPU over %d s, %d s after start (%% of one core):\n", seconds, kSettleSeconds);
     std::printf("  program with %s: %.2f %% (budget: at most 2 %% in all)\n", qPrintable(kTwoKeyboards), twoPercent);
     reportThreads(two, seconds);
+    reportPerStreamReport(two, seconds, keyboardUs);
     std::printf("  program with no keyboard (baseline): %.2f %% (budget: at most 0.1 %%)\n", nonePercent);
     reportThreads(none, seconds);
     std::printf("  empty Qt window: %.2f %%\n", 100.0 * (window.cpuEnd - window.cpuStart) / seconds);

@@ -4,6 +4,7 @@
 #include "sdk/hid/HidTransportRegistry.h"
 #include "sdk/models/ModelCatalogue.h"
 #include "sim/SimulatedKeyboardMemory.h"
+#include "sim/SimulatedReportTally.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -31,8 +32,9 @@ template<typename Device>
 class SimulatedConnection : public HidConnection
 {
 public:
-    explicit SimulatedConnection(std::shared_ptr<Device> device)
+    SimulatedConnection(std::shared_ptr<Device> device, std::shared_ptr<SimulatedReportTally> tally)
         : m_device(std::move(device))
+        , m_tally(std::move(tally))
         , m_inputFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     {
         if (m_inputFd >= 0)
@@ -54,9 +56,11 @@ public:
     }
     int write(const uint8_t* data, size_t size) override
     {
-        if (size != 64)
+        if (size != 64 || !m_device->receive(data))
             return -1;
-        return m_device->receive(data) ? 64 : -1;
+        if (m_tally)
+            m_tally->count(data);
+        return 64;
     }
     // An unplugged device fails every call, as a removed hidraw node does; a
     // failure injected into a plugged one is not its going.
@@ -91,6 +95,7 @@ public:
 
 private:
     std::shared_ptr<Device> m_device;
+    const std::shared_ptr<SimulatedReportTally> m_tally;
     const int m_inputFd;
 };
 
@@ -434,11 +439,11 @@ std::unique_ptr<HidConnection> SimulatedBus::open(const std::string& path)
     for (const Device& d : m_devices) {
         if (d.keyboard && d.reportPath == path && d.keyboard->isPlugged()) {
             ++m_openCount;
-            return std::make_unique<SimulatedConnection<SimulatedKeyboard>>(d.keyboard);
+            return std::make_unique<SimulatedConnection<SimulatedKeyboard>>(d.keyboard, m_tally);
         }
         if (d.bootloader && d.reportPath == path && d.bootloader->isPlugged() && !d.bootloader->faults().refusesOpen) {
             ++m_openCount;
-            return std::make_unique<SimulatedConnection<SimulatedBootloader>>(d.bootloader);
+            return std::make_unique<SimulatedConnection<SimulatedBootloader>>(d.bootloader, m_tally);
         }
     }
     return nullptr;
@@ -490,6 +495,12 @@ void SimulatedBus::setMemoryFolder(const QString& folder)
     m_memoryFolder = folder;
 }
 
+void SimulatedBus::setReportTally(std::shared_ptr<SimulatedReportTally> tally)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tally = std::move(tally);
+}
+
 void SimulatedBus::setLogLimit(size_t limit)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -506,6 +517,14 @@ std::shared_ptr<SimulatedBus> SimulatedBus::installFromEnvironment(const QString
     bus->setLogLimit(kUnreadLogLimit);
     if (bus->plugModelList(modelList) == 0)
         return nullptr;
+    const QString tallyFile = qEnvironmentVariable("ORVANE_SIMULATE_TALLY");
+    if (!tallyFile.isEmpty()) {
+        std::shared_ptr<SimulatedReportTally> tally = SimulatedReportTally::create(tallyFile.toStdString());
+        if (tally)
+            bus->setReportTally(std::move(tally));
+        else
+            qWarning() << "ORVANE_SIMULATE_TALLY: cannot keep the tally in" << tallyFile;
+    }
     HidTransportRegistry::install(bus);
     return bus;
 }

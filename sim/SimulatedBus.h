@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class SimulatedReportTally;
+
 // The simulated USB bus: plugs and unplugs keyboards (on the cable or behind
 // their 2.4 GHz receiver), and serves them to the device library as a HID
 // transport. Each keyboard presents three interfaces, like the real ones;
@@ -82,12 +84,17 @@ public:
     // What a bus whose logs nobody reads keeps: enough to look at the last
     // exchanges in a debugger.
     static constexpr size_t kUnreadLogLimit = 256;
+    // Every report written through a connection opened from now on is
+    // counted in the tally.
+    void setReportTally(std::shared_ptr<SimulatedReportTally> tally);
 
     // Reads ORVANE_SIMULATE ("<code>,<code>@24g", "@oldfw" for a keyboard
     // running older firmware than the program carries, "@fresh" for one
     // back in its factory state): plugs those keyboards, keeping their
     // memory in `memoryFolder`, and installs the bus as the library's
     // transport. Null when the variable is unset or names no known model.
+    // With ORVANE_SIMULATE_TALLY naming a file, the reports the keyboards
+    // take are counted in it (SimulatedReportTally), for a benchmark.
     // Nobody reads these keyboards' logs, so they keep kUnreadLogLimit
     // entries: at the full length the logs of a keyboard taking the light
     // stream grew by close to a megabyte a minute for ten minutes.
@@ -117,6 +124,7 @@ private:
     SimulatedBootloader::Faults m_bootloaderFaults;
     QString m_memoryFolder; // empty: the keyboards forget at the end of the bus
     size_t m_logLimit = SimulatedKeyboard::kLogLimit;
+    std::shared_ptr<SimulatedReportTally> m_tally;
     std::vector<std::shared_ptr<SimulatedBootloader>> m_allBootloaders;
     // What a keyboard keeps over its bootloader: its serial number (in its
     // flash, which an upgrade does not touch) and its stateOnHandshake.

@@ -3,10 +3,13 @@
 #include "sdk/hid/HidTransportRegistry.h"
 #include "sdk/include/orvanesdk_hid.h"
 #include "sdk/models/ModelCatalogue.h"
+#include "sim/SimulatedReportTally.h"
 #include "support/ReportBytes.h"
 #include "support/SimulatorHarness.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <algorithm>
@@ -679,6 +682,69 @@ private slots:
         QCOMPARE(int(paths.size()), 2);
         HidTransportRegistry::install(nullptr);
         QVERIFY(!SimulatedBus::installFromEnvironment(QString()));
+    }
+
+    // A benchmark counts the reports a running program sends from outside
+    // it, while it runs: what the keyboards took through the library, and
+    // only that, is in the file.
+    void reportTallyCountsWhatTheKeyboardsTook()
+    {
+        QTemporaryDir folder;
+        const std::string tallyFile = folder.filePath(QStringLiteral("tally")).toStdString();
+        qputenv("ORVANE_SIMULATE", "OV68M,OV84W@24g");
+        qputenv("ORVANE_SIMULATE_TALLY", tallyFile.c_str());
+        const auto bus = SimulatedBus::installFromEnvironment(QString());
+        qunsetenv("ORVANE_SIMULATE");
+        qunsetenv("ORVANE_SIMULATE_TALLY");
+        QVERIFY(bus);
+        const auto keyboards = bus->keyboards();
+        QCOMPARE(int(keyboards.size()), 2);
+        const std::string cablePath = bus->pathOf(keyboards[0]);
+        const std::string receiverPath = bus->pathOf(keyboards[1]);
+        const int cable = COrvaneHid_OpenPath(cablePath.c_str());
+        const int receiver = COrvaneHid_OpenPath(receiverPath.c_str());
+        QVERIFY(cable != 0 && receiver != 0);
+
+        struct Write
+        {
+            int handle;
+            uint8_t command;
+            bool fails; // the keyboard refuses it
+        };
+        const Write writes[] = {
+            {cable, 0x16, false},    {cable, 0x0E, false},    {cable, 0x0E, false}, {cable, 0x0E, true},
+            {receiver, 0x00, false}, {receiver, 0x28, false}, {cable, 0x06, true},  {cable, 0x0E, false},
+        };
+        uint64_t reports = 0;
+        uint64_t streamReports = 0;
+        for (const Write& w : writes) {
+            if (w.fails)
+                keyboards[w.handle == cable ? 0 : 1]->failWrites(1);
+            const Report r = request(w.command, 0);
+            QCOMPARE(COrvaneHid_HidWriteBuff(w.handle, r.data(), nullptr) == -1, w.fails);
+            if (!w.fails) {
+                ++reports;
+                streamReports += w.command == 0x0E ? 1 : 0;
+            }
+            // Read as the program runs, after every report.
+            const SimulatedReportTally::Counts counts = SimulatedReportTally::read(tallyFile);
+            QCOMPARE(counts.reports, reports);
+            QCOMPARE(counts.streamReports, streamReports);
+        }
+        QCOMPARE(streamReports, uint64_t(3));
+        COrvaneHid_Close(cable);
+        COrvaneHid_Close(receiver);
+        HidTransportRegistry::install(nullptr);
+
+        // No tally, or a file that is none: nothing counted.
+        const SimulatedReportTally::Counts missing = SimulatedReportTally::read(tallyFile + "-missing");
+        QCOMPARE(missing.reports + missing.streamReports, uint64_t(0));
+        QFile other(folder.filePath(QStringLiteral("other")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(QByteArray(64, '\x7f'));
+        other.close();
+        const SimulatedReportTally::Counts none = SimulatedReportTally::read(other.fileName().toStdString());
+        QCOMPARE(none.reports + none.streamReports, uint64_t(0));
     }
 };
 
