@@ -8,6 +8,7 @@
 #include "hid/reports/DLightReportBuilder.h"
 #include "hid/reports/DLightStreamReport.h"
 
+#include <algorithm>
 #include <functional>
 
 using Build = std::function<DReportFrame()>;
@@ -180,6 +181,40 @@ private slots:
             QCOMPARE(uchar(packet[at]), uchar(expected.red()));
             QCOMPARE(uchar(packet[at + 1]), uchar(expected.green()));
             QCOMPARE(uchar(packet[at + 2]), uchar(expected.blue()));
+        }
+    }
+
+    void streamPacketsInPlace_data()
+    {
+        QTest::addColumn<int>("ledCount");
+        QTest::addColumn<int>("known");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("one LED") << 1 << 1;
+        QTest::newRow("a packet and one LED") << 19 << 19;
+        QTest::newRow("the key grid") << 132 << 132;
+        QTest::newRow("side bar longer than its colours") << 45 << 20;
+        QTest::newRow("side bar shorter than its colours") << 33 << 60;
+        QTest::newRow("no colours") << 41 << 0;
+    }
+
+    // The stream's frames are built a packet at a time in place: each
+    // packet's bytes are those the lists give, and LEDs past the colours
+    // there are go black; nothing is written past a packet's own bytes.
+    void streamPacketsInPlace()
+    {
+        QFETCH(int, ledCount);
+        QFETCH(int, known);
+        const QVector<QColor> colours = mixedColours(std::max(known, 1));
+        QVector<QColor> padded(ledCount, QColor(Qt::black));
+        std::copy_n(colours.begin(), std::min(known, ledCount), padded.begin());
+        const QVector<QByteArray> expected = DLightStreamReport::packetPayloads(padded);
+        QCOMPARE(DLightStreamReport::packetCount(ledCount), expected.size());
+        for (int p = 0; p < expected.size(); ++p) {
+            QByteArray bytes(3 * 18 + 8, '\x5a');
+            const int size = DLightStreamReport::packetBytes(colours.constData(), known, ledCount, p,
+                                                             reinterpret_cast<uint8_t*>(bytes.data()));
+            QCOMPARE(bytes.left(size), expected[p]);
+            QCOMPARE(bytes.mid(size), QByteArray(bytes.size() - size, '\x5a'));
         }
     }
 

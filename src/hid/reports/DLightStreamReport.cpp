@@ -31,24 +31,35 @@ DReportFrame DLightStreamReport::synchronize(bool on)
 
 QVector<QByteArray> DLightStreamReport::packetPayloads(const QVector<QColor>& colours)
 {
-    // Made at every frame of the stream: each packet is filled in place, and
-    // a colour is converted once, not once for each of its three bytes.
     const int leds = colours.size();
     QVector<QByteArray> payloads;
-    payloads.reserve((leds + kLedsPerPacket - 1) / kLedsPerPacket);
-    for (int first = 0; first < leds; first += kLedsPerPacket) {
-        const int count = std::min(kLedsPerPacket, leds - first);
-        QByteArray bytes(count * 3, Qt::Uninitialized);
-        char* out = bytes.data();
-        for (int led = first; led < first + count; ++led) {
-            const QRgb rgb = colours[led].isValid() ? colours[led].rgb() : qRgb(0, 0, 0);
-            *out++ = char(qRed(rgb));
-            *out++ = char(qGreen(rgb));
-            *out++ = char(qBlue(rgb));
-        }
+    payloads.reserve(packetCount(leds));
+    for (int packet = 0; packet < packetCount(leds); ++packet) {
+        QByteArray bytes(kLedsPerPacket * 3, Qt::Uninitialized);
+        bytes.truncate(packetBytes(colours.constData(), leds, leds, packet, reinterpret_cast<uint8_t*>(bytes.data())));
         payloads.append(std::move(bytes));
     }
     return payloads;
+}
+
+int DLightStreamReport::packetCount(int leds)
+{
+    return (std::max(leds, 0) + kLedsPerPacket - 1) / kLedsPerPacket;
+}
+
+int DLightStreamReport::packetBytes(const QColor* colours, int known, int leds, int packet, uint8_t* out)
+{
+    const int first = packet * kLedsPerPacket;
+    const int end = std::min(first + kLedsPerPacket, leds);
+    uint8_t* next = out;
+    // A colour is converted once, not once for each of its three bytes.
+    for (int led = first; led < end; ++led) {
+        const QRgb rgb = led < known && colours[led].isValid() ? colours[led].rgb() : qRgb(0, 0, 0);
+        *next++ = uint8_t(qRed(rgb));
+        *next++ = uint8_t(qGreen(rgb));
+        *next++ = uint8_t(qBlue(rgb));
+    }
+    return int(next - out);
 }
 
 DReportFrame DLightStreamReport::streamPacket(int part, int packet, const QByteArray& payload)

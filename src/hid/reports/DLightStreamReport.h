@@ -25,6 +25,12 @@ public:
     // Red, green and blue of each colour, 18 LEDs to a packet; the last
     // packet carries what is left. An invalid colour goes out black.
     static QVector<QByteArray> packetPayloads(const QVector<QColor>& colours);
+    // The same, one packet at a time and with no list built on the way, for
+    // the stream's every frame: the packets of a part of `leds` LEDs, and
+    // the bytes of one of them written to `out` (room for a whole packet),
+    // of which it returns the count. LEDs past the `known` colours go black.
+    static int packetCount(int leds);
+    static int packetBytes(const QColor* colours, int known, int leds, int packet, uint8_t* out);
     static DReportFrame streamPacket(int part, int packet, const QByteArray& payload);
     // The first packet of a frame: key part, packet 0.
     static bool isFrameStart(const DReportFrame& report);

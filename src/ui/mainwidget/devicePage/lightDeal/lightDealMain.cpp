@@ -79,6 +79,7 @@ lightDealMain::lightDealMain(QObject* parent)
     , m_captureRetryTimer(new QTimer(this))
 {
     lightEngine = this;
+    m_sideLedCount = sideLedCount();
     m_syncTimer->setObjectName(QStringLiteral("lightSyncKeepAlive"));
     m_syncTimer->setInterval(kSyncKeepAliveMs);
     connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
@@ -115,6 +116,8 @@ lightDealMain::~lightDealMain()
 void lightDealMain::setHidDeviceInfo(hidStructInfoAll info)
 {
     m_hidInfo = info;
+    // Looked up once per keyboard rather than at every frame of the stream.
+    m_sideLedCount = sideLedCount();
 }
 
 void lightDealMain::setHidInterface(MainHidInterFace* hidInterface)
@@ -584,19 +587,22 @@ void lightDealMain::sendUsbLightStream()
     if (m_usbStreamBusy)
         return;
     m_usbStreamBusy = true;
-    const QVector<QColor> keys(m_keyColors.begin(), m_keyColors.end());
-    const QVector<QByteArray> keyPackets = DLightStreamReport::packetPayloads(keys);
-    for (int packet = 0; packet < keyPackets.size(); ++packet)
-        sendUsbStreamReport(DLightStreamReport::kKeyPart, packet, keyPackets[packet]);
+    sendUsbStreamPart(DLightStreamReport::kKeyPart, m_keyColors.data(), DKeyGrid::kKeyCount, DKeyGrid::kKeyCount);
     // The side part always goes, as long as the model's side bar, so the
     // keyboard takes the frame whole; LEDs past the picture's go black.
-    const int count = sideLedCount();
-    QVector<QColor> side(count, QColor(Qt::black));
-    std::copy_n(m_sideColors.begin(), std::min(count, kMaxSideLights), side.begin());
-    const QVector<QByteArray> sidePackets = DLightStreamReport::packetPayloads(side);
-    for (int packet = 0; packet < sidePackets.size(); ++packet)
-        sendUsbStreamReport(DLightStreamReport::kSidePart, packet, sidePackets[packet]);
+    sendUsbStreamPart(DLightStreamReport::kSidePart, m_sideColors.data(), kMaxSideLights, m_sideLedCount);
     m_usbStreamBusy = false;
+}
+
+// At every beat of the stream: each packet's bytes are made in place and
+// lent to the report, nothing is copied or allocated on the way.
+void lightDealMain::sendUsbStreamPart(int part, const QColor* colours, int known, int leds)
+{
+    uint8_t bytes[DLightStreamReport::kLedsPerPacket * 3];
+    for (int packet = 0; packet < DLightStreamReport::packetCount(leds); ++packet) {
+        const int size = DLightStreamReport::packetBytes(colours, known, leds, packet, bytes);
+        sendUsbStreamReport(part, packet, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size));
+    }
 }
 
 void lightDealMain::sendUsbStreamReport(int part, int packet, const QByteArray& bytes)
@@ -710,15 +716,6 @@ int lightDealMain::sideFactor() const
     return Colouring::darkeningFactor(m_sideBrightnessLevels, m_sideBrightnessStep, m_sideEffectState.brightness);
 }
 
-namespace {
-
-QColor darkened(const QColor& colour, int factor)
-{
-    return factor == 100 ? colour : colour.darker(factor);
-}
-
-} // namespace
-
 void lightDealMain::onKeyboardFrame(const lightFrameCell* frame)
 {
     if (m_keyboardEffectState.effect == DLightEffects::kCustom) {
@@ -783,7 +780,7 @@ void lightDealMain::colourCustomFrame()
             if (keyboardButCustom* cap = m_keyCapGrid[size_t(row)][size_t(column)])
                 cap->setLightColorBackup(QColor(cell.red, cell.green, cell.blue, 255));
             m_keyColors[size_t(row * DKeyGrid::kColumns + column)]
-                = darkened(Colouring::customColour(cell.red, cell.green, cell.blue), factor);
+                = m_darkenedColours.darker(Colouring::customColour(cell.red, cell.green, cell.blue), factor);
         }
     }
 }
@@ -811,7 +808,7 @@ void lightDealMain::colourKeys(int effect)
             const lightRgbValue mixed = mix ? COrvaneHid_lightColorMix(r, c) : lightRgbValue{0, 0, 0};
             const QColor colour
                 = Colouring::colour(rule, state, m_keyFrame[size_t(r)][size_t(c)], mixed, Colouring::kKeyOpaque);
-            m_keyColors[size_t(r * DKeyGrid::kColumns + c)] = darkened(colour, factor);
+            m_keyColors[size_t(r * DKeyGrid::kColumns + c)] = m_darkenedColours.darker(colour, factor);
         }
     }
 }
@@ -828,7 +825,7 @@ void lightDealMain::colourSide(int effect)
     const int count = std::min(int(m_sideValidFlags.size()), kMaxSideLights);
     for (int k = 0; k < count; ++k) {
         const QColor colour = Colouring::colour(rule, state, m_sideFrame[size_t(k)], {0, 0, 0}, Colouring::kSideOpaque);
-        m_sideColors[size_t(k)] = darkened(colour, factor);
+        m_sideColors[size_t(k)] = m_darkenedColours.darker(colour, factor);
     }
 }
 

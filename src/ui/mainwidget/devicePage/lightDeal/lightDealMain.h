@@ -7,6 +7,7 @@
 #include "hid/DLightStepClock.h"
 #include "sdk/include/orvanesdk_light.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/FrequencySpectrum.h"
+#include "ui/mainwidget/devicePage/lightDeal/DDarkenedColours.h"
 #include "ui/mainwidget/devicePage/lightDeal/DMusicBars.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightEffectState.h"
 
@@ -148,6 +149,7 @@ private:
     void clearSideColors();
     void sendCustomLedReport(int slot, int packet, const QByteArray& bytes);
     void sendUsbLightStream();
+    void sendUsbStreamPart(int part, const QColor* colours, int known, int leds);
     void sendUsbStreamReport(int part, int packet, const QByteArray& bytes);
     void send24GLightFrame();
     QVector<int> keyboardFrameData();
@@ -197,6 +199,8 @@ private:
     void colourSide(int effect);
 
     hidStructInfoAll m_hidInfo;
+    // The stream's side part of the keyboard's model, in LEDs.
+    int m_sideLedCount = 0;
     MainHidInterFace* m_hidInterface = nullptr;
     lightCapabilityInfo m_keyboardModes;
     lightCapabilityInfo m_sideModes;
@@ -238,6 +242,7 @@ private:
     std::list<int> m_sideValidFlags;
     std::array<QColor, DKeyGrid::kKeyCount> m_keyColors;
     std::array<QColor, kMaxSideLights> m_sideColors;
+    DDarkenedColours m_darkenedColours;
     DKeyGrid::Of<lightFrameCell> m_keyFrame{};
     std::array<lightFrameCell, kMaxSideLights> m_sideFrame{};
     // Speed Respond's highest lit level in the first column of the last
