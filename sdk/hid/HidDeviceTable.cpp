@@ -59,7 +59,8 @@ bool HidDeviceTable::setNonblocking(int handle, bool nonblocking)
     return true;
 }
 
-int HidDeviceTable::withConnection(int handle, const std::function<int(Device&)>& call)
+template<typename Call>
+int HidDeviceTable::withConnection(int handle, const Call& call)
 {
     const auto device = find(handle);
     if (!device)

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -61,8 +60,11 @@ private:
     };
 
     std::shared_ptr<Device> find(int handle) const;
-    // Runs `call` under the device's lock; -1 when the handle is closed.
-    int withConnection(int handle, const std::function<int(Device&)>& call);
+    // Runs `call` (int(Device&)) under the device's lock; -1 when the handle
+    // is closed. Called for every report written and read: no wrapper is
+    // built around the call.
+    template<typename Call>
+    int withConnection(int handle, const Call& call);
 
     mutable std::mutex m_mutex;
     std::map<int, std::shared_ptr<Device>> m_devices;

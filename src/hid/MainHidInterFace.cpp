@@ -9,6 +9,7 @@
 #include "sdk/models/ModelCatalogue.h"
 
 #include <QDebug>
+#include <QList>
 #include <QMetaMethod>
 #include <QTimer>
 #include <QCoreApplication>
@@ -60,6 +61,10 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject*
     , m_batchLimit(batchLimitFor(m_strHidName))
 {
     static const MetaTypes kMetaTypes;
+    // The frames only trade their storage from here on: the stream's reports
+    // are queued and written without an allocation each.
+    for (Frame* frame : {&m_streamQueue, &m_gathered, &m_heldFrame, &m_drainingFrame})
+        frame->reserve(size_t(m_batchLimit) + 1);
     // The thread's name in the system's process lists and profiles.
     setObjectName(QStringLiteral("hid-io"));
     m_shakeHandsTimer->setInterval(kHandshakeIntervalMs);
@@ -164,11 +169,11 @@ bool MainHidInterFace::releaseStreamReport(const DReportFrame& report)
     }
     if (!m_gathering)
         return false;
-    m_gathered.append(report);
-    if (m_gathered.size() <= m_batchLimit)
+    m_gathered.push_back(report);
+    if (int(m_gathered.size()) <= m_batchLimit)
         return false;
     m_gathering = false;
-    const bool idle = m_streamQueue.isEmpty();
+    const bool idle = m_streamQueue.empty();
     if (idle)
         drainFrameLocked(m_gathered);
     else
@@ -177,7 +182,7 @@ bool MainHidInterFace::releaseStreamReport(const DReportFrame& report)
     return idle;
 }
 
-void MainHidInterFace::drainFrameLocked(QList<DReportFrame>& frame)
+void MainHidInterFace::drainFrameLocked(Frame& frame)
 {
     m_streamQueue.swap(frame);
     m_drainingFrame = m_streamQueue;
@@ -193,7 +198,7 @@ void MainHidInterFace::streamWriteFailed()
         return;
     // The rest of the cut frame would only be dropped by the keyboard.
     m_streamQueue.clear();
-    if (!m_heldFrame.isEmpty()) {
+    if (!m_heldFrame.empty()) {
         drainFrameLocked(m_heldFrame);
         return;
     }
@@ -205,7 +210,7 @@ void MainHidInterFace::streamWriteFailed()
 
 bool MainHidInterFace::repairFrameLocked()
 {
-    if (m_drainingFrame.isEmpty())
+    if (m_drainingFrame.empty())
         return false;
     if (m_repairsHeld) {
         m_repairOwed = true;
@@ -222,7 +227,7 @@ void MainHidInterFace::repeatStreamFrame()
     bool queued = false;
     {
         QMutexLocker lock(&m_streamMutex);
-        if (!m_streamEnabled || m_leavingNormalMode || !m_streamQueue.isEmpty() || !m_heldFrame.isEmpty())
+        if (!m_streamEnabled || m_leavingNormalMode || !m_streamQueue.empty() || !m_heldFrame.empty())
             return;
         // Sent again whole, it may be retried after a failed write like a
         // new frame.
@@ -242,7 +247,7 @@ void MainHidInterFace::holdStreamRepairs(bool held)
         if (held || !std::exchange(m_repairOwed, false))
             return;
         // A newer frame on its way mends the keyboard by itself.
-        if (m_streamEnabled && !m_leavingNormalMode && m_streamQueue.isEmpty() && m_heldFrame.isEmpty())
+        if (m_streamEnabled && !m_leavingNormalMode && m_streamQueue.empty() && m_heldFrame.empty())
             queued = repairFrameLocked();
     }
     if (queued && isOpen())
@@ -336,8 +341,11 @@ int MainHidInterFace::closeDevice()
 
 void MainHidInterFace::run()
 {
+    // Reports found waiting after the last write are not looked for again
+    // before the next one: each look takes both queues' locks.
+    bool moreToWrite = false;
     while (m_isOpen && !m_lost) {
-        if (!m_readTurn && !hasReportToWrite())
+        if (!m_readTurn && !std::exchange(moreToWrite, false) && !hasReportToWrite())
             sleepUntilWork();
         if (m_readTurn) {
             readStep();
@@ -363,7 +371,8 @@ void MainHidInterFace::run()
             // report queued the thread sleeps until there is work instead,
             // so each report written costs one wake-up, not one more.
             m_readTurn = false;
-            if (hasReportToWrite()) {
+            moreToWrite = hasReportToWrite();
+            if (moreToWrite) {
                 COrvaneHid_highPrecisionTimerRuningSteps(2, m_timerState[0], m_timerState[1]);
             } else {
                 // The owed intervals count from this write, not from a
@@ -403,7 +412,7 @@ bool MainHidInterFace::hasReportToWrite()
             return true;
     }
     QMutexLocker lock(&m_streamMutex);
-    return !m_streamQueue.isEmpty();
+    return !m_streamQueue.empty();
 }
 
 void MainHidInterFace::sleepUntilWork()
@@ -445,10 +454,11 @@ void MainHidInterFace::writeStep()
     }
     if (!taken) {
         QMutexLocker lock(&m_streamMutex);
-        if (!m_streamQueue.isEmpty()) {
-            report = m_streamQueue.takeFirst();
+        if (!m_streamQueue.empty()) {
+            report = m_streamQueue.front();
+            m_streamQueue.erase(m_streamQueue.begin());
             taken = true;
-            if (m_streamQueue.isEmpty() && !m_heldFrame.isEmpty()) {
+            if (m_streamQueue.empty() && !m_heldFrame.empty()) {
                 drainFrameLocked(m_heldFrame);
                 nextFrameStarted = true;
             }

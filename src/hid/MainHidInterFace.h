@@ -5,12 +5,12 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
-#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QThread>
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 class QTimer;
 
@@ -100,11 +100,13 @@ protected:
     void run() override;
 
 private:
+    using Frame = std::vector<DReportFrame>;
+
     // The gathering of light frames; true when the report made a frame whole
     // and the stream was idle, so the frame is queued to be written.
     bool releaseStreamReport(const DReportFrame& report);
     // Under m_streamMutex: a whole frame starts to drain.
-    void drainFrameLocked(QList<DReportFrame>& frame);
+    void drainFrameLocked(Frame& frame);
     // Under m_streamMutex: the last whole frame goes again from its start,
     // or is owed while repairs are held. True when it was queued.
     bool repairFrameLocked();
@@ -146,14 +148,14 @@ private:
     DCommandQueue m_cmdQueue;
     // Guarded by m_streamMutex: the frame draining, the frame being
     // gathered, and a whole frame waiting for the draining one.
-    QList<DReportFrame> m_streamQueue;
-    QList<DReportFrame> m_gathered;
+    Frame m_streamQueue;
+    Frame m_gathered;
     bool m_gathering = false;
-    QList<DReportFrame> m_heldFrame;
+    Frame m_heldFrame;
     // The frame draining, whole, and whether it was already sent again after
     // a failed write (once: a keyboard that fails every write gets the next
     // frame, not the same one without end).
-    QList<DReportFrame> m_drainingFrame;
+    Frame m_drainingFrame;
     bool m_drainingFrameRetried = false;
     bool m_repairsHeld = false;
     bool m_repairOwed = false;
