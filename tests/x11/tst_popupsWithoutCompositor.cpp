@@ -258,7 +258,8 @@ private slots:
     }
 
 private:
-    // Key S alone selected on the picture, as a click on it leaves it.
+    // Key S alone selected on the picture and the key the functions are
+    // given to, as a click on it leaves it.
     bool selectKeyS()
     {
         keyboardButCustom* capS = nullptr;
@@ -271,7 +272,9 @@ private:
         hidDeviceJoinFrame* picture = DevicePageProbe(page()).picture();
         const QPoint corner = capS->mapTo(picture, QPoint(0, 0));
         picture->selectKeysInRect(corner.x() - 2, corner.y() - 2, corner.x() + 2, corner.y() + 2);
-        return picture->selectedKeys() == QList<keyboardButCustom*>{capS};
+        QTest::mouseClick(capS, Qt::LeftButton);
+        return picture->selectedKeys() == QList<keyboardButCustom*>{capS}
+            && DDataManager::getInstance()->currentKeyCode() == kUsageS;
     }
 
 private slots:
@@ -312,7 +315,6 @@ private slots:
     {
         // The capture pop-ups open on a key field of the page on show.
         QVERIFY(selectKeyS());
-        DDataManager::getInstance()->setCurrentKey(kUsageS, QStringLiteral("S"));
         DCustomKeysPage* keys = DevicePageProbe(page()).customKeysPage();
         QTRY_VERIFY(keys->isVisible());
         for (int function : {2, 7}) {
