@@ -61,6 +61,9 @@ private slots:
         QVERIFY(DevicePageProbe(*page).selectedRow());
         QTRY_VERIFY_WITH_TIMEOUT(
             DevicePageProbe(*page).selectedLink() && DevicePageProbe(*page).selectedLink()->isReady(), kLoadTimeoutMs);
+        // The key page's function pages are built over the first event-loop
+        // turns after it: that work is the start's, not the wait's.
+        QTRY_VERIFY_WITH_TIMEOUT(DevicePageProbe(*page).allFunctionPagesBuilt(), kLoadTimeoutMs);
 
         // Each wait is started, and ends on its own with its timeout path
         // (which the test waits for); the window's thread is not held.
