@@ -75,7 +75,11 @@ bool LightsPageRig::open(int effect)
         },
         kTimeoutMs);
     keyboard->clearLog();
-    return sent;
+    // The key page builds its function pages over the event-loop turns after
+    // it, each with its own pop-ups: a test counting windows or objects
+    // starts once they are all there.
+    const bool settled = QTest::qWaitFor([&] { return DevicePageProbe(*page).allFunctionPagesBuilt(); }, kTimeoutMs);
+    return sent && settled;
 }
 
 QByteArray LightsPageRig::index() const
