@@ -268,8 +268,8 @@ private slots:
         QFETCH(int, usage);
         QFETCH(QString, label);
         QFETCH(QString, fixedUp);
-        QCOMPARE(DSoftKeyboardPage::descriptionFileName(code), file);
-        QCOMPARE(DSoftKeyboardPage::fixedUpLabel(code, usage, label), fixedUp);
+        QCOMPARE(DSoftKeyboardKeys::descriptionFileName(code), file);
+        QCOMPARE(DSoftKeyboardKeys::fixedUpLabel(code, usage, label), fixedUp);
     }
 
     // Whoever needs the tables has them without building the keyboard: the

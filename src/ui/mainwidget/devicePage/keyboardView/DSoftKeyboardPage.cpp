@@ -32,16 +32,6 @@ DSoftKeyboardPage::~DSoftKeyboardPage()
     delete m_ui;
 }
 
-QString DSoftKeyboardPage::descriptionFileName(int layoutCode)
-{
-    return DSoftKeyboardKeys::descriptionFileName(layoutCode);
-}
-
-QString DSoftKeyboardPage::fixedUpLabel(int layoutCode, int keyDec, const QString& label)
-{
-    return DSoftKeyboardKeys::fixedUpLabel(layoutCode, keyDec, label);
-}
-
 void DSoftKeyboardPage::loadKeyboardInfo(const QString& layoutName)
 {
     // Every key goes, also one a later entry had pushed out of the map, and

@@ -31,11 +31,6 @@ public:
     void markKey(int keyDec);
     void setTheme();
 
-    // The description a layout code names.
-    static QString descriptionFileName(int layoutCode);
-    // A key's label after the page's own fix-ups for that layout code.
-    static QString fixedUpLabel(int layoutCode, int keyDec, const QString& label);
-
 signals:
     void sigSoftKeyboardClicked(int keyDec, QString keyCharacter);
     void sigSoftKeyboardAlreadyLoad();
